@@ -7,10 +7,12 @@
 //   figure_gallery <folder>
 //   figure_gallery --raster <file.svg>...
 //
-// Writes <folder>/<key>-<n>-light.png, <key>-<n>-dark.png, the figure's own
+// Writes <folder>/<key>-<n>-light.png, <key>-<n>-dark.png (each on its
+// theme's card colour), the figure's own
 // <key>-<n>.svg (for comparing figures byte for byte) and index.html.
 // With --raster it draws each SVG file in both themes and reports the ones
 // that do not draw at 520 by 340 (exit status 1), writing nothing.
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,7 @@
 
 #include "compute/solve_json.h"
 #include "figures/figures.h"
+#include "figures/svg.h"
 #include "figures/texts.h"
 #include "json/json.h"
 #include "model/solve.h"
@@ -84,6 +87,22 @@ std::vector<Example> fixture_examples() {
                             {"from", "1"},
                             {"to", "12"}});
     return out;
+}
+
+// A figure is drawn on the card of its theme in the program, so each PNG is
+// laid on that card's colour: a dark figure opened alone then looks as it
+// does on the page, not light grey on a viewer's white.
+void lay_on_card(qv::desktop::Raster& r, bool dark) {
+    const std::string_view hex = (dark ? qv::kDarkCard : qv::kLightCard).substr(1);
+    const double card[3] = {static_cast<double>(std::stoi(std::string(hex.substr(0, 2)), nullptr, 16)),
+                            static_cast<double>(std::stoi(std::string(hex.substr(2, 2)), nullptr, 16)),
+                            static_cast<double>(std::stoi(std::string(hex.substr(4, 2)), nullptr, 16))};
+    for (std::size_t i = 0; i + 3 < r.pixels.size(); i += 4) {
+        const double a = r.pixels[i + 3] / 255.0;
+        for (int k = 0; k < 3; ++k)
+            r.pixels[i + k] = static_cast<std::uint8_t>(std::lround(r.pixels[i + k] * a + card[k] * (1 - a)));
+        r.pixels[i + 3] = 255;
+    }
 }
 
 int raster_check(int argc, char** argv) {
@@ -151,7 +170,12 @@ int main(int argc, char** argv) {
                     const bool dark = std::string(theme) == "dark";
                     auto raster = qv::desktop::rasterize_svg(svg, dark, 1.0f);
                     const std::string name = slug + "-" + theme + ".png";
-                    if (!raster || !qv::desktop::write_png((dir / name).string(), *raster)) {
+                    if (!raster) {
+                        ++failures;
+                        continue;
+                    }
+                    lay_on_card(*raster, dark);
+                    if (!qv::desktop::write_png((dir / name).string(), *raster)) {
                         ++failures;
                         continue;
                     }

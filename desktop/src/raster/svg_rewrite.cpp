@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "figures/svg.h"
 #include "text/number.h"
 #include "text/ascii.h"
 
@@ -241,16 +242,11 @@ std::string rewrite_geometry(std::string_view svg) {
 }
 
 std::string swap_dark_greys(std::string svg) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kSwaps = {{
-        {"#85828f", "#b4b1bf"},  // tick texts
-        {"#7f7c8a", "#b9b6c4"},  // axis and label texts
-        {"#8a8794", "#a19eac"},  // frame, grid and markers, the fourth series
-    }};
-    for (const auto& [from, to] : kSwaps) {
+    for (const ThemeSwap& swap : dark_theme_swaps()) {
         std::size_t at = 0;
-        while ((at = svg.find(from, at)) != std::string::npos) {
-            svg.replace(at, from.size(), to);
-            at += to.size();
+        while ((at = svg.find(swap.light, at)) != std::string::npos) {
+            svg.replace(at, swap.light.size(), swap.dark);
+            at += swap.dark.size();
         }
     }
     return svg;

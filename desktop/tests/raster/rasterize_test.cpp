@@ -98,13 +98,13 @@ TEST(Rasterize, FontsComeFromTheEmbeddedDatabase) {
     EXPECT_GT(ink(*mono), 500u);
 }
 
-TEST(Rasterize, DarkThemeSwapsTheGreysOnly) {
+TEST(Rasterize, DarkThemeSwapsTheThemeColoursOnly) {
     struct Case { const char* fill; std::uint8_t light[4], dark[4]; };
     const Case cases[] = {
         {"fill=\"#8a8794\"", {0x8a, 0x87, 0x94, 255}, {0xa1, 0x9e, 0xac, 255}},
-        {"fill=\"#85828f\"", {0x85, 0x82, 0x8f, 255}, {0xb4, 0xb1, 0xbf, 255}},
-        {"fill=\"#7f7c8a\"", {0x7f, 0x7c, 0x8a, 255}, {0xb9, 0xb6, 0xc4, 255}},
-        {"fill=\"#e0306f\"", {0xe0, 0x30, 0x6f, 255}, {0xe0, 0x30, 0x6f, 255}},
+        {"fill=\"#646170\"", {0x64, 0x61, 0x70, 255}, {0xb4, 0xb1, 0xbf, 255}},
+        {"fill=\"#595665\"", {0x59, 0x56, 0x65, 255}, {0xb9, 0xb6, 0xc4, 255}},
+        {"fill=\"#d62f6b\"", {0xd6, 0x2f, 0x6b, 255}, {0xd6, 0x2f, 0x6b, 255}},
         {"fill=\"#8a879455\"", {0x8a, 0x87, 0x94, 0x55}, {0xa1, 0x9e, 0xac, 0x55}},
     };
     for (const Case& c : cases) {

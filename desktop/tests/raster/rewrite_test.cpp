@@ -76,8 +76,10 @@ TEST(RewriteGeometry, ClipsFarReachingLinePaths) {
     }
 }
 
-TEST(SwapDarkGreys, SwapsTheThreeGreysKeepingAlphaSuffixes) {
-    EXPECT_EQ(swap_dark_greys(".qvp-g{stroke:#8a879455}.qvp-t{fill:#85828f}.qvp-l{fill:#7f7c8a}.qvp-f{stroke:#8a8794}"),
+TEST(SwapDarkGreys, SwapsTheThemeColoursKeepingAlphaSuffixes) {
+    EXPECT_EQ(swap_dark_greys(".qvp-g{stroke:#8a879455}.qvp-t{fill:#646170}.qvp-l{fill:#595665}.qvp-f{stroke:#8a8794}"),
               ".qvp-g{stroke:#a19eac55}.qvp-t{fill:#b4b1bf}.qvp-l{fill:#b9b6c4}.qvp-f{stroke:#a19eac}");
-    EXPECT_EQ(swap_dark_greys("#8A8794 #e0306f"), "#8A8794 #e0306f");  // case-sensitive
+    // The ink of the mark, its ring, and the heat cell texts that change sides.
+    EXPECT_EQ(swap_dark_greys("#1d1b26 #fffffe #010101 #fefefe"), "#e8e6ef #1d1c25 #ffffff #000000");
+    EXPECT_EQ(swap_dark_greys("#8A8794 #d62f6b #000000 #ffffff"), "#8A8794 #d62f6b #000000 #ffffff");  // case-sensitive; fixed colours stay
 }

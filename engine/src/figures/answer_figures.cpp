@@ -75,9 +75,50 @@ std::string value_axis_label(const std::vector<FigureValue>& values, std::string
 
 // ---- Choice chart ----
 
+namespace {
+
+// When the plan's series are the two limits of an interval (the first, the
+// last, their names alike but for "lower" and "upper") with the estimate
+// between them, where each stands among the series.
+struct IntervalSeries {
+    std::size_t lower = 0, upper = 0;
+    std::optional<std::size_t> estimate;
+};
+
+std::optional<IntervalSeries> interval_series_of(const std::vector<SeriesRef>& series) {
+    if (series.size() < 2 || series.size() > 3 || series.front().is_entry() || series.back().is_entry())
+        return std::nullopt;
+    const std::string& a = series.front().name;
+    const bool first_lower = a.find("lower") != std::string::npos;
+    std::string partner = a;
+    const std::size_t at = partner.find(first_lower ? "lower" : "upper");
+    if (at == std::string::npos) return std::nullopt;
+    partner.replace(at, 5, first_lower ? "upper" : "lower");
+    if (partner != series.back().name) return std::nullopt;
+    IntervalSeries out;
+    out.lower = first_lower ? 0 : series.size() - 1;
+    out.upper = first_lower ? series.size() - 1 : 0;
+    if (series.size() == 3) out.estimate = 1;
+    return out;
+}
+
+// The name of an interval from the label of one of its limits: the label
+// without its word "lower" or "upper" ("Lower 95% limit" -> "95% limit").
+std::string interval_name(std::string label) {
+    for (const char* w : {"Lower ", "lower ", "Upper ", "upper ", " lower", " upper"})
+        if (const std::size_t at = label.find(w); at != std::string::npos) {
+            label.erase(at, std::string_view(w).size());
+            break;
+        }
+    return capitalize_first(label);
+}
+
+}  // namespace
+
 std::optional<FigureContent> choice_chart(FigureBudget& budget, const PlanContext& ctx) {
     if (ctx.series.empty() || ctx.inputs.empty()) return std::nullopt;
     const SeriesRef& first = ctx.series.front();
+    const std::optional<IntervalSeries> interval = interval_series_of(ctx.series);
     for (const NamedInput& in : ctx.inputs) {
         const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
         if (!info || (info->type != "boolean" && info->type != "choice")) continue;
@@ -85,24 +126,31 @@ std::optional<FigureContent> choice_chart(FigureBudget& budget, const PlanContex
         if (k < 2 || k > 12) continue;
         if (budget_remaining(budget) < k - 1) continue;
         const std::string user = lower_ascii_trimmed(input_text(in.value).value_or(""));
-        std::vector<std::optional<double>> values;
+        // Per choice, every plan series: the first decides whether the
+        // choices matter; an interval's chart draws them all.
+        std::vector<std::vector<std::optional<double>>> per_series(ctx.series.size());
         std::optional<std::size_t> highlight;
+        auto read_all = [&](const std::vector<FigureValue>& values) {
+            for (std::size_t s = 0; s < ctx.series.size(); ++s) {
+                const auto got = series_is_number(values, ctx.series[s]);
+                per_series[s].push_back(got.first ? std::optional<double>(got.second) : std::nullopt);
+            }
+        };
         for (std::size_t i = 0; i < k; ++i) {
             const std::string& choice = info->choices[i];
             if (lower_ascii_trimmed(choice) == user && utf8::trim(choice).size() == choice.size()) {
-                const auto own = series_is_number(ctx.values, first);
-                values.push_back(own.first ? std::optional<double>(own.second) : std::nullopt);
+                read_all(ctx.values);
                 highlight = i;
                 continue;
             }
             std::optional<Answer> a = solve_within_budget(budget, inputs_with_text(ctx.inputs, in.symbol, choice));
             if (!a) {
-                values.push_back(std::nullopt);
+                for (auto& col : per_series) col.push_back(std::nullopt);
                 continue;
             }
-            const auto got = series_is_number(answer_values(*budget.model, budget.key, *a), first);
-            values.push_back(got.first ? std::optional<double>(got.second) : std::nullopt);
+            read_all(answer_values(*budget.model, budget.key, *a));
         }
+        const std::vector<std::optional<double>>& values = per_series.front();
         double mn = NAN, mx = NAN;
         std::size_t found = 0;
         for (const auto& v : values) {
@@ -117,6 +165,31 @@ std::optional<FigureContent> choice_chart(FigureBudget& budget, const PlanContex
         std::vector<std::size_t> hl;
         if (highlight) hl.push_back(*highlight);
         FigureContent out;
+        if (interval) {
+            // Both limits as one interval per choice, never a limit as a bar from 0.
+            std::vector<IntervalColumn> columns(k);
+            std::vector<std::string> lines;
+            for (std::size_t i = 0; i < k; ++i) {
+                columns[i].lower = per_series[interval->lower][i];
+                columns[i].upper = per_series[interval->upper][i];
+                if (interval->estimate) columns[i].estimate = per_series[*interval->estimate][i];
+                lines.push_back(info->choices[i] + ": " +
+                                (columns[i].lower && columns[i].upper
+                                     ? sig4(*columns[i].lower) + " to " + sig4(*columns[i].upper)
+                                     : std::string("no answer")));
+            }
+            const std::string name =
+                interval_name(strip_parenthetical(series_label(ctx.values, ctx.series[interval->lower])));
+            out.body = interval_chart(info->choices, columns, highlight, capitalize_first(shorten(M, 50)), name,
+                                      ctx.summary);
+            if (out.body.empty()) continue;
+            out.title = shorten(name, 60) + " for each choice of " + lowercase_initial(shorten(M, 50));
+            out.caption = "The interval from " + series_name(ctx.series[interval->lower]) + " to " +
+                          series_name(ctx.series[interval->upper]) + " for every choice of " + in.symbol +
+                          ", every other input as you entered it (drawn in colour: your choice). " +
+                          join(lines, "; ") + ".";
+            return out;
+        }
         out.body = bar_chart(info->choices, {BarSeries{"", values}}, hl, capitalize_first(shorten(M, 50)), S,
                              ctx.summary);
         out.title = shorten(strip_parenthetical(S), 60) + " for each choice of " + lowercase_initial(shorten(M, 50));
@@ -152,6 +225,111 @@ std::optional<FigureContent> matrix_heat_map_figure(const PlanContext& ctx) {
 
 // ---- Series ----
 
+namespace {
+
+// A list that only falls or only rises and stays within 0..1 beside the
+// increasing x list it goes with: a survival estimate or a cumulative
+// probability, which holds each value from its x until the next. Drawn as a
+// line it would claim values between the x that it never takes.
+bool step_like(const std::vector<double>& ys) {
+    if (ys.size() < 2) return false;
+    bool falls = true, rises = true;
+    for (std::size_t i = 0; i < ys.size(); ++i) {
+        if (!(ys[i] >= 0 && ys[i] <= 1)) return false;
+        if (i > 0) {
+            falls = falls && ys[i] <= ys[i - 1];
+            rises = rises && ys[i] >= ys[i - 1];
+        }
+    }
+    return falls != rises;  // a constant list is no step curve
+}
+
+// The censored times of an event-time list: an input vector that holds every
+// x, beside a 0/1 input vector of its length (1 an event, 0 censored); the
+// entries marked 0. Absent when the inputs hold no such pair.
+struct Censored {
+    std::string times, events;
+    std::vector<double> at;
+};
+
+std::optional<Censored> censored_times(const PlanContext& ctx, const std::vector<double>& xs) {
+    std::vector<std::pair<std::string, const std::vector<double>*>> vectors;
+    for (std::size_t at = 0; at < ctx.inputs.size(); ++at)
+        if (const CoercedInput* r = read_input(ctx, at, CoercedInput::Kind::Vector))
+            vectors.emplace_back(ctx.inputs[at].symbol, &r->as_vector());
+    for (const auto& [tname, times] : vectors) {
+        bool holds = true;
+        for (double x : xs) holds = holds && std::find(times->begin(), times->end(), x) != times->end();
+        if (!holds) continue;
+        for (const auto& [ename, events] : vectors) {
+            if (events == times || events->size() != times->size()) continue;
+            bool indicator = true;
+            for (double e : *events) indicator = indicator && (e == 0 || e == 1);
+            if (!indicator) continue;
+            Censored c{tname, ename, {}};
+            for (std::size_t i = 0; i < times->size(); ++i)
+                if ((*events)[i] == 0) c.at.push_back((*times)[i]);
+            return c;
+        }
+    }
+    return std::nullopt;
+}
+
+// The step curves of `ys` against `xs`: each starts at its level before the
+// first x (1 for a falling list, 0 for a rising one), drops or climbs at
+// each x and holds its value to the right; censored times are "+" marks on
+// the curve. Fills the body and says what the caption adds.
+std::string step_figure_body(const PlanContext& ctx, const std::vector<double>& xs,
+                             const std::vector<const std::vector<double>*>& ys, const std::string& x_title,
+                             const std::string& y_title, const std::optional<Censored>& censored,
+                             std::vector<LegendEntry>& legend) {
+    const double x0 = xs.front(), xn = xs.back(), span = xn > x0 ? xn - x0 : std::max(std::fabs(x0), 1.0);
+    // Times start at 0 when 0 is near; other x a little before the first.
+    const double start = (x0 > 0 && x0 <= span) ? 0.0 : x0 - 0.1 * span;
+    double end = xn + 0.1 * span;
+    if (censored)
+        for (double c : censored->at) end = std::max(end, c + 0.05 * span);
+    double xlo = start, xhi = end;
+    const double pad = (xhi - xlo) * 0.03;
+    xlo -= pad;
+    xhi += pad;
+    const AxisScale xa = across_frame(xlo, xhi), ya = up_frame(-0.06, 1.06);
+    std::string body;
+    draw_axes(body, xa, ya, x_title, y_title, ctx.summary);
+    open_frame_clip(body);
+    for (std::size_t k = 0; k < ys.size(); ++k) {
+        const std::vector<double>& y = *ys[k];
+        const double before = y.front() >= y.back() ? 1.0 : 0.0;
+        std::vector<ChartPoint> pts{{true, start, before}};
+        double level = before;
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            pts.push_back(ChartPoint{true, xs[i], level});
+            level = y[i];
+            pts.push_back(ChartPoint{true, xs[i], level});
+        }
+        pts.push_back(ChartPoint{true, end, level});
+        body += "<path class=\"" + std::string(line_class(k)) + "\" d=\"" + path_data(pts, xa, ya) + "\"/>";
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            body += "<circle class=\"" + std::string(dot_class(k)) + "\" cx=\"" + fixed1(axis_position(xa, xs[i])) +
+                    "\" cy=\"" + fixed1(axis_position(ya, y[i])) + "\" r=\"3\"/>";
+        if (censored) {
+            for (double c : censored->at) {
+                double at_c = before;
+                for (std::size_t i = 0; i < xs.size() && xs[i] <= c; ++i) at_c = y[i];
+                const double cx = axis_position(xa, c), cy = axis_position(ya, at_c);
+                body += "<path class=\"" + std::string(line_class(k)) + "\" d=\"M" + fixed1(cx) + "," +
+                        fixed1(cy - 7) + " L" + fixed1(cx) + "," + fixed1(cy + 7) + "\"/>";
+            }
+        }
+        legend.push_back(LegendEntry{std::string(), std::string(line_class(k))});
+    }
+    close_frame_clip(body);
+    return body;
+}
+
+}  // namespace
+
+
 std::optional<FigureContent> series_figure(const PlanContext& ctx) {
     std::vector<NumberList> lists;
     for (const FigureValue& v : ctx.values) {
@@ -177,6 +355,39 @@ std::optional<FigureContent> series_figure(const PlanContext& ctx) {
             if (fractional) ys.push_back(&y);
         }
         if (ys.empty()) continue;
+        bool steps = true;
+        for (const NumberList* y : ys) steps = steps && step_like(y->xs);
+        if (steps) {
+            const std::string x_title = value_axis_label(ctx.values, x.value->name, std::nullopt);
+            const std::string y_title =
+                ys.size() == 1 ? value_axis_label(ctx.values, ys.front()->value->name, std::nullopt) : "Value";
+            std::vector<const std::vector<double>*> lists;
+            std::vector<std::string> names;
+            std::vector<LegendEntry> legend;
+            for (const NumberList* y : ys) {
+                lists.push_back(&y->xs);
+                names.push_back(y->value->name);
+            }
+            const std::optional<Censored> censored = censored_times(ctx, x.xs);
+            std::string body = step_figure_body(ctx, x.xs, lists, x_title, y_title, censored, legend);
+            if (ys.size() > 1) {
+                for (std::size_t k = 0; k < ys.size(); ++k) legend[k].label = names[k];
+                draw_legend(body, legend);
+            }
+            const bool falls = ys.front()->xs.front() >= ys.front()->xs.back();
+            FigureContent out;
+            out.body = std::move(body);
+            out.title = shorten(strip_parenthetical(y_title), 50) + " against " +
+                        lowercase_initial(shorten(strip_parenthetical(x_title), 50));
+            out.caption = "The computed " + join(names, " and ") + " against " + x.value->name + " as steps: " +
+                          (falls ? "it starts at 1 and drops" : "it starts at 0 and rises") + " at each of the " +
+                          std::to_string(x.xs.size()) + " values of " + x.value->name +
+                          ", holding its value until the next (from your inputs).";
+            if (censored && !censored->at.empty())
+                out.caption += " The + marks are the censored times (" + censored->times + " where " +
+                               censored->events + " = 0).";
+            return out;
+        }
         double xlo = x.xs.front(), xhi = x.xs.back();
         auto pad = [](double& lo, double& hi) {
             if (lo >= hi || !std::isfinite(hi - lo)) {
@@ -208,7 +419,9 @@ std::optional<FigureContent> series_figure(const PlanContext& ctx) {
         for (std::size_t k = 0; k < ys.size(); ++k) {
             std::vector<ChartPoint> pts;
             for (std::size_t i = 0; i < x.xs.size(); ++i) pts.push_back(ChartPoint{true, x.xs[i], ys[k]->xs[i]});
-            const std::string p = path_data(pts, xa, ya);
+            // Over whole-number x (the values of a discrete variable) only
+            // the stems stand: a line between them would claim values there.
+            const std::string p = is_whole_list(x.xs) ? std::string() : path_data(pts, xa, ya);
             if (!p.empty()) body += "<path class=\"" + std::string(line_class(k)) + "\" d=\"" + p + "\"/>";
             for (std::size_t i = 0; i < pts.size() && i < 200; ++i) {
                 const std::string X = fixed1(axis_position(xa, pts[i].x)), Y = fixed1(axis_position(ya, pts[i].y));
@@ -218,7 +431,7 @@ std::optional<FigureContent> series_figure(const PlanContext& ctx) {
                         "\" r=\"3.5\"/>";
             }
             names.push_back(ys[k]->value->name);
-            legend.push_back(LegendEntry{ys[k]->value->name, std::string(bar_class(k))});
+            legend.push_back(LegendEntry{ys[k]->value->name, std::string(line_class(k))});
         }
         if (ys.size() > 1) draw_legend(body, legend);
         FigureContent out;
@@ -318,6 +531,77 @@ std::optional<FigureContent> record_values_figure(const PlanContext& ctx, std::s
     return std::nullopt;
 }
 
+namespace {
+
+// Whether answers can stand as bars on one linear axis: they share a unit
+// that names one (unitless answers are as often a p-value beside an odds
+// ratio as alike), and no bar is under a twentieth of the largest, so none
+// vanishes beside another.
+bool share_one_axis(const std::vector<double>& xs, const std::string& unit) {
+    if (unit.empty() || unit == "1") return false;
+    double largest = 0, smallest = INFINITY;
+    for (double x : xs) {
+        largest = std::max(largest, std::fabs(x));
+        smallest = std::min(smallest, std::fabs(x));
+    }
+    return largest == 0 || smallest * 20 >= largest;
+}
+
+// The far end of a value's own scale: 1 for a value of at most 1 in size
+// (a proportion or a probability reads against its whole range), else the
+// first of 1, 2, 2.5, 5 times a power of ten at or above it.
+double own_scale_end(double v) {
+    const double a = std::fabs(v);
+    if (a <= 1 || !std::isfinite(a)) return 1.0;
+    const double p = std::pow(10.0, std::floor(std::log10(a)));
+    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+        if (m * p >= a * (1 - 1e-12)) return m * p;
+    return 10 * p;
+}
+
+// Each answer in a small panel of its own, on its own scale: the number
+// above, a bar in a track that stands for the scale, the scale's ends beside
+// the track and the answer's name below, wrapped between words.
+std::string value_panels(const std::vector<std::string>& names, const std::vector<double>& xs, std::string_view note) {
+    std::string body;
+    draw_corner_note(body, note);
+    const std::size_t k = xs.size();
+    if (k == 0) return body;
+    const std::size_t cols = std::min<std::size_t>(k, 6), rows = (k + cols - 1) / cols;
+    constexpr double kLeft = 24, kRight = 504, kTop = 40, kBottom = 334;
+    const double pw = (kRight - kLeft) / static_cast<double>(cols);
+    const double rh = (kBottom - kTop) / static_cast<double>(rows);
+    const double bw = std::min(0.3 * pw, 34.0);
+    const std::size_t name_chars = static_cast<std::size_t>(std::max((pw - 8) / 7.4, 4.0));
+    for (std::size_t i = 0; i < k; ++i) {
+        const double v = xs[i];
+        const double px = kLeft + static_cast<double>(i % cols) * pw, py = kTop + static_cast<double>(i / cols) * rh;
+        const double cx = px + pw / 2, top = py + 26, bottom = py + rh - 50;
+        const double end = own_scale_end(v);
+        // The track spans 0 to the scale's end (below 0 for a negative value).
+        const double zero = v < 0 ? top : bottom;
+        const double tip = zero + (v < 0 ? 1 : -1) * std::min(std::fabs(v) / end, 1.0) * (bottom - top);
+        body += "<text class=\"qvp-bt\" x=\"" + fixed1(cx) + "\" y=\"" + fixed1(py + 16) +
+                "\" text-anchor=\"middle\">" + xml_escape(sig4(v)) + "</text>";
+        body += "<rect class=\"qvp-s4\" x=\"" + fixed1(cx - bw / 2) + "\" y=\"" + fixed1(top) + "\" width=\"" +
+                fixed1(bw) + "\" height=\"" + fixed1(bottom - top) + "\"/>";
+        body += "<rect class=\"qvp-b\" x=\"" + fixed1(cx - bw / 2) + "\" y=\"" + fixed1(std::min(zero, tip)) +
+                "\" width=\"" + fixed1(bw) + "\" height=\"" + fixed1(std::max(std::fabs(tip - zero), 1.0)) + "\"/>";
+        const std::string end_text = sig4(v < 0 ? -end : end);
+        body += "<text class=\"qvp-lt\" x=\"" + fixed1(cx - bw / 2 - 4) + "\" y=\"" + fixed1((v < 0 ? bottom : top) + 4) +
+                "\" text-anchor=\"end\">" + xml_escape(end_text) + "</text>";
+        body += "<text class=\"qvp-lt\" x=\"" + fixed1(cx - bw / 2 - 4) + "\" y=\"" + fixed1(zero + 4) +
+                "\" text-anchor=\"end\">0</text>";
+        const std::vector<std::string> lines = wrap_words(names[i], name_chars, 3);
+        for (std::size_t l = 0; l < lines.size(); ++l)
+            body += "<text class=\"qvp-lt\" x=\"" + fixed1(cx) + "\" y=\"" + fixed1(bottom + 16 + 14 * static_cast<double>(l)) +
+                    "\" text-anchor=\"middle\">" + xml_escape(lines[l]) + "</text>";
+    }
+    return body;
+}
+
+}  // namespace
+
 std::optional<FigureContent> side_by_side_figure(const PlanContext& ctx, std::size_t min_count) {
     std::vector<std::pair<const FigureValue*, double>> scalars;
     for (const FigureValue& v : ctx.values)
@@ -337,23 +621,36 @@ std::optional<FigureContent> side_by_side_figure(const PlanContext& ctx, std::si
         }
     }
     if (best_n < min_count || best_n == 0) return std::nullopt;
-    std::vector<std::string> cats, parts;
+    std::vector<std::string> cats, parts, names;
+    std::vector<double> xs;
     BarSeries series{"", {}};
     const FigureValue* only = nullptr;
     for (const auto& s : scalars) {
         if (s.first->unit != best || cats.size() >= 12) continue;
         only = s.first;
-        cats.push_back(shorten(s.first->name, 12));
+        cats.push_back(s.first->name);
+        names.push_back(s.first->name);
+        xs.push_back(s.second);
         series.values.push_back(s.second);
         const std::string shown = s.first->meaning.empty() ? s.first->name : s.first->meaning;
         parts.push_back(s.first->name + " (" + shown + ") = " + sig4(s.second));
     }
     const std::string y = (best.empty() || best == "1") ? std::string("Value") : "Value (" + best + ")";
     FigureContent out;
-    out.body = bar_chart(cats, {series}, {}, "", y, ctx.summary);
-    out.title = best_n == 1 ? computed_label(strip_parenthetical(value_axis_label(ctx.values, only->name, std::nullopt)))
-                            : std::string("The computed values side by side");
-    out.caption = std::string(best_n == 1 ? "The answer" : "Every answer of one unit") + " for your inputs: " +
+    if (best_n == 1 || share_one_axis(xs, best)) {
+        out.body = bar_chart(cats, {series}, {}, "", y, ctx.summary);
+        out.title = best_n == 1
+                        ? computed_label(strip_parenthetical(value_axis_label(ctx.values, only->name, std::nullopt)))
+                        : std::string("The computed values side by side");
+        out.caption = std::string(best_n == 1 ? "The answer" : "Every answer of one unit") + " for your inputs: " +
+                      join(parts, "; ") + ".";
+        return out;
+    }
+    // Answers of unlike size or kind: a panel each, so that none vanishes.
+    out.body = value_panels(names, xs, ctx.summary);
+    out.title = "The computed values, each on its own scale";
+    out.caption = "The answers for your inputs, each against its own scale (0 to 1 for a value of at most 1 in size, "
+                  "else 0 to a round number at or above it): " +
                   join(parts, "; ") + ".";
     return out;
 }

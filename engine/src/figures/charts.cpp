@@ -103,40 +103,76 @@ Rgb over(const Rgb& top, double alpha, const Rgb& under) noexcept {
             top.b * alpha + under.b * (1 - alpha)};
 }
 
-}  // namespace
+// A run of neighbouring samples with one value.
+struct Run {
+    double x0, x1, y;
+    std::size_t count;
+};
 
-std::string heat_text_style(bool positive, double opacity, double font_size) {
-    // The cell's hue at its opacity over the figure's ground in each theme
-    // (the light card is white, the dark one #1d1c25). The text takes the
-    // colour that reads best in the worse of the two themes: the theme grey
-    // of the style sheet (#7f7c8a, #b9b6c4 in the dark theme), white, or ink
-    // (contrast as WCAG defines it).
-    const Rgb cell = positive ? Rgb{0xe0, 0x30, 0x6f} : Rgb{0x7a, 0x5c, 0xf0};
-    const Rgb light_ground{0xff, 0xff, 0xff}, dark_ground{0x1d, 0x1c, 0x25};
-    const Rgb on_light = over(cell, opacity, light_ground), on_dark = over(cell, opacity, dark_ground);
-    struct Choice {
-        const char* style;
-        Rgb light, dark;
-    } choices[] = {
-        {"", {0x7f, 0x7c, 0x8a}, {0xb9, 0xb6, 0xc4}},
-        {" style=\"fill:#ffffff\"", {0xff, 0xff, 0xff}, {0xff, 0xff, 0xff}},
-        {" style=\"fill:#1d1c25\"", {0x1d, 0x1c, 0x25}, {0x1d, 0x1c, 0x25}},
-    };
-    const char* best = "";
-    double best_contrast = -1;
-    for (const Choice& ch : choices) {
-        const double worse = std::min(contrast(ch.light, on_light), contrast(ch.dark, on_dark));
-        if (worse > best_contrast + 1e-9) {
-            best_contrast = worse;
-            best = ch.style;
+// A series that holds few values, each over several neighbouring samples
+// (a count, a step function of the varied input): its runs, at most one run
+// per three samples. None for a series that changes from sample to sample.
+std::optional<std::vector<Run>> constant_runs(const std::vector<ChartPoint>& points) {
+    std::vector<Run> runs;
+    std::size_t present = 0;
+    bool pen = false;
+    for (const ChartPoint& p : points) {
+        if (!p.present || !std::isfinite(p.y)) {
+            pen = false;
+            continue;
+        }
+        ++present;
+        if (pen && runs.back().y == p.y) {
+            runs.back().x1 = p.x;
+            ++runs.back().count;
+        } else {
+            runs.push_back(Run{p.x, p.x, p.y, 1});
+        }
+        pen = true;
+    }
+    if (present < 6 || runs.size() < 2 || 3 * runs.size() > present) return std::nullopt;
+    return runs;
+}
+
+// Each run as a level line over its samples, a lone sample as a dot; the
+// jumps between runs are left open, for the value between two samples is
+// not known there.
+void draw_runs(std::string& body, const std::vector<Run>& runs, const AxisScale& xa, const AxisScale& ya,
+               std::size_t k, std::vector<LabelBox>& obstacles) {
+    for (const Run& r : runs) {
+        if ((ya.log && !(r.y > 0)) || (xa.log && !(r.x0 > 0))) continue;
+        const double x0 = axis_position(xa, r.x0), x1 = axis_position(xa, r.x1), y = axis_position(ya, r.y);
+        if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y)) continue;
+        if (r.count > 1) {
+            body += "<path class=\"" + std::string(line_class(k)) + "\" d=\"M" + fixed1(x0) + "," + fixed1(y) + " L" +
+                    fixed1(x1) + "," + fixed1(y) + "\"/>";
+            obstacles.push_back(LabelBox{x0, y, x1, y, false});
+        } else {
+            body += "<circle class=\"" + std::string(dot_class(k)) + "\" cx=\"" + fixed1(x0) + "\" cy=\"" +
+                    fixed1(y) + "\" r=\"3.5\"/>";
+            obstacles.push_back(LabelBox{x0 - 3.5, y - 3.5, x0 + 3.5, y + 3.5, true});
         }
     }
-    // Half-shaded cells are light in one theme and dark in the other, so no
-    // one colour reads well in both: white with a thin ink outline reads on
-    // any ground, where the digits are large enough to carry one.
-    if (best_contrast < 2.4 && font_size >= 12)
-        return " style=\"fill:#ffffff;stroke:#1d1c25;stroke-width:1.6;stroke-linejoin:round;paint-order:stroke\"";
-    return best;
+}
+
+}  // namespace
+
+std::string heat_text_style(bool positive, double opacity) {
+    // The cell's hue at its opacity over the card of each theme. Against
+    // any ground one of black and white reaches 4.5:1 (WCAG), so each theme
+    // takes the better of the two; a cell light in one theme and dark in the
+    // other gets a text colour that the dark theme swaps (dark_theme_swaps).
+    const Rgb cell = positive ? Rgb{0xd6, 0x2f, 0x6b} : Rgb{0x2a, 0x6f, 0xdb};
+    const Rgb light_ground{0xff, 0xff, 0xff}, dark_ground{0x1d, 0x1c, 0x25};
+    const Rgb black{0, 0, 0}, white{0xff, 0xff, 0xff};
+    auto black_reads_better = [&](const Rgb& ground) {
+        const Rgb on = over(cell, opacity, ground);
+        return contrast(black, on) >= contrast(white, on);
+    };
+    const bool light_black = black_reads_better(light_ground), dark_black = black_reads_better(dark_ground);
+    if (light_black && dark_black) return " style=\"fill:#000000\"";
+    if (!light_black && !dark_black) return " style=\"fill:#ffffff\"";
+    return light_black ? " style=\"fill:#010101\"" : " style=\"fill:#fefefe\"";
 }
 
 void series_obstacles(const std::vector<ChartPoint>& points, const AxisScale& x, const AxisScale& y,
@@ -340,8 +376,33 @@ std::string line_chart(const LineChart& chart) {
     draw_axes(body, xa, ya, chart.x_title, chart.y_title, chart.note);
     if (n > 0) {
         open_frame_clip(body);
-        for (std::size_t i = 0; i < series.size(); ++i) {
+        // Stems stand on 0 when the axis shows it, else on the frame's bottom;
+        // several series at one x stand side by side.
+        const double stem_base = (!ya->log && ya->lo <= 0 && ya->hi >= 0) ? axis_position(*ya, 0.0)
+                                                                          : static_cast<double>(kPlotFrame.bottom());
+        std::vector<LabelBox> stem_obstacles;
+        for (std::size_t i = 0; i < series.size() && marked_points; ++i) {
+            const double dx = (static_cast<double>(i) - (static_cast<double>(series.size()) - 1) / 2) * 5;
+            std::size_t drawn = 0;
+            for (const ChartPoint& pt : series[i].points) {
+                if (!pt.present || (ya->log && !(pt.y > 0)) || (xa.log && !(pt.x > 0))) continue;
+                if (drawn++ >= 400) break;
+                const double px = axis_position(xa, pt.x) + dx, py = axis_position(*ya, pt.y);
+                if (!std::isfinite(px) || !std::isfinite(py)) continue;
+                body += "<line class=\"" + std::string(line_class(i)) + "\" x1=\"" + fixed1(px) + "\" y1=\"" +
+                        fixed1(stem_base) + "\" x2=\"" + fixed1(px) + "\" y2=\"" + fixed1(py) + "\"/>";
+                body += "<circle class=\"" + std::string(dot_class(i)) + "\" cx=\"" + fixed1(px) + "\" cy=\"" +
+                        fixed1(py) + "\" r=\"3.5\"/>";
+                stem_obstacles.push_back(LabelBox{px - 3.5, py - 3.5, px + 3.5, py + 3.5, true});
+                stem_obstacles.push_back(LabelBox{px, py, px, stem_base, false});
+            }
+        }
+        for (std::size_t i = 0; i < series.size() && !marked_points; ++i) {
             const ChartSeries& s = series[i];
+            if (std::optional<std::vector<Run>> runs = constant_runs(s.points)) {
+                draw_runs(body, *runs, xa, *ya, i, stem_obstacles);
+                continue;
+            }
             const std::string p = path_data(s.points, xa, *ya);
             if (!p.empty()) body += "<path class=\"" + std::string(line_class(i)) + "\" d=\"" + p + "\"/>";
             std::size_t present = 0;
@@ -364,14 +425,16 @@ std::string line_chart(const LineChart& chart) {
         if (series.size() > 1) {
             std::vector<LegendEntry> entries;
             for (std::size_t i = 0; i < series.size(); ++i)
-                entries.push_back(LegendEntry{series[i].name, std::string(bar_class(i))});
+                entries.push_back(LegendEntry{series[i].name, std::string(line_class(i))});
             draw_legend(body, entries);
         }
         if (mark.present && (!ya->log || mark.y > 0) && (!xa.log || mark.x > 0)) {
             const double X = axis_position(xa, mark.x), Y = axis_position(*ya, mark.y);
             if (std::isfinite(X) && std::isfinite(Y)) {
-                std::vector<LabelBox> obstacles;
-                for (const ChartSeries& s : series) series_obstacles(s.points, xa, *ya, obstacles);
+                std::vector<LabelBox> obstacles = stem_obstacles;
+                if (!marked_points)
+                    for (const ChartSeries& s : series)
+                        if (!constant_runs(s.points)) series_obstacles(s.points, xa, *ya, obstacles);
                 obstacles.push_back(LabelBox{X - 6, Y - 6, X + 6, Y + 6});
                 if (!distinct.empty()) {
                     std::size_t key = 0;
@@ -511,10 +574,17 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
                         "\" text-anchor=\"middle\">" + xml_escape(sig4(v)) + "</text>";
             }
         }
-        if (k % label_step == 0)
-            body += "<text class=\"qvp-t\" x=\"" + fixed1(centre) + "\" y=\"" + std::to_string(kTickTextBaseline) +
-                    "\" text-anchor=\"middle\">" +
-                    xml_escape(shorten(categories[k], d < 9 ? 12 : 6)) + "</text>";
+        // A category's name on up to two lines of what its room holds (the
+        // tick face is about 8.4 units a character), broken between words.
+        if (k % label_step == 0) {
+            const double room = slot * static_cast<double>(label_step) - 6;
+            const std::size_t chars = static_cast<std::size_t>(std::clamp(room / 8.4, 4.0, 16.0));
+            const std::vector<std::string> lines = wrap_words(categories[k], chars, 2);
+            for (std::size_t l = 0; l < lines.size(); ++l)
+                body += "<text class=\"qvp-t\" x=\"" + fixed1(centre) + "\" y=\"" +
+                        std::to_string(kTickTextBaseline + 14 * static_cast<int>(l)) + "\" text-anchor=\"middle\">" +
+                        xml_escape(lines[l]) + "</text>";
+        }
     }
     if (series.size() > 1) {
         std::vector<LegendEntry> entries;
@@ -525,20 +595,129 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
     return body;
 }
 
+std::string interval_chart(const std::vector<std::string>& categories, const std::vector<IntervalColumn>& columns,
+                           std::optional<std::size_t> highlighted, std::string_view x_title, std::string_view y_title,
+                           std::string_view note) {
+    const std::size_t d = std::min(categories.size(), columns.size());
+    double lo = NAN, hi = NAN;
+    bool any = false;
+    for (std::size_t k = 0; k < d; ++k) {
+        const IntervalColumn& c = columns[k];
+        if (!c.lower || !c.upper) continue;
+        any = true;
+        for (const std::optional<double>& v : {c.lower, c.upper, c.estimate})
+            if (v && std::isfinite(*v)) {
+                lo = std::isnan(lo) ? *v : std::min(lo, *v);
+                hi = std::isnan(hi) ? *v : std::max(hi, *v);
+            }
+    }
+    if (!any || std::isnan(lo)) return {};
+    // The limits' own range, not one from zero: an interval is where it lies.
+    widen_and_pad(lo, hi, 0.1);
+    const AxisScale ya = up_frame(lo, hi);
+    std::string body;
+    draw_axes(body, std::nullopt, ya, x_title, y_title, note);
+    const double slot = kPlotFrame.width / static_cast<double>(d);
+    for (std::size_t k = 0; k < d; ++k) {
+        const double cx = kPlotFrame.left + (static_cast<double>(k) + 0.5) * slot;
+        const IntervalColumn& c = columns[k];
+        const bool own = highlighted && *highlighted == k;
+        if (c.lower && c.upper) {
+            const double y1 = axis_position(ya, *c.lower), y2 = axis_position(ya, *c.upper);
+            const std::string line = own ? "qvp-c" : "qvp-c4";
+            auto segment = [&](double xa, double ya1, double xb, double yb) {
+                body += "<line class=\"" + line + "\" x1=\"" + fixed1(xa) + "\" y1=\"" + fixed1(ya1) + "\" x2=\"" +
+                        fixed1(xb) + "\" y2=\"" + fixed1(yb) + "\"/>";
+            };
+            segment(cx, y1, cx, y2);
+            segment(cx - 9, y1, cx + 9, y1);
+            segment(cx - 9, y2, cx + 9, y2);
+            if (c.estimate && std::isfinite(*c.estimate))
+                body += "<circle class=\"" + std::string(own ? "qvp-d" : "qvp-d4") + "\" cx=\"" + fixed1(cx) +
+                        "\" cy=\"" + fixed1(axis_position(ya, *c.estimate)) + "\" r=\"4\"/>";
+            // Each limit written beside its cap, the lower under and the upper
+            // over the line's end when they would meet.
+            const double top = std::min(y1, y2), bottom = std::max(y1, y2);
+            const bool apart = bottom - top >= 18;
+            auto limit_text = [&](double v, double y) {
+                body += "<text class=\"qvp-bt\" x=\"" + fixed1(cx + 13) + "\" y=\"" + fixed1(y) + "\">" +
+                        xml_escape(sig4(v)) + "</text>";
+            };
+            limit_text(std::max(*c.upper, *c.lower), apart ? top + 5 : top - 4);
+            limit_text(std::min(*c.upper, *c.lower), apart ? bottom + 5 : bottom + 14);
+        }
+        const std::size_t chars = static_cast<std::size_t>(std::clamp((slot - 6) / 8.4, 4.0, 16.0));
+        const std::vector<std::string> lines = wrap_words(categories[k], chars, 2);
+        for (std::size_t l = 0; l < lines.size(); ++l)
+            body += "<text class=\"qvp-t\" x=\"" + fixed1(cx) + "\" y=\"" +
+                    std::to_string(kTickTextBaseline + 14 * static_cast<int>(l)) + "\" text-anchor=\"middle\">" +
+                    xml_escape(lines[l]) + "</text>";
+    }
+    return body;
+}
+
+namespace {
+
+// The fill opacity of a heat cell of |v| when the largest |v| is M.
+double heat_opacity(double v, double M) noexcept { return M > 0 ? 0.12 + 0.78 * std::fabs(v) / M : 0.12; }
+
+// The colour scale right of the grid: ten steps of the cells' shading from
+// the smallest value shown to the largest, labelled at its ends (and at 0
+// when it runs through 0), so that cells without their number still read.
+void draw_heat_scale(std::string& body, double lo, double hi, double M, double top, double height) {
+    if (!(M > 0) || !(hi > lo)) return;
+    constexpr int kSteps = 10;
+    constexpr double kX = 452, kW = 12;
+    const double step_h = height / kSteps;
+    for (int i = 0; i < kSteps; ++i) {
+        // Step i counted from the top stands for the value at its middle.
+        const double v = hi - (static_cast<double>(i) + 0.5) * (hi - lo) / kSteps;
+        body += "<rect class=\"" + std::string(v >= 0 ? "qvp-hp" : "qvp-hn") + "\" x=\"" + fixed1(kX) + "\" y=\"" +
+                fixed1(top + static_cast<double>(i) * step_h) + "\" width=\"" + fixed1(kW) + "\" height=\"" +
+                fixed1(step_h) + "\" fill-opacity=\"" + fixed2(heat_opacity(v, M)) + "\"/>";
+    }
+    body += "<rect class=\"qvp-f\" x=\"" + fixed1(kX) + "\" y=\"" + fixed1(top) + "\" width=\"" + fixed1(kW) +
+            "\" height=\"" + fixed1(height) + "\"/>";
+    auto label = [&](double v, double y) {
+        body += "<text class=\"qvp-lt\" x=\"" + fixed1(kX + kW + 5) + "\" y=\"" + fixed1(y) + "\">" +
+                xml_escape(format_sig(v, 3)) + "</text>";
+    };
+    label(hi, top + 10);
+    label(lo, top + height);
+    if (lo < 0 && hi > 0) {
+        const double y0 = top + height * hi / (hi - lo);
+        if (y0 - top > 24 && top + height - y0 > 24) label(0.0, y0 + 4);
+    }
+}
+
+}  // namespace
+
 std::string heat_map_body(const std::vector<std::vector<double>>& rows, const std::vector<std::string>& row_labels,
                           const std::vector<std::string>& column_labels, std::string_view note) {
     std::string body;
     draw_corner_note(body, note);
     if (rows.empty() || rows.front().empty()) return body;
+    // The grid is centred in 110..440; the colour scale stands right of it.
+    constexpr double kGridWidth = 330;
     const std::size_t c = rows.front().size(), r = rows.size();
-    const double cell = std::min({394.0 / static_cast<double>(c), 254.0 / static_cast<double>(r), 70.0});
-    const double x0 = 110 + (394 - cell * static_cast<double>(c)) / 2;
-    const double f = std::min(std::max(0.32 * cell, 8.0), 14.0);
-    const double g = std::min(std::max(0.6 * cell, 8.0), 12.0);
-    double M = 0;
+    const double cell = std::min({kGridWidth / static_cast<double>(c), 254.0 / static_cast<double>(r), 70.0});
+    const double x0 = 110 + (kGridWidth - cell * static_cast<double>(c)) / 2;
+    double M = 0, vmin = NAN, vmax = NAN;
+    std::size_t widest = 1;
     for (const auto& row : rows)
         for (double v : row)
-            if (std::isfinite(v)) M = std::max(M, std::fabs(v));
+            if (std::isfinite(v)) {
+                M = std::max(M, std::fabs(v));
+                vmin = std::isnan(vmin) ? v : std::min(vmin, v);
+                vmax = std::isnan(vmax) ? v : std::max(vmax, v);
+                widest = std::max(widest, scalar_count(format_sig(v, 3)));
+            }
+    // Cell numbers in monospace (0.6 em a character) that fit their cell,
+    // and only when they can be set at 10 px or more: smaller digits do not
+    // read, and the colour scale gives the values then.
+    const double f = std::min({std::max(0.32 * cell, 8.0), 14.0, (cell - 4) / (0.6 * static_cast<double>(widest))});
+    const bool cell_texts = r * c <= 144 && f >= 10;
+    const double g = std::min(std::max(0.6 * cell, 10.0), 12.0);
     const std::string fs = std::to_string(static_cast<int>(f));
     const std::string gs = std::to_string(static_cast<int>(g));
     for (std::size_t i = 0; i < r; ++i) {
@@ -546,14 +725,14 @@ std::string heat_map_body(const std::vector<std::vector<double>>& rows, const st
             const double v = rows[i][k];
             const double x = x0 + static_cast<double>(k) * cell, y = 52 + static_cast<double>(i) * cell;
             if (std::isfinite(v)) {
-                const double o = M > 0 ? 0.12 + 0.78 * std::fabs(v) / M : 0.12;
+                const double o = heat_opacity(v, M);
                 body += "<rect class=\"" + std::string(v >= 0 ? "qvp-hp" : "qvp-hn") + "\" x=\"" + fixed1(x) +
                         "\" y=\"" + fixed1(y) + "\" width=\"" + fixed1(cell - 1) + "\" height=\"" + fixed1(cell - 1) +
                         "\" fill-opacity=\"" + fixed2(o) + "\"/>";
-                if (r * c <= 144)
+                if (cell_texts)
                     body += "<text class=\"qvp-ht\" x=\"" + fixed1(x + cell / 2) + "\" y=\"" +
                             fixed1(y + cell / 2 + 0.35 * f) + "\" text-anchor=\"middle\" font-size=\"" + fs + "\"" +
-                            heat_text_style(v >= 0, o, f) + ">" + xml_escape(format_sig(v, 3)) + "</text>";
+                            heat_text_style(v >= 0, std::round(o * 100) / 100) + ">" + xml_escape(format_sig(v, 3)) + "</text>";
             } else {
                 body += "<rect class=\"qvp-f\" x=\"" + fixed1(x) + "\" y=\"" + fixed1(y) + "\" width=\"" +
                         fixed1(cell) + "\" height=\"" + fixed1(cell) + "\"/>";
@@ -572,6 +751,9 @@ std::string heat_map_body(const std::vector<std::vector<double>>& rows, const st
         body += "<text class=\"qvp-lt\" x=\"" + fixed1(x0 + (static_cast<double>(k) + 0.5) * cell) + "\" y=\"" +
                 fixed1(52 + static_cast<double>(r) * cell + 15) + "\" text-anchor=\"middle\" font-size=\"" + gs +
                 "\">" + xml_escape(clip_text_tail(column_labels[k], n_tail)) + "</text>";
+    if (!std::isnan(vmin))
+        draw_heat_scale(body, std::min(vmin, 0.0) < 0 ? -M : 0.0, vmax >= 0 ? M : 0.0, M, 52,
+                        std::max(cell * static_cast<double>(r), 60.0));
     return body;
 }
 

@@ -39,7 +39,10 @@ struct LineChart {
     ChartMark mark{};
     std::string mark_label{};  // a line break is where it may wrap
     std::string note{};        // above the frame
-    bool marked_points = false;  // every point dotted and the x axis padded
+    // Values at separate x only (whole numbers, steps, entries): every point
+    // a dot on a stem from the axis's base, never joined by a line that
+    // would claim values between them; the x axis padded.
+    bool marked_points = false;
     bool log_x_allowed = false;
 };
 
@@ -54,6 +57,17 @@ struct BarSeries {
 std::string bar_chart(const std::vector<std::string>& categories, const std::vector<BarSeries>& series,
                       const std::vector<std::size_t>& highlighted, std::string_view x_title,
                       std::string_view y_title, std::string_view note);
+
+// One interval per category: a line from its lower to its upper limit with
+// caps, the estimate as a dot when there is one, both limits written beside
+// it; the highlighted category in the first series colour, the rest grey.
+// Empty when no category has both limits.
+struct IntervalColumn {
+    std::optional<double> lower, upper, estimate;
+};
+std::string interval_chart(const std::vector<std::string>& categories, const std::vector<IntervalColumn>& columns,
+                           std::optional<std::size_t> highlighted, std::string_view x_title, std::string_view y_title,
+                           std::string_view note);
 
 std::string heat_map_body(const std::vector<std::vector<double>>& rows, const std::vector<std::string>& row_labels,
                           const std::vector<std::string>& column_labels, std::string_view note);
@@ -82,9 +96,9 @@ void series_obstacles(const std::vector<ChartPoint>& points, const AxisScale& x,
 MarkLabelPlace place_mark_label(double X, double Y, double width, std::size_t lines,
                                 const std::vector<LabelBox>& obstacles);
 
-// The style attribute of a heat cell's value text (empty for the theme
-// grey) for a cell of that sign at that fill opacity, in that font size.
-std::string heat_text_style(bool positive, double opacity, double font_size);
+// The style attribute of a heat cell's value text for a cell of that sign
+// at that fill opacity: black or white in each theme, whichever reads better.
+std::string heat_text_style(bool positive, double opacity);
 
 // The box a label of that width and number of lines takes at a place.
 LabelBox mark_label_box(const MarkLabelPlace& at, double width, std::size_t lines) noexcept;

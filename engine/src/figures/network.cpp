@@ -217,10 +217,12 @@ std::optional<FigureContent> network_figure(const PlanContext& ctx) {
             body += "<circle class=\"qvp-k\" cx=\"" + x + "\" cy=\"" + y + "\" r=\"" + fixed1(r + 5) + "\"/>";
         body += "<circle class=\"" + std::string(contains(filled, nodes[i]) ? "qvp-d" : "qvp-d4") + "\" cx=\"" + x +
                 "\" cy=\"" + y + "\" r=\"" + (r == 13 ? "13" : "9") + "\"/>";
-        // The label sits on the dot: a dark fill reads on the pink and on the grey
-        // dot in both themes, where the theme's label grey does not.
+        // The label sits on the dot: white reads at 4.5:1 or more on the pink
+        // dot and black on the grey one, in both themes, where the theme's
+        // label grey does not.
         body += "<text class=\"qvp-bt\" x=\"" + x + "\" y=\"" + fixed1(pos[i].second + 4.5) +
-                "\" text-anchor=\"middle\" style=\"fill:#1e1d24\">" + xml_escape(shorten(nodes[i], 4)) + "</text>";
+                "\" text-anchor=\"middle\" style=\"fill:" + (contains(filled, nodes[i]) ? "#ffffff" : "#000000") +
+                "\">" + xml_escape(shorten(nodes[i], 4)) + "</text>";
         if (node_values)
             body += "<text class=\"qvp-vt\" x=\"" + x + "\" y=\"" + fixed1(pos[i].second + r + 15) +
                     "\" text-anchor=\"middle\">" + xml_escape(node_values->second[i]) + "</text>";

@@ -14,34 +14,34 @@ namespace {
 constexpr std::string_view kStyle =
     ".qvp-g{stroke:#8a879455;stroke-width:1}"
     ".qvp-f{fill:none;stroke:#8a8794}"
-    ".qvp-t{fill:#85828f;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:14px}"
-    ".qvp-l{fill:#7f7c8a;font-size:15px;font-weight:600}"
-    ".qvp-c{fill:none;stroke:#e0306f;stroke-width:2.6;stroke-linejoin:round;stroke-linecap:round}"
+    ".qvp-t{fill:#646170;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:14px}"
+    ".qvp-l{fill:#595665;font-size:15px;font-weight:600}"
+    ".qvp-c{fill:none;stroke:#d62f6b;stroke-width:2.6;stroke-linejoin:round;stroke-linecap:round}"
     ".qvp-c2,.qvp-c3,.qvp-c4{fill:none;stroke-width:2.4;stroke-linejoin:round;stroke-linecap:round}"
-    ".qvp-c2{stroke:#18a874}"
-    ".qvp-c3{stroke:#7a5cf0}"
+    ".qvp-c2{stroke:#2a6fdb}"
+    ".qvp-c3{stroke:#b87d00}"
     ".qvp-c4{stroke:#8a8794;stroke-width:1.8}"
-    ".qvp-m{fill:#18a874;stroke:#8a8794;stroke-width:1}"
-    ".qvp-mt{fill:#18a874;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:15px;font-weight:600}"
-    ".qvp-d{fill:#e0306f}"
-    ".qvp-d2{fill:#18a874}"
-    ".qvp-d3{fill:#7a5cf0}"
+    ".qvp-m{fill:#1d1b26;stroke:#fffffe;stroke-width:1.5}"
+    ".qvp-mt{fill:#1d1b26;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:15px;font-weight:600}"
+    ".qvp-d{fill:#d62f6b}"
+    ".qvp-d2{fill:#2a6fdb}"
+    ".qvp-d3{fill:#b87d00}"
     ".qvp-d4{fill:#8a8794}"
-    ".qvp-b{fill:#e0306f99}"
-    ".qvp-b2{fill:#18a87499}"
-    ".qvp-b3{fill:#7a5cf099}"
+    ".qvp-b{fill:#d62f6b99}"
+    ".qvp-b2{fill:#2a6fdb99}"
+    ".qvp-b3{fill:#b87d0099}"
     ".qvp-b4{fill:#8a879473}"
-    ".qvp-s{fill:#e0306f40}"
-    ".qvp-s2{fill:#18a87440}"
-    ".qvp-s3{fill:#7a5cf040}"
+    ".qvp-s{fill:#d62f6b40}"
+    ".qvp-s2{fill:#2a6fdb40}"
+    ".qvp-s3{fill:#b87d0040}"
     ".qvp-s4{fill:#8a879440}"
-    ".qvp-bt{fill:#7f7c8a;font-size:13px;font-weight:600}"
-    ".qvp-lt{fill:#7f7c8a;font-size:13px}"
+    ".qvp-bt{fill:#595665;font-size:13px;font-weight:600}"
+    ".qvp-lt{fill:#595665;font-size:13px}"
     ".qvp-k{fill:none;stroke:#8a8794;stroke-width:2}"
-    ".qvp-vt{fill:#18a874;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:13px}"
-    ".qvp-hp{fill:#e0306f}"
-    ".qvp-hn{fill:#7a5cf0}"
-    ".qvp-ht{fill:#7f7c8a;font-family:ui-monospace,Menlo,Consolas,monospace}";
+    ".qvp-vt{fill:#1d1b26;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:13px}"
+    ".qvp-hp{fill:#d62f6b}"
+    ".qvp-hn{fill:#2a6fdb}"
+    ".qvp-ht{fill:#595665;font-family:ui-monospace,Menlo,Consolas,monospace}";
 
 constexpr std::string_view kLine[4] = {"qvp-c", "qvp-c2", "qvp-c3", "qvp-c4"};
 constexpr std::string_view kDot[4] = {"qvp-d", "qvp-d2", "qvp-d3", "qvp-d4"};
@@ -81,6 +81,19 @@ double pow10_int(int64_t p) noexcept {
 }  // namespace
 
 std::string_view figure_style_sheet() noexcept { return kStyle; }
+
+std::span<const ThemeSwap> dark_theme_swaps() noexcept {
+    static constexpr ThemeSwap kSwaps[] = {
+        {"#646170", "#b4b1bf"},  // tick texts
+        {"#595665", "#b9b6c4"},  // axis and label texts
+        {"#8a8794", "#a19eac"},  // frame, grid and marker strokes, the fourth series
+        {"#1d1b26", "#e8e6ef"},  // the mark and its text, value texts: the theme's ink
+        {"#fffffe", "#1d1c25"},  // the ring that parts the mark from the lines under it
+        {"#010101", "#ffffff"},  // heat cell text dark on the light card, light on the dark one
+        {"#fefefe", "#000000"},  // and the other way round
+    };
+    return kSwaps;
+}
 
 std::string_view line_class(std::size_t k) noexcept { return kLine[k % 4]; }
 std::string_view dot_class(std::size_t k) noexcept { return kDot[k % 4]; }
@@ -287,7 +300,15 @@ void draw_legend(std::string& body, const std::vector<LegendEntry>& entries) {
         if (e.label.empty()) continue;
         const std::string c = shorten(e.label, 22);
         x -= std::ceil(legend_label_width(c)) + 22;
-        row += "<rect class=\"" + e.cls + "\" x=\"" + fixed1(x) + "\" y=\"28\" width=\"12\" height=\"10\"/>";
+        // The swatch is drawn as the series is: a stroke of a line, a dot of
+        // points, a patch of bars or shading.
+        if (e.cls.starts_with("qvp-c"))
+            row += "<line class=\"" + e.cls + "\" x1=\"" + fixed1(x) + "\" y1=\"33\" x2=\"" + fixed1(x + 12) +
+                   "\" y2=\"33\"/>";
+        else if (e.cls.starts_with("qvp-d"))
+            row += "<circle class=\"" + e.cls + "\" cx=\"" + fixed1(x + 6) + "\" cy=\"33\" r=\"4\"/>";
+        else
+            row += "<rect class=\"" + e.cls + "\" x=\"" + fixed1(x) + "\" y=\"28\" width=\"12\" height=\"10\"/>";
         row += "<text class=\"qvp-lt\" x=\"" + fixed1(x + 16) + "\" y=\"37\">" + xml_escape(c) + "</text>";
         ++drawn;
     }

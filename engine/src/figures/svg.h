@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +35,19 @@ inline constexpr int kTickTextBaseline = kPlotFrame.bottom() + 20;
 
 // The style sheet written into every document (30 rules).
 std::string_view figure_style_sheet() noexcept;
+
+// The colours a figure changes with the theme: the desktop draws a dark
+// figure with each light colour (as written in the document, an alpha
+// suffix kept) replaced by its dark one, in this order. Every text colour
+// either changes here or reads on both cards as it is.
+struct ThemeSwap {
+    std::string_view light;
+    std::string_view dark;
+};
+std::span<const ThemeSwap> dark_theme_swaps() noexcept;
+// The card a figure sits on in each theme.
+inline constexpr std::string_view kLightCard = "#ffffff";
+inline constexpr std::string_view kDarkCard = "#1d1c25";
 
 // Frames a figure content and appends it to the list, unless the content is
 // absent or the list already holds 4 figures.

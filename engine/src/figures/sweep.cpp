@@ -340,6 +340,15 @@ std::vector<SweepCandidate> sweep_candidates(FigureBudget& budget, const PlanCon
 std::pair<double, double> sweep_range(const SweepCandidate& c) {
     const double v = c.value;
     double lo, hi;
+    // A value between one half and 1 is most often a level, a probability or
+    // a power, which ends at 1: swept on the scale of its distance d from 1
+    // (from 1 - 10 d to 1 - d / 10), the sweep runs on past the asked level
+    // instead of stopping at it. 0.95 runs from 0.5 to 0.995.
+    if (c.kind == SweepCandidate::Whole && !c.text && !c.integer && !c.step && !c.logarithmic && v > 0.5 && v < 1 &&
+        (!c.max || *c.max >= 1) && (!c.min || *c.min < v)) {
+        const double d = 1 - v;
+        return {std::max({1 - 10 * d, 0.25 * v, c.min.value_or(0.0)}), 1 - d / 10};
+    }
     if (c.step) {
         lo = v - 8 * *c.step;
         hi = v + 8 * *c.step;

@@ -132,10 +132,14 @@ std::pair<bool, double> series_is_number(const std::vector<FigureValue>& values,
 std::string series_label(const std::vector<FigureValue>& values, const SeriesRef& s) {
     const std::string suffix = s.index ? ", entry " + std::to_string(*s.index + 1) : std::string();
     const FigureValue* v = find_value(values, s.name);
-    const std::string source = (v && !v->meaning.empty()) ? v->meaning : s.name;
+    std::string source = (v && !v->meaning.empty()) ? v->meaning : s.name;
+    // A meaning too long for the label loses its closing remark in
+    // parentheses first, rather than being cut inside it.
+    // Titles wrap on the page, so the label is cut only past 64 characters.
+    if (scalar_count(source) > 64) source = strip_parenthetical(source);
     std::string unit;
     if (v && !v->unit.empty() && v->unit != "1") unit = " (" + v->unit + ")";
-    return shorten(capitalize_first(source), 48) + suffix + unit;
+    return shorten(capitalize_first(source), 64) + suffix + unit;
 }
 
 std::string series_name(const SeriesRef& s) {
@@ -213,8 +217,49 @@ std::string shorten(std::string_view s, std::size_t max_chars) {
     if (scalar_count(s) <= max_chars) return std::string(s);
     const std::size_t keep = max_chars >= 3 ? max_chars - 3 : 0;
     std::string_view cut = s.substr(0, utf8::offset_of(s, keep));
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
+    // Cut between words, never inside one or inside a number ("16, 2..."
+    // where the value is 22): back to the last blank, when that keeps at
+    // least half the room.
+    if (!cut.empty() && !blank(cut.back()) && !blank(s[cut.size()])) {
+        const std::size_t at = cut.find_last_of(" \t\n");
+        if (at != std::string_view::npos && 2 * scalar_count(cut.substr(0, at)) >= keep) cut = cut.substr(0, at);
+    }
     cut = utf8::trim_right(cut);
+    // A parenthesis whose close was cut away goes too, with what follows it
+    // (when a third of the room stays).
+    std::vector<std::size_t> opens;
+    for (std::size_t i = 0; i < cut.size(); ++i) {
+        if (cut[i] == '(') opens.push_back(i);
+        else if (cut[i] == ')' && !opens.empty()) opens.pop_back();
+    }
+    if (!opens.empty() && 3 * scalar_count(cut.substr(0, opens.front())) >= keep)
+        cut = utf8::trim_right(cut.substr(0, opens.front()));
+    // A list cut after its separator keeps a blank before the dots.
+    if (!cut.empty() && (cut.back() == ',' || cut.back() == ';') && scalar_count(cut) + 4 <= max_chars)
+        return std::string(cut) + " ...";
     return std::string(cut) + "...";
+}
+
+std::vector<std::string> wrap_words(std::string_view s, std::size_t max_chars, std::size_t max_lines) {
+    std::vector<std::string> lines;
+    s = utf8::trim(s);
+    max_chars = std::max<std::size_t>(max_chars, 4);
+    while (!s.empty() && lines.size() < max_lines) {
+        if (scalar_count(s) <= max_chars || lines.size() + 1 == max_lines) {
+            lines.push_back(shorten(s, max_chars));
+            break;
+        }
+        const std::string_view room = s.substr(0, utf8::offset_of(s, max_chars));
+        std::size_t at = std::string_view::npos;
+        if (s[room.size()] == ' ') at = room.size();
+        else if (const std::size_t b = room.find_last_of(" _-"); b != std::string_view::npos && b > 0)
+            at = room[b] == ' ' ? b : b + 1;
+        if (at == std::string_view::npos) at = room.size();
+        lines.emplace_back(utf8::trim_right(s.substr(0, at)));
+        s = utf8::trim(s.substr(at));
+    }
+    return lines;
 }
 
 std::string clip_text_tail(std::string_view s, std::size_t max_chars) {
@@ -244,6 +289,8 @@ bool opens_with_symbol(std::string_view s) {
     }
     const std::string_view word = s.substr(0, i);
     if (chars == 1) return first != 'a' && first != 'A';
+    // The ordinal of a symbol ("n-th root", "k-th value") keeps the symbol's case.
+    if (chars >= 4 && first < 0x80 && word.size() >= 4 && word[1] == '-' && word.substr(2, 2) == "th") return true;
     return word.size() > 4 && (word.substr(word.size() - 4) == "-bar" || word.substr(word.size() - 4) == "-hat");
 }
 
@@ -267,9 +314,18 @@ std::string capitalize_first(std::string_view s) {
 }
 
 std::string strip_parenthetical(std::string_view s) {
-    const std::size_t at = s.rfind(" (");
-    if (at == std::string_view::npos || s.empty() || s.back() != ')') return std::string(s);
-    return std::string(s.substr(0, at));
+    if (s.empty() || s.back() != ')') return std::string(s);
+    // Only a remark in parentheses after a blank goes: the group that the
+    // final ")" closes. In "p^r (1-p)^(n-r)" that group is a formula's.
+    int depth = 0;
+    for (std::size_t i = s.size(); i-- > 0;) {
+        if (s[i] == ')') ++depth;
+        else if (s[i] == '(' && --depth == 0) {
+            if (i == 0 || s[i - 1] != ' ') return std::string(s);
+            return std::string(s.substr(0, i - 1));
+        }
+    }
+    return std::string(s);
 }
 
 std::string lowercase_initial(std::string_view s) {
@@ -501,7 +557,19 @@ bool candidate_not_node(const std::vector<std::string>& nodes, const std::vector
     return !(i->type == "number" || i->type == "vector");
 }
 
+namespace {
+
+// A text input that is one number and nothing else ("12" for a node): the
+// number is the input itself, named by its symbol.
+bool text_is_the_number(const SweepCandidate& c) {
+    if (!c.text || c.span.second > c.text->size() || c.span.first > c.span.second) return false;
+    return utf8::trim(*c.text) == std::string_view(*c.text).substr(c.span.first, c.span.second - c.span.first);
+}
+
+}  // namespace
+
 std::string candidate_label(const SweepCandidate& c) {
+    if (text_is_the_number(c)) return c.symbol;
     if (c.text) return "the number in " + c.symbol;
     if (c.kind == SweepCandidate::Whole) return c.symbol;
     if (!c.matrix) return c.symbol + "[" + std::to_string(c.index + 1) + "]";
@@ -523,7 +591,7 @@ std::string mark_label_text(std::string_view name, std::string_view y, std::stri
 }
 
 std::string candidate_axis_label(const SweepCandidate& c) {
-    std::string s = shorten(capitalize_first(c.label), 52);
+    std::string s = shorten(capitalize_first(text_is_the_number(c) ? c.symbol : c.label), 52);
     if (!c.unit.empty() && c.unit != "1") s += " (" + c.unit + ")";
     return s;
 }

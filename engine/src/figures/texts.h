@@ -57,6 +57,10 @@ std::vector<std::string> number_labels(std::span<const double> xs);
 std::size_t scalar_count(std::string_view s) noexcept;
 // Cut to max - 3 characters, trailing white space removed, "..." appended.
 std::string shorten(std::string_view s, std::size_t max_chars);
+// The text in at most max_lines lines of at most max_chars characters,
+// broken after a blank, "_" or "-" (inside a word only when it has no such
+// place); what does not fit ends the last line shortened.
+std::vector<std::string> wrap_words(std::string_view s, std::size_t max_chars, std::size_t max_lines);
 // ".." and the last max - 2 characters when longer than max.
 std::string clip_text_tail(std::string_view s, std::size_t max_chars);
 std::string capitalize_first(std::string_view s);

@@ -175,7 +175,7 @@ std::string truth_table_body(const std::vector<std::string>& variables, const st
             const std::vector<TruthCell>& cells = columns[m].cells;
             if (r < cells.size() && cells[r].present) {
                 const double v = cells[r].value;
-                body += rect_el(v == 0 ? "qvp-b4" : "qvp-b", xm + 3, yr + 1, w - 6, h - 2);
+                body += rect_el(v == 0 ? "qvp-s4" : "qvp-s", xm + 3, yr + 1, w - 6, h - 2);
                 body += text_el("qvp-bt", fixed1(xm + w / 2), fixed1(yr + d), "middle", &f, xml_escape(sig4(v)));
             } else {
                 body += text_el("qvp-t", fixed1(xm + w / 2), fixed1(yr + d), "middle", &f, "-");
@@ -214,7 +214,7 @@ std::string karnaugh_map_body(const std::vector<std::string>& variables, const s
             const uint64_t index = (gray(D) << c) | gray(j);
             if (index < cells.size() && cells[index].present) {
                 const double v = cells[index].value;
-                body += rect_el(v == 0 ? "qvp-b4" : "qvp-b", H, E, u - 2, u - 2);
+                body += rect_el(v == 0 ? "qvp-s4" : "qvp-s", H, E, u - 2, u - 2);
                 body += text_el("qvp-bt", fixed1(H + u / 2 - 1), fixed1(E + u / 2 + 0.35 * fr), "middle", &f,
                                 xml_escape(sig4(v)));
             } else {

@@ -95,7 +95,7 @@ TEST(Legend, LastFourLabelledEntriesRightAligned) {
     // "mean" 36.9px, "iiii" 14.5px.
     auto swatches = [](const char* first) {
         std::string b;
-        draw_legend(b, {{first, "qvp-b"}, {"upper", "qvp-d"}});
+        draw_legend(b, {{first, "qvp-b"}, {"upper", "qvp-b2"}});
         std::vector<double> xs;  // the rightmost entry's first
         for (std::size_t at = b.find("<rect"); at != std::string::npos; at = b.find("<rect", at + 1))
             xs.push_back(std::stod(b.substr(b.find("x=\"", at) + 3)));
@@ -120,11 +120,59 @@ TEST(Texts, EscapingAndClipping) {
     EXPECT_EQ(shorten("äöüäöüäöüäöü", 8), "äöüäö...");  // characters, not bytes
 }
 
+TEST(Texts, ShortenCutsBetweenWordsAndNeverInsideANumber) {
+    struct Case {
+        const char* in;
+        std::size_t max;
+        const char* want;
+    } cases[] = {
+        // Back to the last blank rather than through a word or a number.
+        {"average distance from the centre of the points", 24, "average distance from..."},
+        {"average distance from the centre of the points", 22, "average distance..."},
+        {"x = 16, 22, 30, 41", 12, "x = 16, ..."},
+        {"16, 22, 30, 41, 57", 9, "16, ..."},
+        // A blank too far back (under half the room) is not worth it.
+        {"a verylongwordthatgoeson", 12, "a verylon..."},
+        // An opening parenthesis whose close is cut goes with its tail.
+        {"t critical value (negative for a left-tailed test)", 40, "t critical value..."},
+        {"f(x) for all x in the range", 12, "f(x) for..."},
+        // Texts that fit are unchanged; a cut at a blank needs no back-off.
+        {"sample mean", 11, "sample mean"},
+        {"sample mean and more", 14, "sample mean..."},
+    };
+    for (const Case& c : cases) {
+        const std::string got = shorten(c.in, c.max);
+        EXPECT_EQ(got, c.want) << c.in;
+        EXPECT_LE(scalar_count(got), c.max) << c.in;
+    }
+}
+
+TEST(Texts, WrapWordsBreaksAtBlanksUnderscoresAndHyphens) {
+    struct Case {
+        const char* in;
+        std::size_t chars, lines;
+        std::vector<std::string> want;
+    } cases[] = {
+        {"exact_p_value", 8, 2, {"exact_p_", "value"}},
+        {"odds ratio", 12, 2, {"odds ratio"}},
+        {"lower confidence limit", 14, 2, {"lower", "confidence..."}},
+        {"lower confidence limit", 11, 3, {"lower", "confidence", "limit"}},
+        {"two-sided", 5, 2, {"two-", "sided"}},
+        {"abcdefghijkl", 6, 2, {"abcdef", "ghijkl"}},
+        {"", 6, 2, {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> got = wrap_words(c.in, c.chars, c.lines);
+        EXPECT_EQ(got, c.want) << c.in;
+        for (const std::string& l : got) EXPECT_LE(scalar_count(l), std::max<std::size_t>(c.chars, 4)) << c.in;
+    }
+}
+
 TEST(Document, FrameNumbersIdsAndStyleSheet) {
     const std::string_view css = figure_style_sheet();
-    EXPECT_EQ(css.size(), 1230u);
+    EXPECT_EQ(css.size(), 1232u);
     EXPECT_EQ(std::count(css.begin(), css.end(), '{'), 30);
-    EXPECT_NE(css.find(".qvp-vt{fill:#18a874;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:13px}"),
+    EXPECT_NE(css.find(".qvp-vt{fill:#1d1b26;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:13px}"),
               std::string_view::npos);
     std::vector<Figure> figs;
     svg_document(" Your inputs: x = 1.", "mean", figs, std::nullopt);
@@ -180,14 +228,16 @@ TEST(LineChart, RangesOutliersDotsAndMark) {
     b = line_chart({.series = {line({0.5, 5, 50, 5000})}, .x_title = "x", .x_lo = 0, .x_hi = 3, .y_title = "y"});
     EXPECT_NE(b.find(">1000</text>"), std::string::npos);
     EXPECT_NE(b.find(">100</text>"), std::string::npos);
-    // 12 present points get dots, 13 none; the flag gives at most 64.
+    // 12 present points get dots, 13 none; the flag (values at separate x)
+    // gives every point a dot on a stem and no joining line.
     EXPECT_EQ(matches(line_chart({.series = {line(std::vector<double>(12, 1.0))}, .x_lo = 0, .x_hi = 11}),
                       "<circle class=\"(qvp-d)\"").size(), 12u);
     EXPECT_EQ(matches(line_chart({.series = {line(std::vector<double>(13, 1.0))}, .x_lo = 0, .x_hi = 12}),
                       "<circle class=\"(qvp-d)\"").size(), 0u);
-    EXPECT_EQ(matches(line_chart({.series = {line(std::vector<double>(100, 1.0))}, .x_lo = 0, .x_hi = 99,
-                                  .marked_points = true}),
-                      "<circle class=\"(qvp-d)\"").size(), 64u);
+    b = line_chart({.series = {line(std::vector<double>(100, 1.0))}, .x_lo = 0, .x_hi = 99, .marked_points = true});
+    EXPECT_EQ(matches(b, "<circle class=\"(qvp-d)\"").size(), 100u);
+    EXPECT_EQ(matches(b, "<line class=\"(qvp-c)\" x1=").size(), 100u);
+    EXPECT_EQ(b.find("<path class=\"qvp-c\""), std::string::npos);
     // One legend entry for two series of which one is unnamed.
     b = line_chart({.series = {line({1, 2}, "a"), line({2, 3})}, .x_lo = 0, .x_hi = 1});
     EXPECT_EQ(matches(b, "<text class=\"qvp-lt\"[^>]*>([^<]*)<").size(), 1u);
@@ -202,6 +252,39 @@ TEST(LineChart, RangesOutliersDotsAndMark) {
     // No series and no mark: axes only, no clip group.
     b = line_chart({.x_title = "x", .x_lo = 0, .x_hi = 1});
     EXPECT_EQ(b.find("<g "), std::string::npos);
+}
+
+// A series that holds a few values over runs of samples (a count, a step
+// function of the swept input) is drawn as level lines with open jumps and
+// a lone sample as a dot: a line from 2 up to 3 and back would claim the
+// values between.
+TEST(LineChart, RunsOfOneValueAreLevelsNotSlopes) {
+    struct Case {
+        std::vector<double> ys;
+        std::size_t levels, dots;  // 0 levels: drawn as one joined path
+    } cases[] = {
+        {{2, 2, 2, 2, 3, 2, 2, 2, 2}, 2, 1},                 // the mode's frequency: 3 at one sample
+        {{1, 1, 1, 0.8, 0.8, 0.8, 0.5, 0.5, 0.5}, 3, 0},     // a survival curve sampled over t
+        {{1, 1, 1, 0.8, 0.8, 0.5, 0.5, 0.4, 0.3}, 0, 9},     // five runs of nine samples: too many
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, 9},                 // a line
+        {{2, 2, 3, 3, 3}, 0, 5},                             // fewer than six samples
+    };
+    for (const Case& c : cases) {
+        const std::string b = line_chart({.series = {line(c.ys)}, .x_lo = 0, .x_hi = static_cast<double>(c.ys.size() - 1)});
+        const std::vector<std::string> paths = matches(b, "<path class=\"qvp-c\" d=\"([^\"]*)\"");
+        if (c.levels == 0) {
+            ASSERT_EQ(paths.size(), 1u);
+            EXPECT_EQ(std::count(paths[0].begin(), paths[0].end(), 'L'), static_cast<long>(c.ys.size() - 1));
+        } else {
+            EXPECT_EQ(paths.size(), c.levels);
+            for (const std::string& d : paths) {
+                const std::vector<std::string> ys = matches(d, ",([-0-9.]+)");
+                ASSERT_EQ(ys.size(), 2u) << d;
+                EXPECT_EQ(ys[0], ys[1]) << d << ": a level";
+            }
+        }
+        EXPECT_EQ(matches(b, "<circle class=\"(qvp-d)\"").size(), c.dots);
+    }
 }
 
 TEST(LineChart, Bands) {
@@ -235,25 +318,45 @@ TEST(BarChart, GeometryLabelsAxesAndHighlight) {
     EXPECT_EQ(matches(b, "<rect class=\"(qvp-b4)\" x").size(), 2u);
     b = bar_chart({"x", "y"}, {BarSeries{"p", {1, 2}}, BarSeries{"q", {1, 2}}}, {0}, "", "", "");
     EXPECT_EQ(matches(b, "<rect class=\"(qvp-b2)\" x").size(), 3u);  // two bars and a swatch
-    // 40 categories: labels on every third, cut to 6 characters.
+    // 40 categories: labels on every third, in two lines of what the room holds.
     std::vector<std::string> forty(40, "category");
     b = bar_chart(forty, {BarSeries{"", std::vector<std::optional<double>>(40, 1.0)}}, {}, "", "", "");
     EXPECT_EQ(matches(b, "<text class=\"qvp-t\" x=\"[0-9.]+\" y=\"298\"[^>]*>([^<]*)<").size(), 14u);
-    EXPECT_NE(b.find(">cat...<"), std::string::npos);
+    EXPECT_NE(b.find("y=\"298\" text-anchor=\"middle\">cate<"), std::string::npos);
+    EXPECT_NE(b.find("y=\"312\" text-anchor=\"middle\">gory<"), std::string::npos);
     EXPECT_EQ(bar_chart({}, {}, {}, "", "", ""), "");
 }
 
 TEST(HeatMap, CellsOpacityAndLabels) {
     std::string b = heat_map_body({{1, -2}, {0, 4}}, {"1", "2"}, {"1", "2"}, "note");
     EXPECT_EQ(b.rfind("<text class=\"qvp-mt\"", 0), 0u);
-    EXPECT_NE(b.find("<rect class=\"qvp-hp\" x=\"307.0\" y=\"122.0\" width=\"69.0\" height=\"69.0\" fill-opacity=\"0.90\"/>"),
+    // The grid is centred in 110..440, the colour scale right of it.
+    EXPECT_NE(b.find("<rect class=\"qvp-hp\" x=\"275.0\" y=\"122.0\" width=\"69.0\" height=\"69.0\" fill-opacity=\"0.90\"/>"),
               std::string::npos);
     EXPECT_NE(b.find("class=\"qvp-hn\""), std::string::npos);
     EXPECT_EQ(matches(b, "font-size=\"14\"[^>]*>(-2)</text>").size(), 1u);
+    // The scale runs from -4 to 4 with 0 between, in ten steps.
+    EXPECT_EQ(matches(b, "<rect class=\"qvp-h[pn]\" x=\"(452.0)\"").size(), 10u);
+    EXPECT_EQ(matches(b, "<text class=\"qvp-lt\" x=\"469.0\" y=\"[0-9.]+\">([-0-9]+)</text>"),
+              (std::vector<std::string>{"4", "-4", "0"}));
+    // Ten by ten cells are too small for digits of 10 px: no cell numbers,
+    // the scale reads the shades instead.
     std::vector<std::vector<double>> ten(10, std::vector<double>(10, 0.0));
+    ten[3][4] = 0.75;
     b = heat_map_body(ten, {}, {}, "");
-    EXPECT_NE(b.find("font-size=\"8\""), std::string::npos);
+    EXPECT_EQ(b.find("qvp-ht"), std::string::npos);
     EXPECT_NE(b.find("fill-opacity=\"0.12\""), std::string::npos);
+    EXPECT_EQ(matches(b, "<text class=\"qvp-lt\" x=\"469.0\" y=\"[0-9.]+\">([-0-9.]+)</text>"),
+              (std::vector<std::string>{"0.75", "0"}));
+    // Five by five keep their numbers at 14 px, smaller only as far as a
+    // longer number needs to fit its cell.
+    b = heat_map_body(std::vector<std::vector<double>>(5, std::vector<double>(5, -0.5)), {}, {}, "");
+    EXPECT_EQ(matches(b, "font-size=\"(14)\"").size(), 25u);
+    b = heat_map_body(std::vector<std::vector<double>>(5, std::vector<double>(5, -0.125)), {}, {}, "");
+    EXPECT_EQ(matches(b, "font-size=\"(13)\"").size(), 25u);
+    // An all-zero table has no scale.
+    b = heat_map_body({{0, 0}}, {}, {}, "");
+    EXPECT_EQ(b.find("x=\"452.0\""), std::string::npos);
     std::vector<std::vector<double>> big(40, std::vector<double>(40, 1.0));
     std::vector<std::string> labels;
     for (int i = 1; i <= 40; ++i) labels.push_back(std::to_string(i));
@@ -266,8 +369,8 @@ TEST(HeatMap, CellsOpacityAndLabels) {
 }
 
 // WCAG contrast, worked out here on its own: the figure's grounds are the
-// light card (white) and the dark one (#1d1c25); the theme grey of the value
-// text is #7f7c8a, #b9b6c4 in the dark theme.
+// light card (white) and the dark one (#1d1c25); a heat cell is its hue
+// (#d62f6b above 0, #2a6fdb below) at its opacity over the card.
 struct Rgb {
     double r, g, b;
 };
@@ -282,54 +385,48 @@ double wcag_contrast(Rgb a, Rgb b) {
     const double x = wcag_luminance(a), y = wcag_luminance(b);
     return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
 }
-
-TEST(HeatMap, ValueTextReadsOnItsCellInBothThemes) {
-    const Rgb light{255, 255, 255}, dark{0x1d, 0x1c, 0x25};
-    const Rgb pink{0xe0, 0x30, 0x6f}, violet{0x7a, 0x5c, 0xf0};
-    const std::string outline = "stroke:#1d1c25";
-    struct Case {
-        bool positive;
-        double opacity;
-        const char* want;  // the fill the text takes, "" for the theme grey, "outline" for the outlined white
-    } cases[] = {
-        {true, 0.90, "#ffffff"},  // the deepest cell: white, not grey on pink
-        {true, 0.76, "#ffffff"},
-        {true, 0.12, ""},         // the palest cell: the theme grey
-        {false, 0.90, "#ffffff"},
-        {false, 0.20, ""},
-        {true, 0.50, "outline"},  // half-shaded: light in one theme, dark in the other
-        {false, 0.45, "outline"},
-    };
-    for (const Case& c : cases) {
-        const std::string style = heat_text_style(c.positive, c.opacity, 14);
-        const Rgb cell = c.positive ? pink : violet;
-        auto over = [&](Rgb ground) {
-            return Rgb{cell.r * c.opacity + ground.r * (1 - c.opacity), cell.g * c.opacity + ground.g * (1 - c.opacity),
-                       cell.b * c.opacity + ground.b * (1 - c.opacity)};
-        };
-        if (std::string(c.want) == "outline") {
-            EXPECT_NE(style.find(outline), std::string::npos) << c.opacity;
-            continue;
-        }
-        EXPECT_EQ(style.find(outline), std::string::npos) << c.opacity;
-        Rgb on_light{0x7f, 0x7c, 0x8a}, on_dark{0xb9, 0xb6, 0xc4};
-        if (*c.want) {
-            EXPECT_EQ(style, std::string(" style=\"fill:") + c.want + "\"") << c.opacity;
-            on_light = on_dark = Rgb{255, 255, 255};
-        } else {
-            EXPECT_EQ(style, "") << c.opacity;
-        }
-        EXPECT_GE(std::min(wcag_contrast(on_light, over(light)), wcag_contrast(on_dark, over(dark))), 3.0)
-            << c.positive << " " << c.opacity;
-    }
-    // Digits of 8 or 10 are too small to carry an outline: the better plain colour.
-    EXPECT_EQ(heat_text_style(true, 0.5, 8), " style=\"fill:#ffffff\"");
-    // The text of the deep pink cell is written with its fill.
-    const std::string b = heat_map_body({{27.5, 22.5}}, {}, {}, "");
-    EXPECT_EQ(matches(b, "font-size=\"14\" style=\"fill:#ffffff\">(27.5)</text>").size(), 1u);
+Rgb hex_rgb(std::string_view h) {
+    auto byte = [&](std::size_t i) { return static_cast<double>(std::stoi(std::string(h.substr(i, 2)), nullptr, 16)); };
+    return Rgb{byte(1), byte(3), byte(5)};
+}
+// What the dark theme draws for a colour written in the document.
+std::string dark_colour(std::string c) {
+    for (const ThemeSwap& s : dark_theme_swaps())
+        if (c == s.light) return std::string(s.dark);
+    return c;
 }
 
-// The boxes of a chart's value labels: qvp-bt texts with their baselines.
+TEST(HeatMap, ValueTextReadsOnItsCellInBothThemes) {
+    const Rgb light = hex_rgb(kLightCard), dark = hex_rgb(kDarkCard);
+    const Rgb pink{0xd6, 0x2f, 0x6b}, blue{0x2a, 0x6f, 0xdb};
+    // Every opacity a cell can take, both signs: the text reaches 4.5:1 on
+    // its cell in both themes.
+    for (bool positive : {true, false}) {
+        for (int step = 12; step <= 90; ++step) {
+            const double o = step / 100.0;
+            const std::string style = heat_text_style(positive, o);
+            const std::smatch m = [&] {
+                std::smatch r;
+                static const std::regex fill("^ style=\"fill:(#[0-9a-f]{6})\"$");
+                std::regex_match(style, r, fill);
+                return r;
+            }();
+            ASSERT_EQ(m.size(), 2u) << style;
+            const Rgb cell = positive ? pink : blue;
+            auto over = [&](Rgb ground) {
+                return Rgb{cell.r * o + ground.r * (1 - o), cell.g * o + ground.g * (1 - o), cell.b * o + ground.b * (1 - o)};
+            };
+            const Rgb text_light = hex_rgb(m[1].str()), text_dark = hex_rgb(dark_colour(m[1].str()));
+            EXPECT_GE(wcag_contrast(text_light, over(light)), 4.5) << positive << " " << o << " light";
+            EXPECT_GE(wcag_contrast(text_dark, over(dark)), 4.5) << positive << " " << o << " dark";
+        }
+    }
+    // The deepest pink cell is light enough on the white card for black and
+    // dark enough on the dark card for white: the colour the dark theme swaps.
+    const std::string b = heat_map_body({{27.5, 22.5}}, {}, {}, "");
+    EXPECT_EQ(matches(b, "font-size=\"14\" style=\"fill:#010101\">(27.5)</text>").size(), 1u);
+}
+
 TEST(BarChart, ValueLabelsStayInsideTheFrame) {
     struct Case {
         const char* what;

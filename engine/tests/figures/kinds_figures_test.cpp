@@ -80,7 +80,7 @@ TEST(TruthTableFigure, AssignmentModeRingsTheUsersRow) {
               "(a = 1, b = 0) gives value = 1.");
     EXPECT_NE(f->body.find("<rect class=\"qvp-k\" x=\"150.0\" y=\"196.0\" width=\"220.0\" height=\"24.0\"/>"),
               std::string::npos);
-    EXPECT_EQ(count(f->body, "class=\"qvp-b4\""), 3u);
+    EXPECT_EQ(count(f->body, "class=\"qvp-s4\""), 3u);
 }
 
 TEST(TruthTableFigure, BudgetForEveryRowOrNone) {
@@ -98,7 +98,7 @@ TEST(TruthTableFigure, BudgetForEveryRowOrNone) {
     EXPECT_EQ(p.budget.solves, 63u);
     EXPECT_NE(f->caption.find(" (cells ordered as a Karnaugh map)"), std::string::npos);
     EXPECT_NE(f->caption.find("Ringed cell: your at"), std::string::npos);
-    EXPECT_EQ(count(f->body, "<rect class=\"qvp-b4?\" x=\"[0-9.]+\" y=\"[0-9.]+\" width=\"28.0\""), 64u);
+    EXPECT_EQ(count(f->body, "<rect class=\"qvp-s4?\" x=\"[0-9.]+\" y=\"[0-9.]+\" width=\"28.0\""), 64u);
     p = plan("truth_value", ins({{"f", "a and b or c and d or e xor f"}, {"at", six}}), 62);
     EXPECT_FALSE(truth_table_figure(p.budget, p.ctx));
     p = plan("truth_value", ins({{"f", "a or b or c or d or e or f or g"}, {"at", six + " g=1"}}));
@@ -118,7 +118,7 @@ TEST(TruthTableFigure, FormulaModeColumnsAndRing) {
     // Probe "1", the usage test "0" and the four rows.
     EXPECT_EQ(p.budget.solves, 6u);
     // Rows 01 and 10 true, the ring round row 1.
-    EXPECT_EQ(count(f->body, "<rect class=\"qvp-b\" "), 2u);
+    EXPECT_EQ(count(f->body, "<rect class=\"qvp-s\" "), 2u);
     EXPECT_NE(f->body.find("<rect class=\"qvp-k\" x=\"150.0\" y=\"172.0\""), std::string::npos);
     // Variables B and a are ordered B, a; five variables draw only the last column as a map.
     p = plan("satisfiable", ins({{"f", "a and B"}}));
@@ -129,7 +129,7 @@ TEST(TruthTableFigure, FormulaModeColumnsAndRing) {
     f = truth_table_figure(p.budget, p.ctx);
     ASSERT_TRUE(f);
     EXPECT_NE(f->caption.find("(32 cells, ordered as a Karnaugh map)"), std::string::npos);
-    EXPECT_EQ(count(f->body, "<rect class=\"qvp-b\" "), 1u);
+    EXPECT_EQ(count(f->body, "<rect class=\"qvp-s\" "), 1u);
     // Seven variables, or too little budget for n + 1 re-solves, give none.
     p = plan("satisfiable", ins({{"f", "a & b & c & d & e & f & g"}}));
     EXPECT_FALSE(truth_table_figure(p.budget, p.ctx));
@@ -154,7 +154,7 @@ TEST(TruthTableFigure, TwoFormulasAndTheAnswerColumn) {
     EXPECT_NE(f->body.find(">g</text>"), std::string::npos);
     EXPECT_EQ(f->body.find("qvp-k"), std::string::npos);
     // Cells: f 1110, g 1101, equivalent 1100: eight true cells in all.
-    EXPECT_EQ(count(f->body, "<rect class=\"qvp-b\" "), 8u);
+    EXPECT_EQ(count(f->body, "<rect class=\"qvp-s\" "), 8u);
 }
 
 TEST(TruthTableFigure, NoLogicNoTable) {
@@ -240,7 +240,7 @@ TEST(NetworkFigure, StatedEdgesOnTheEllipse) {
     EXPECT_EQ(f->title, "The network of g (3 nodes, 3 edges)");
     EXPECT_EQ(f->caption, "The 3 edges as given, drawn with the nodes on a circle.");
     EXPECT_NE(f->body.find("<circle class=\"qvp-d4\" cx=\"300.0\" cy=\"56.0\" r=\"13\"/>"
-                           "<text class=\"qvp-bt\" x=\"300.0\" y=\"60.5\" text-anchor=\"middle\" style=\"fill:#1e1d24\">a</text>"),
+                           "<text class=\"qvp-bt\" x=\"300.0\" y=\"60.5\" text-anchor=\"middle\" style=\"fill:#000000\">a</text>"),
               std::string::npos);
     EXPECT_NE(f->body.find("cx=\"418.0\" cy=\"219.5\""), std::string::npos);
     EXPECT_NE(f->body.find("cx=\"182.0\" cy=\"219.5\""), std::string::npos);
@@ -373,7 +373,7 @@ TEST(NetworkFigure, NamesAndCoordinates) {
     f = network_figure(ctx);
     ASSERT_TRUE(f);
     EXPECT_NE(f->body.find("<circle class=\"qvp-d\" cx=\"300.0\" cy=\"56.0\" r=\"13\"/>"
-                           "<text class=\"qvp-bt\" x=\"300.0\" y=\"60.5\" text-anchor=\"middle\" style=\"fill:#1e1d24\">a...</text>"),
+                           "<text class=\"qvp-bt\" x=\"300.0\" y=\"60.5\" text-anchor=\"middle\" style=\"fill:#ffffff\">a...</text>"),
               std::string::npos);
 }
 

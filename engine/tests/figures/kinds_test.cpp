@@ -99,10 +99,10 @@ TEST(TruthTable, TableGeometry) {
     EXPECT_NE(body.find("<line class=\"qvp-g\" x1=\"296.0\" y1=\"124.0\" x2=\"296.0\" y2=\"244.0\"/>"
                         "<line class=\"qvp-g\" x1=\"152.0\" y1=\"148.0\" x2=\"368.0\" y2=\"148.0\"/>"),
               std::string::npos);
-    EXPECT_NE(body.find("<rect class=\"qvp-b4\" x=\"299.0\" y=\"149.0\" width=\"66.0\" height=\"22.0\"/>"
+    EXPECT_NE(body.find("<rect class=\"qvp-s4\" x=\"299.0\" y=\"149.0\" width=\"66.0\" height=\"22.0\"/>"
                         "<text class=\"qvp-bt\" x=\"332.0\" y=\"165.3\" text-anchor=\"middle\" font-size=\"14\">0</text>"),
               std::string::npos);
-    EXPECT_NE(body.find("<rect class=\"qvp-b\" x=\"299.0\" y=\"197.0\" width=\"66.0\" height=\"22.0\"/>"
+    EXPECT_NE(body.find("<rect class=\"qvp-s\" x=\"299.0\" y=\"197.0\" width=\"66.0\" height=\"22.0\"/>"
                         "<text class=\"qvp-bt\" x=\"332.0\" y=\"213.3\" text-anchor=\"middle\" font-size=\"14\">2.5</text>"),
               std::string::npos);
     EXPECT_NE(body.find("<rect class=\"qvp-k\" x=\"150.0\" y=\"196.0\" width=\"220.0\" height=\"24.0\"/>"), std::string::npos);
@@ -142,7 +142,7 @@ TEST(TruthTable, KarnaughBitOrderAndGrayOrder) {
     EXPECT_NE(body.find("<rect class=\"qvp-f\" x=\"310.0\" y=\"122.0\" width=\"46.0\" height=\"46.0\"/>"
                         "<rect class=\"qvp-k\" x=\"308.0\" y=\"120.0\" width=\"50.0\" height=\"50.0\"/>"),
               std::string::npos);
-    EXPECT_EQ(count(body, "class=\"qvp-b4\""), 7u);
+    EXPECT_EQ(count(body, "class=\"qvp-s4\""), 7u);
 }
 
 TEST(TruthTable, MoreThanSixVariablesDrawOnlyTheNote) {

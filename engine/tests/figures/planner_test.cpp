@@ -422,6 +422,55 @@ TEST(Figures, SeriesAgainstAndEntries) {
     EXPECT_EQ(f->title, "Fit against x");  // a one-letter symbol keeps its case
     EXPECT_EQ(count(f->body, "<circle class=\"qvp-d\""), 5u);
     EXPECT_EQ(count(f->body, "<line class=\"qvp-g\" x1=\"(?!96\")[0-9.]+\" y1=\"(?!44\")"), 5u);  // stems
+    EXPECT_EQ(count(f->body, "<path class=\"qvp-c\""), 0u);  // whole-number x: no line between the stems
+    {
+        json::Value xf = json::Value::array();
+        for (double v : {1.5, 2.0, 3.0, 4.0, 5.0}) xf.push_back(v);
+        ctx.values = {{"x", "", "", xf}, {"fit", "", "", fit}};
+        f = series_figure(ctx);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(count(f->body, "<path class=\"qvp-c\""), 1u);  // x between whole numbers: the line joins them
+        ctx.values = {{"x", "", "", x}, {"fit", "", "", fit}};
+    }
+    // A list that only falls or only rises within 0..1 (a survival curve, a
+    // cumulative probability) holds each value until the next x: steps from
+    // its level before the first x, never slopes.
+    struct StepCase {
+        std::vector<double> y;
+        bool steps;
+        const char* start;  // the first point of the path, when steps
+    } step_cases[] = {
+        {{0.9, 0.7, 0.7, 0.4, 0.1}, true, "1"},
+        {{0.1, 0.3, 0.6, 0.6, 1.0}, true, "0"},
+        {{0.9, 0.7, 0.8, 0.4, 0.1}, false, ""},  // turns back: not a step curve
+        {{0.5, 0.5, 0.5, 0.5, 0.5}, false, ""},  // constant
+        {{1.5, 1.2, 0.9, 0.4, 0.1}, false, ""},  // beyond 1
+        {{0.5, 0.3, 0.2, 0.1, -0.1}, false, ""}, // below 0
+    };
+    for (const StepCase& c : step_cases) {
+        json::Value ys = json::Value::array();
+        for (double v : c.y) ys.push_back(v);
+        ctx.values = {{"time", "", "", x}, {"surv", "", "survival", ys}};
+        f = series_figure(ctx);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->caption.find("as steps") != std::string::npos, c.steps) << f->caption;
+        if (!c.steps) continue;
+        EXPECT_EQ(count(f->body, "<circle class=\"qvp-d\""), 5u);
+        // Each x takes two path points (the level before and after it), plus
+        // the start and the end: horizontal and vertical segments only.
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(f->body, m, std::regex("<path class=\"qvp-c\" d=\"([^\"]*)\"")));
+        const std::string d = m[1];
+        std::vector<std::pair<double, double>> pts;
+        const std::regex pt("[ML]([-0-9.]+),([-0-9.]+)");
+        for (auto it = std::sregex_iterator(d.begin(), d.end(), pt); it != std::sregex_iterator(); ++it)
+            pts.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+        ASSERT_EQ(pts.size(), 12u);
+        for (std::size_t i = 1; i < pts.size(); ++i)
+            EXPECT_TRUE(pts[i].first == pts[i - 1].first || pts[i].second == pts[i - 1].second) << d;
+        // The y axis runs from -0.06 to 1.06: 1 sits at 56.5 and 0 at 265.5.
+        EXPECT_NEAR(pts.front().second, std::string(c.start) == "1" ? 56.5 : 265.5, 0.1) << d;
+    }
     json::Value twelve = json::Value::array();
     for (int i = 1; i <= 12; ++i) twelve.push_back(i * 1.5);
     ctx.values = {{"m", "", "group means", twelve}};
@@ -439,11 +488,51 @@ TEST(Figures, SideBySideAndRecords) {
     ctx.values = {{"t", "", "t statistic", json::Value(2.5)},
                   {"p_value", "", "", json::Value(0.03)},
                   {"df", "", "", json::Value(9.0)}};
+    // Unitless answers are unlike (a statistic, a p-value, a count): a panel
+    // each, on its own scale, none vanishing beside the others.
     auto f = side_by_side_figure(ctx, 2);
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->title, "The computed values side by side");
-    EXPECT_EQ(f->caption, "Every answer of one unit for your inputs: t (t statistic) = 2.5; p_value (p_value) = 0.03; "
-                          "df (df) = 9.");
+    EXPECT_EQ(f->title, "The computed values, each on its own scale");
+    EXPECT_EQ(f->caption, "The answers for your inputs, each against its own scale (0 to 1 for a value of at most 1 in "
+                          "size, else 0 to a round number at or above it): t (t statistic) = 2.5; p_value (p_value) = "
+                          "0.03; df (df) = 9.");
+    EXPECT_EQ(count(f->body, "<rect class=\"qvp-b\""), 3u);
+    EXPECT_EQ(count(f->body, "<rect class=\"qvp-s4\""), 3u);
+    // Each bar fills its track as far as its value reaches its scale's end:
+    // 2.5 of 2.5, 0.03 of 1, 9 of 10 (tracks of 218 units).
+    {
+        std::vector<double> heights;
+        const std::regex bar("<rect class=\"qvp-b\" x=\"[0-9.]+\" y=\"[0-9.]+\" width=\"[0-9.]+\" height=\"([0-9.]+)\"");
+        for (auto it = std::sregex_iterator(f->body.begin(), f->body.end(), bar); it != std::sregex_iterator(); ++it)
+            heights.push_back(std::stod((*it)[1]));
+        ASSERT_EQ(heights.size(), 3u);
+        EXPECT_NEAR(heights[0], 218.0, 0.1);
+        EXPECT_NEAR(heights[1], 0.03 * 218.0, 0.1);
+        EXPECT_NEAR(heights[2], 0.9 * 218.0, 0.1);
+    }
+    EXPECT_NE(f->body.find(">p_value</text>"), std::string::npos);  // names whole, never cut
+    // Which answers share one axis: a unit that names one, and none under a
+    // twentieth of the largest.
+    struct Shared {
+        const char* unit;
+        double a, b;
+        bool one_axis;
+    } shared[] = {
+        {"kg", 1.0, 19.0, true},  {"kg", 1.0, 21.0, false}, {"kg", -3.0, 5.0, true},
+        {"", 1.0, 2.0, false},    {"1", 1.0, 2.0, false},   {"kg", 0.0, 0.0, true},
+    };
+    for (const Shared& c : shared) {
+        ctx.values = {{"a", c.unit, "", json::Value(c.a)}, {"b", c.unit, "", json::Value(c.b)}};
+        f = side_by_side_figure(ctx, 2);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->title == "The computed values side by side", c.one_axis) << c.unit << " " << c.a << " " << c.b;
+    }
+    // A long name wraps between its words under its panel.
+    ctx.values = {{"exact_p_value", "", "", json::Value(0.035)}, {"odds_ratio", "", "", json::Value(20.0)}};
+    f = side_by_side_figure(ctx, 2);
+    ASSERT_TRUE(f);
+    EXPECT_NE(f->body.find(">exact_p_value<"), std::string::npos);
+    EXPECT_NE(f->body.find(">odds_ratio<"), std::string::npos);
     ctx.values = {{"a", "kg", "", json::Value(1.0)}, {"b", "m", "", json::Value(1.0)},
                   {"c", "kg", "", json::Value(2.0)}, {"d", "m", "", json::Value(2.0)}};
     f = side_by_side_figure(ctx, 2);

@@ -55,6 +55,15 @@ TEST(Values, SeriesLabelsAndNames) {
     EXPECT_EQ(series_label(values, series_entry("means", 0)), "Group means, entry 1");
     EXPECT_EQ(series_label(values, series_output("E")), "E (J)");
     EXPECT_EQ(series_label(values, series_output("nothing")), "Nothing");
+    // A long meaning drops its closing remark before it is cut; a short one
+    // keeps it.
+    const std::vector<FigureValue> long_ones = {
+              {"t", "", "t critical value (negative for a left-tailed test, the lower tail)", json::Value(1.0)},
+              {"u", "", "upper limit (one-sided)", json::Value(1.0)},
+              {"w", "", "the average distance from each point to the centre of all the points", json::Value(1.0)}};
+    EXPECT_EQ(series_label(long_ones, series_output("t")), "t critical value");
+    EXPECT_EQ(series_label(long_ones, series_output("u")), "Upper limit (one-sided)");
+    EXPECT_EQ(series_label(long_ones, series_output("w")), "The average distance from each point to the centre of all the...");
     EXPECT_EQ(series_name(series_entry("means", 1)), "means[2]");
     EXPECT_EQ(series_is_number(values, series_entry("means", 1)), std::make_pair(true, 2.0));
     EXPECT_FALSE(series_is_number(values, series_entry("means", 2)).first);
@@ -87,6 +96,17 @@ TEST(Texts, CaseAndParentheses) {
         // Words, the article and a hyphenated word still take a capital.
         {"a probability", "a probability", "a probability", "A probability"},
         {"p-value of the test", "p-value of the test", "p-value of the test", "P-value of the test"},
+        // A formula's own parentheses stay: only a remark after a blank goes.
+        {"C(n-1, r-1) p^r (1-p)^(n-r)", "C(n-1, r-1) p^r (1-p)^(n-r)", "C(n-1, r-1) p^r (1-p)^(n-r)",
+         "C(n-1, r-1) p^r (1-p)^(n-r)"},
+        {"mean of x (a (nested) remark)", "mean of x", "mean of x (a (nested) remark)", "Mean of x (a (nested) remark)"},
+        {"odds (a) b(c)", "odds (a) b(c)", "odds (a) b(c)", "Odds (a) b(c)"},
+        // The ordinal of a symbol keeps the symbol's case; a word after a
+        // letter and a hyphen does not.
+        {"n-th root of the product", "n-th root of the product", "n-th root of the product", "n-th root of the product"},
+        {"k-th smallest value", "k-th smallest value", "k-th smallest value", "k-th smallest value"},
+        {"nth root", "nth root", "nth root", "Nth root"},
+        {"x-axis intercept", "x-axis intercept", "x-axis intercept", "X-axis intercept"},
         {"sample mean", "sample mean", "sample mean", "Sample mean"},
         {"ßeta", "ßeta", "ßeta", "SSeta"},
         {"Élan vital", "Élan vital", "élan vital", "Élan vital"},
@@ -112,7 +132,7 @@ TEST(Texts, MarkLabelKeepsBothNumbers) {
         {"the_longest_output_name_anyone_ever_gave_a_value", "-1.234e-05", "p", "3",
          "the_longest_output_name_... = -1.234e-05\nat p = 3"},
         {"p", "0.5", "the number in a rather long text input called t", "123456",
-         "p = 0.5\nat the number in a rather lo... = 123456"},
+         "p = 0.5\nat the number in a rather... = 123456"},
     };
     for (const Case& c : cases) {
         const std::string got = mark_label_text(c.name, c.y, c.label, c.x);
@@ -309,10 +329,27 @@ TEST(Sweep, Ranges) {
     SweepCandidate bounded = cand(1);
     bounded.min = 0.0;
     EXPECT_EQ(sweep_range(bounded), std::make_pair(0.25, 1.75));
+    // A value between one half and 1 (a level, a probability) runs on past
+    // itself towards 1, on the scale of its distance from 1.
     SweepCandidate top = cand(0.8);
     top.max = 1.0;
     EXPECT_DOUBLE_EQ(sweep_range(top).first, 0.2);
-    EXPECT_DOUBLE_EQ(sweep_range(top).second, 1.0);
+    EXPECT_DOUBLE_EQ(sweep_range(top).second, 0.98);
+    struct Level {
+        double v;
+        bool entry;
+        double lo, hi;
+    } levels[] = {
+        {0.95, false, 0.5, 0.995}, {0.99, false, 0.9, 0.999}, {0.6, false, 0.15, 0.96},
+        {0.5, false, 0.125, 0.875},     // one half is no level: the usual quarter to 1.75 times
+        {0.95, true, 0.2375, 1.6625},   // an entry of a data list may pass 1
+    };
+    for (const Level& l : levels) {
+        SweepCandidate c = cand(l.v);
+        if (l.entry) c.kind = SweepCandidate::Entry;
+        EXPECT_NEAR(sweep_range(c).first, l.lo, 1e-12) << l.v;
+        EXPECT_NEAR(sweep_range(c).second, l.hi, 1e-12) << l.v;
+    }
     SweepCandidate stepped = cand(4.5);
     stepped.step = 0.5;
     EXPECT_EQ(sweep_range(stepped), std::make_pair(0.5, 8.5));
