@@ -41,6 +41,8 @@ struct LineChart {
     std::string note{};        // above the frame
     bool marked_points = false;  // every point dotted and the x axis padded
     bool log_x_allowed = false;
+    bool whole_x = false;                 // x is a whole-number quantity
+    std::size_t* left_out = nullptr;      // when given: points left beyond the y range
 };
 
 std::string line_chart(const LineChart& chart);
