@@ -15,8 +15,8 @@ SVG is parsed and must show:
 - the user's own values restated exactly: wherever a caption or a mark
   label says "your x = ..." or "at x = ...", the number reads as the value
   the request gave x;
-- no label box overlapping another, with text boxes estimated from the font
-  size and the number of characters.
+- no label box overlapping another, and every label whole on the page,
+  with text boxes estimated from the font size and the number of characters.
 
 Contrast is checked by contrast_findings (a hook for the theme colours).
 
@@ -36,18 +36,40 @@ import xml.etree.ElementTree as ET
 
 SVG_NS = "{http://www.w3.org/2000/svg}"
 
-# Font size and average advance (in em) by text class; monospace faces are
-# 0.6 em a character, the sans face about 0.55 (bold 0.6).
+# Font size and face by text class: "mono" (0.6 em a character), "sans" and
+# "bold" (the sans face's advances by letter shape, below).
 TEXT_FACES = {
-    "qvp-t": (14, 0.6),
-    "qvp-l": (15, 0.6),
-    "qvp-mt": (15, 0.6),
-    "qvp-bt": (13, 0.6),
-    "qvp-lt": (13, 0.55),
-    "qvp-vt": (13, 0.6),
-    "qvp-ht": (12, 0.6),
+    "qvp-t": (14, "mono"),
+    "qvp-l": (15, "bold"),
+    "qvp-mt": (15, "mono"),
+    "qvp-bt": (13, "bold"),
+    "qvp-lt": (13, "sans"),
+    "qvp-vt": (13, "mono"),
+    "qvp-ht": (12, "mono"),
 }
-DEFAULT_FACE = (12, 0.55)
+DEFAULT_FACE = (12, "sans")
+
+
+def text_width(text, size, face):
+    """About how wide a line is set: DejaVu's advances (in em) by letter shape."""
+    if face == "mono":
+        return 0.6 * size * len(text)
+    bold = face == "bold"
+    em = 0.0
+    for c in text:
+        if c in "ilj'|!I":
+            em += 0.35 if bold else 0.28
+        elif c in "tfr().,:;/-":
+            em += 0.45 if bold else 0.38
+        elif c == " ":
+            em += 0.35 if bold else 0.32
+        elif c in "mwMW":
+            em += 1.0 if bold else 0.95
+        elif c.isupper():
+            em += 0.75 if bold else 0.7
+        else:
+            em += 0.68 if bold else 0.62
+    return em * size
 # Where the x tick labels stand (the frame's bottom + 20) and where the y
 # tick labels end (the frame's left - 6).
 X_TICK_BASELINE = "298"
@@ -121,11 +143,11 @@ def drawn_points(root):
 
 
 def text_items(root):
-    """(class, x, y, anchor, text, font size, advance, rotated) of every text line."""
+    """(class, x, y, anchor, text, font size, face, rotated) of every text line."""
     out = []
     for el in root.iter(SVG_NS + "text"):
         cls = next((c for c in classes(el) if c in TEXT_FACES), None)
-        size, adv = TEXT_FACES.get(cls, DEFAULT_FACE)
+        size, face = TEXT_FACES.get(cls, DEFAULT_FACE)
         m = re.search(r"font-size:([0-9.]+)px", el.get("style") or "")
         if m:
             size = float(m.group(1))
@@ -142,15 +164,15 @@ def text_items(root):
                 else:
                     sy = y + (float(sp.get("dy") or 0) if i else float(sp.get("dy") or 0))
                 y = sy
-                out.append((cls, sx, sy, anchor, "".join(sp.itertext()), size, adv, rotated))
+                out.append((cls, sx, sy, anchor, "".join(sp.itertext()), size, face, rotated))
         else:
-            out.append((cls, x, y, anchor, "".join(el.itertext()), size, adv, rotated))
+            out.append((cls, x, y, anchor, "".join(el.itertext()), size, face, rotated))
     return out
 
 
 def text_box(item):
-    _, x, y, anchor, text, size, adv, _ = item
-    w = len(text) * adv * size
+    _, x, y, anchor, text, size, face, _ = item
+    w = text_width(text, size, face)
     left = x - w / 2 if anchor == "middle" else x - w if anchor == "end" else x
     return left, y - 0.72 * size, left + w, y + 0.2 * size
 
@@ -239,6 +261,19 @@ def check_overlaps(root):
     return out
 
 
+def check_on_page(root, titles):
+    """Every text line whole on the 520 x 340 document: the axis titles
+    (class qvp-l) when `titles`, every other line when not."""
+    out = []
+    for item in text_items(root):
+        if item[7] or not item[4].strip() or (item[0] == "qvp-l") != titles:
+            continue
+        left, top, right, bottom = text_box(item)
+        if left < -1 or right > 521 or top < -1 or bottom > 341:
+            out.append("label runs off the document: %r" % item[4])
+    return out
+
+
 def contrast_findings(root):
     """Texts whose colour stands too close to the card colour of a theme.
 
@@ -248,13 +283,57 @@ def contrast_findings(root):
 
 
 def check_figure(fig, inputs):
+    """The findings that fail the check, and the notes that are only reported:
+    axis titles cut at the page's edge wait for titles that wrap."""
     root = ET.fromstring(fig["svg"])
     caption = fig["caption"]
-    return (check_frame(root, caption) + check_ticks(root) + check_restated(root, caption, inputs)
-            + check_overlaps(root) + contrast_findings(root))
+    findings = (check_frame(root, caption) + check_ticks(root) + check_restated(root, caption, inputs)
+                + check_overlaps(root) + check_on_page(root, False) + contrast_findings(root))
+    return findings, check_on_page(root, True)
+
+
+def self_test():
+    """Each check finds the fault it is there for in a small made-up figure,
+    and none in its corrected twin."""
+    frame = '<rect class="qvp-f" x="96" y="44" width="408" height="234"/>'
+
+    def svg(body):
+        return '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 520 340">' + frame + body + "</svg>"
+
+    def ticks(labels):
+        return "".join('<text class="qvp-t" x="%d" y="298" text-anchor="middle">%s</text>' % (120 + 90 * i, t)
+                       for i, t in enumerate(labels))
+
+    cases = [
+        # (what, svg body, caption, inputs, finds a fault)
+        ("repeated ticks", ticks(["4.8e+05", "4.8e+05", "4.8e+05"]), "", {}, True),
+        ("distinct ticks", ticks(["479990", "480000", "480010"]), "", {}, False),
+        ("a curve out of the top", '<path class="qvp-c" d="M100,100 L200,-11868 L300,100"/>', "", {}, True),
+        ("an isolated value the caption names", '<path class="qvp-c" d="M100,100 L200,-50 L300,100"/>',
+         "1 isolated value lies far beyond the others, above or below the frame.", {}, False),
+        ("a rounded restatement", "", "Marked: your xbar = 1000 gives p = 0.5.", {"xbar": 1000.5}, True),
+        ("an exact restatement", "", "Marked: your xbar = 1000.5 gives p = 0.5.", {"xbar": "1000.5"}, False),
+        ("a rounded mark label", '<text class="qvp-mt" x="200" y="100">at x = 100</text>', "", {"x": 100.01}, True),
+        ("labels on top of each other", '<text class="qvp-lt" x="200" y="100">first label</text>'
+         '<text class="qvp-lt" x="210" y="104">second label</text>', "", {}, True),
+        ("labels apart", '<text class="qvp-lt" x="200" y="100">first label</text>'
+         '<text class="qvp-lt" x="200" y="130">second label</text>', "", {}, False),
+        ("a tick label off the page", '<text class="qvp-t" x="515" y="298" text-anchor="middle">100.015</text>',
+         "", {}, True),
+    ]
+    bad = 0
+    for what, body, caption, inputs, faulty in cases:
+        findings, _ = check_figure({"svg": svg(body), "caption": caption}, inputs)
+        if bool(findings) != faulty:
+            bad += 1
+            print("self-test: %s: %s" % (what, findings or "no finding"))
+    return bad
 
 
 def main():
+    if self_test():
+        print("the checks themselves are wrong; nothing else checked")
+        return 1
     ap = argparse.ArgumentParser()
     ap.add_argument("--driver", required=True)
     ap.add_argument("--data", required=True, help="data/capabilities")
@@ -270,7 +349,7 @@ def main():
     if args.only:
         requests = [r for r in requests if args.only in r[1]]
 
-    failures = figures = 0
+    failures = figures = notes = 0
     for model in ("statistics", "test"):
         batch = [r for r in requests if r[0] == model]
         if not batch:
@@ -281,10 +360,15 @@ def main():
                 continue  # an answer without figures (refused inputs) has nothing to check
             for fig in reply:
                 figures += 1
-                for finding in check_figure(fig, inputs):
+                findings, reported = check_figure(fig, inputs)
+                for finding in findings:
                     failures += 1
                     print("%s %s (%s) %s: %s" % (model, key, why, fig["slug"], finding))
-    print("%d figures checked, %d findings" % (figures, failures))
+                for note in reported:
+                    notes += 1
+                    print("note (not failed): %s %s %s: axis title %s" % (model, key, fig["slug"], note))
+    print("%d figures checked, %d findings, %d axis titles cut at the page's edge (reported only)"
+          % (figures, failures, notes))
     return 1 if failures else 0
 
 

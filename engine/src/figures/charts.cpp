@@ -448,6 +448,8 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
                             mn < 0 ? std::optional<double>(mn) : std::nullopt);
         ya = up_frame(lo, hi);
     }
+    // Bars of whole numbers (counts, shifts) get whole ticks.
+    ya.whole = std::all_of(values.begin(), values.end(), [](double v) { return v == std::trunc(v); });
     std::string body;
     draw_axes(body, std::nullopt, ya, x_title, y_title, note);
     const double slot = kPlotFrame.width / static_cast<double>(d);

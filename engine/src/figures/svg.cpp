@@ -135,9 +135,18 @@ std::pair<AxisScale, AxisScale> PlaneBox::square_axes() const noexcept {
 
 namespace {
 
+// The monospace tick face is about 0.6 em a character at 14px.
+double tick_label_half_width(const std::string& label) { return 0.6 * 14 * static_cast<double>(scalar_count(label)) / 2; }
+
+// Where an x tick label is centred: under its tick, slid inwards just
+// enough to stay whole on the document (520 wide) at either end.
+double x_label_centre(double tick_x, const std::string& label) {
+    const double half = tick_label_half_width(label);
+    return std::clamp(tick_x, 2 + half, std::max(2 + half, 518 - half));
+}
+
 // Which x tick labels are written: every one when they stand apart, else
-// every other one (and so on), so that long labels never run together. The
-// monospace tick face is about 0.6 em a character.
+// every other one (and so on), so that long labels never run together.
 std::vector<bool> x_labels_shown(const AxisScale& x, const std::vector<double>& ticks,
                                  const std::vector<std::string>& labels) {
     const std::size_t n = ticks.size();
@@ -148,7 +157,8 @@ std::vector<bool> x_labels_shown(const AxisScale& x, const std::vector<double>& 
         double prev_right = -1e300;
         for (std::size_t i = 0; i < n; ++i) {
             if (!shown[i]) continue;
-            const double c = axis_position(x, ticks[i]), half = 0.6 * 14 * static_cast<double>(scalar_count(labels[i])) / 2;
+            const double c = x_label_centre(axis_position(x, ticks[i]), labels[i]);
+            const double half = tick_label_half_width(labels[i]);
             if (c - half < prev_right + 6) clear = false;
             prev_right = c + half;
         }
@@ -174,8 +184,8 @@ void draw_axes(std::string& body, const std::optional<AxisScale>& x, const std::
             const std::string px = fixed1(axis_position(*x, ticks[i]));
             body += "<line class=\"qvp-g\" x1=\"" + px + "\" y1=\"" + top + "\" x2=\"" + px + "\" y2=\"" + bottom + "\"/>";
             if (shown[i])
-                body += "<text class=\"qvp-t\" x=\"" + px + "\" y=\"" + baseline + "\" text-anchor=\"middle\">" +
-                        xml_escape(labels[i]) + "</text>";
+                body += "<text class=\"qvp-t\" x=\"" + fixed1(x_label_centre(axis_position(*x, ticks[i]), labels[i])) +
+                        "\" y=\"" + baseline + "\" text-anchor=\"middle\">" + xml_escape(labels[i]) + "</text>";
         }
     }
     if (y) {
