@@ -174,6 +174,8 @@ std::vector<double> axis_ticks(const AxisScale& a) {
     const int stride = count <= 7 ? 1 : (count + 5) / 6;
     for (int p = last; p >= first; p -= stride) out.push_back(pow10i(p));
     std::reverse(out.begin(), out.end());
+    // The top decade gets a tick of its own when the axis runs far into it.
+    if (stride == 1 && a.hi >= 5 * pow10i(last) * (1 - eps)) out.push_back(5 * pow10i(last));
     return out;
 }
 

@@ -32,7 +32,8 @@ std::string user_number_text(double x, std::string_view typed = {});
 // Where the ticks of an axis go: on a linear axis at steps of 1, 2 or 5 times
 // a power of ten (whole steps on a whole-number axis); on a logarithmic one at
 // powers of ten, every one when few (with 2 and 5 between when the axis spans
-// fewer than three decades), else every k-th counted down from the top decade.
+// fewer than three decades, and 5 in the top decade when it reaches there),
+// else every k-th counted down from the top decade.
 std::vector<double> axis_ticks(const AxisScale& a);
 
 // The labels of those ticks: distinct, in one notation per axis.

@@ -79,18 +79,33 @@ std::string_view first_word(std::string_view t) {
 // tenth of the value: a centre and its limits, a hypothesised mean beside the
 // sample's) is at home on their scale, not on its own size: a sweep from a
 // quarter to 1.75 times it would put every one of them in one pixel.
+// The same holds for an entry of a list among the other entries (data
+// values around 10 that differ in the first decimal).
+void take_near(const SweepCandidate& c, double& lo, double& hi, bool& any, double o) {
+    if (!std::isfinite(o) || std::fabs(o - c.value) > 0.1 * std::fabs(c.value)) return;
+    lo = std::min(lo, o);
+    hi = std::max(hi, o);
+    any = any || o != c.value;
+}
+
 void set_near_spans(std::vector<SweepCandidate>& scalars) {
     for (SweepCandidate& c : scalars) {
         if (c.integer || c.value == 0 || !std::isfinite(c.value)) continue;
         double lo = c.value, hi = c.value;
         bool any = false;
-        for (const SweepCandidate& o : scalars) {
-            if (&o == &c || o.integer || o.unit != c.unit || !std::isfinite(o.value)) continue;
-            if (std::fabs(o.value - c.value) > 0.1 * std::fabs(c.value)) continue;
-            lo = std::min(lo, o.value);
-            hi = std::max(hi, o.value);
-            any = any || o.value != c.value;
-        }
+        for (const SweepCandidate& o : scalars)
+            if (&o != &c && !o.integer && o.unit == c.unit) take_near(c, lo, hi, any, o.value);
+        if (any && hi > lo) c.near_span = std::pair{lo, hi};
+    }
+}
+
+void set_entry_near_spans(std::vector<SweepCandidate>& entries) {
+    for (SweepCandidate& c : entries) {
+        if (c.kind != SweepCandidate::Entry || c.value == 0 || !std::isfinite(c.value)) continue;
+        double lo = c.value, hi = c.value;
+        bool any = false;
+        for (std::size_t i = 0; i < c.vector.size(); ++i)
+            if (i != c.index) take_near(c, lo, hi, any, c.vector[i]);
         if (any && hi > lo) c.near_span = std::pair{lo, hi};
     }
 }
@@ -196,6 +211,8 @@ std::vector<SweepCandidate> collect_candidates(const PlanContext& ctx, uint64_t 
         }
     }
     set_near_spans(scalars);
+    set_entry_near_spans(secondary);
+    set_entry_near_spans(matrices);
     std::vector<SweepCandidate> merged = std::move(scalars);
     if (merged.size() < 10) {
         const std::size_t take = std::min<std::size_t>(10 - merged.size(), 8);

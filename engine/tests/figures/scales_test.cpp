@@ -76,6 +76,8 @@ TEST(Ticks, DecadesWholeStepsAndOneNotation) {
         // Many: every decade, counted down from the top one.
         {1e-13, 0.5, true, false, {1e-13, 1e-10, 1e-7, 1e-4, 1e-1}},
         {1e-5, 0.2, true, false, {1e-5, 1e-4, 1e-3, 1e-2, 1e-1}},
+        // An axis far into its top decade gets a tick there.
+        {1e-5, 0.64, true, false, {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 0.5}},
         // Within a factor of 2.5: plain steps.
         {3, 7, true, false, {3, 4, 5, 6, 7}},
         // A whole-number axis never steps by less than 1.
