@@ -197,6 +197,51 @@ std::vector<std::string> tick_labels(const AxisScale& a, const std::vector<doubl
     return distinct_number_texts(ticks);
 }
 
+namespace {
+
+std::size_t longest(const std::vector<std::string>& xs) {
+    std::size_t n = 0;
+    for (const std::string& x : xs) n = std::max(n, x.size());
+    return n;
+}
+
+// Distinct texts all written with an exponent.
+std::vector<std::string> exponent_texts(const std::vector<double>& xs) {
+    for (int sig = 1; sig <= 17; ++sig) {
+        std::vector<std::string> out;
+        for (double x : xs) out.push_back(exponent_text(x, sig));
+        if (texts_distinct(xs, out)) return out;
+    }
+    return distinct_number_texts(xs);
+}
+
+}  // namespace
+
+FittedTickLabels fitted_tick_labels(const AxisScale& a, const std::vector<double>& ticks, std::size_t max_chars) {
+    FittedTickLabels out{tick_labels(a, ticks), {}};
+    if (longest(out.labels) <= max_chars) return out;
+    std::vector<std::string> e = exponent_texts(ticks);
+    if (longest(e) <= max_chars) {
+        out.labels = std::move(e);
+        return out;
+    }
+    if (a.log || ticks.size() < 2) return out;
+    // A round offset a thousand spans wide, near the middle tick.
+    const double span = ticks.back() - ticks.front();
+    if (!(span > 0) || !std::isfinite(span)) return out;
+    const double unit = std::pow(10.0, std::ceil(std::log10(span * 1000)));
+    const double offset = std::round(ticks[ticks.size() / 2] / unit) * unit;
+    if (offset == 0 || !std::isfinite(offset)) return out;
+    std::vector<double> rest;
+    for (double t : ticks) rest.push_back(t - offset);
+    std::vector<std::string> r = distinct_number_texts(rest);
+    if (longest(r) > max_chars) r = exponent_texts(rest);
+    out.labels = std::move(r);
+    const std::vector<std::string> o = distinct_number_texts(std::vector<double>{offset});
+    out.title_suffix = offset < 0 ? " + " + o.front().substr(1) : " \u2212 " + o.front();
+    return out;
+}
+
 YRange line_chart_y_range(const std::vector<std::vector<ChartPoint>>& series, const double* mark_y) {
     std::vector<double> ys;
     for (const auto& s : series)

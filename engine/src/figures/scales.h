@@ -39,6 +39,16 @@ std::vector<double> axis_ticks(const AxisScale& a);
 // The labels of those ticks: distinct, in one notation per axis.
 std::vector<std::string> tick_labels(const AxisScale& a, const std::vector<double>& ticks);
 
+// Tick labels that fit in `max_chars` characters: the labels above; else in
+// exponent notation; else, when the ticks share a long common part (values
+// that differ only in their seventh digit), each tick less a round offset,
+// with the offset's text (" − 2e-07") for the axis title.
+struct FittedTickLabels {
+    std::vector<std::string> labels;
+    std::string title_suffix;
+};
+FittedTickLabels fitted_tick_labels(const AxisScale& a, const std::vector<double>& ticks, std::size_t max_chars);
+
 // The y range of a line chart over its series (in drawing order, a point not
 // present being a gap) and the marked y. An isolated point far beyond the
 // rest may be left out of the range, never a run of two or more neighbouring

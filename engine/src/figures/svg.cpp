@@ -188,10 +188,14 @@ void draw_axes(std::string& body, const std::optional<AxisScale>& x, const std::
                         "\" y=\"" + baseline + "\" text-anchor=\"middle\">" + xml_escape(labels[i]) + "</text>";
         }
     }
+    std::string y_suffix;  // the offset the y tick labels leave out, when they leave one out
     if (y) {
         const std::string text_end = std::to_string(kPlotFrame.left - 6);
         const std::vector<double> ticks = axis_ticks(*y);
-        const std::vector<std::string> labels = tick_labels(*y, ticks);
+        // The labels end 6 left of the frame: ten characters fit there.
+        const FittedTickLabels fitted = fitted_tick_labels(*y, ticks, 10);
+        const std::vector<std::string>& labels = fitted.labels;
+        y_suffix = fitted.title_suffix;
         for (std::size_t i = 0; i < ticks.size(); ++i) {
             const double py = axis_position(*y, ticks[i]);
             body += "<line class=\"qvp-g\" x1=\"" + left + "\" y1=\"" + fixed1(py) + "\" x2=\"" + right + "\" y2=\"" +
@@ -204,9 +208,12 @@ void draw_axes(std::string& body, const std::optional<AxisScale>& x, const std::
     if (!x_title.empty())
         body += "<text class=\"qvp-l\" x=\"" + fixed1(kPlotFrame.centre_x()) + "\" y=\"326\" text-anchor=\"middle\">" +
                 xml_escape(shorten(x_title, 62)) + "</text>";
-    if (!y_title.empty())
+    if (!y_title.empty() || !y_suffix.empty()) {
+        const std::size_t room = 34 - std::min<std::size_t>(scalar_count(y_suffix), 20);
+        const std::string t = (y_title.empty() ? std::string() : shorten(y_title, room)) + y_suffix;
         body += "<text class=\"qvp-l\" transform=\"translate(16," + fixed1(kPlotFrame.centre_y()) +
-                ") rotate(-90)\" text-anchor=\"middle\">" + xml_escape(shorten(y_title, 34)) + "</text>";
+                ") rotate(-90)\" text-anchor=\"middle\">" + xml_escape(t) + "</text>";
+    }
     draw_corner_note(body, note);
 }
 

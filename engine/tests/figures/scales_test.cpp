@@ -103,6 +103,32 @@ TEST(Ticks, DecadesWholeStepsAndOneNotation) {
     for (std::size_t i = 0; i < l.size(); ++i) EXPECT_NEAR(std::stod(l[i]), t[i], 1e-9) << l[i];
 }
 
+TEST(Ticks, LabelsFitBesideTheFrame) {
+    // Large whole ticks: exponent notation when all the digits do not fit.
+    const AxisScale big{0.8e14, 3.2e14, 278, 44, false};
+    FittedTickLabels f = fitted_tick_labels(big, axis_ticks(big), 10);
+    EXPECT_EQ(f.labels, (std::vector<std::string>{"1e+14", "1.5e+14", "2e+14", "2.5e+14", "3e+14"}));
+    EXPECT_EQ(f.title_suffix, "");
+    // Values that share their first six digits: each less a round offset
+    // that the axis title names.
+    const AxisScale close{1.999997e-07, 1.9999999e-07, 278, 44, false};
+    const std::vector<double> t = axis_ticks(close);
+    f = fitted_tick_labels(close, t, 10);
+    EXPECT_EQ(f.title_suffix, " \u2212 2e-07");
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        EXPECT_LE(f.labels[i].size(), 10u) << f.labels[i];
+        EXPECT_NEAR(std::stod(f.labels[i]) + 2e-07, t[i], 1e-18) << f.labels[i];
+        seen.insert(f.labels[i]);
+    }
+    EXPECT_EQ(seen.size(), t.size());
+    // Short labels stay as they are.
+    const AxisScale small{0, 1, 278, 44, false};
+    f = fitted_tick_labels(small, axis_ticks(small), 10);
+    EXPECT_EQ(f.labels.front(), "0");
+    EXPECT_EQ(f.title_suffix, "");
+}
+
 std::vector<ChartPoint> line(std::vector<double> ys) {
     std::vector<ChartPoint> out;
     for (std::size_t i = 0; i < ys.size(); ++i) out.push_back(ChartPoint{true, double(i), ys[i]});
