@@ -6,12 +6,14 @@
 //
 //   figure_gallery <folder>
 //   figure_gallery --raster <file.svg>...
+//   figure_gallery --png <file.svg>...
 //
 // Writes <folder>/<key>-<n>-light.png, <key>-<n>-dark.png (each on its
 // theme's card colour), the figure's own
 // <key>-<n>.svg (for comparing figures byte for byte) and index.html.
 // With --raster it draws each SVG file in both themes and reports the ones
-// that do not draw at 520 by 340 (exit status 1), writing nothing.
+// that do not draw at 520 by 340 (exit status 1), writing nothing; with
+// --png it also writes <file>-light.png and <file>-dark.png beside each.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -116,6 +118,10 @@ int raster_check(int argc, char** argv) {
             if (!raster || raster->width != 520 || raster->height != 340) {
                 std::printf("%s: does not draw in the %s theme\n", argv[i], dark ? "dark" : "light");
                 ++failures;
+            } else if (std::string(argv[1]) == "--png") {
+                std::filesystem::path png = argv[i];
+                png.replace_extension();
+                if (!qv::desktop::write_png(png.string() + (dark ? "-dark.png" : "-light.png"), *raster)) ++failures;
             }
         }
     }
@@ -126,9 +132,10 @@ int raster_check(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::string(argv[1]) == "--raster") return raster_check(argc, argv);
+    if (argc >= 2 && (std::string(argv[1]) == "--raster" || std::string(argv[1]) == "--png"))
+        return raster_check(argc, argv);
     if (argc != 2) {
-        std::fputs("usage: figure_gallery <folder> | figure_gallery --raster <file.svg>...\n", stderr);
+        std::fputs("usage: figure_gallery <folder> | figure_gallery (--raster | --png) <file.svg>...\n", stderr);
         return 2;
     }
     const std::filesystem::path dir = argv[1];

@@ -477,7 +477,8 @@ std::optional<FigureContent> series_figure(const PlanContext& ctx) {
                                         .x_hi = static_cast<double>(n),
                                         .y_title = y_title,
                                         .note = ctx.summary,
-                                        .marked_points = true});
+                                        .marked_points = true,
+                                        .whole_x = true});
     } else {
         std::vector<BarSeries> bs;
         for (const NumberList* s : series) {
@@ -1084,7 +1085,8 @@ std::optional<FigureContent> prefix_figure(FigureBudget& budget, const PlanConte
                                       .mark = ChartMark{true, static_cast<double>(n), own.second},
                                       .mark_label = "your full input",
                                       .note = ctx.summary,
-                                      .marked_points = true});
+                                      .marked_points = true,
+                                      .whole_x = true});
         f.title = shorten(strip_parenthetical(label), 50) + " for growing prefixes of " + T.symbol;
         f.caption = capitalize_first(strip_parenthetical(label)) + " for the first 1, 2, ... letters of " + T.symbol +
                     "; the last point is your full input (" + series_name(S) + " = " + sig4(own.second) + ").";

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "figures/scales.h"
 #include "figures/texts.h"
 #include "text/number.h"
 
@@ -16,18 +17,6 @@ bool before(double a, double b) noexcept {
     if (std::isnan(a)) return false;
     if (std::isnan(b)) return true;
     return a < b;
-}
-
-// Widens an empty or non-finite range, then pads it by `pad` of its span.
-void widen_and_pad(double& lo, double& hi, double pad) {
-    if (lo >= hi || !std::isfinite(hi - lo)) {
-        const double d = lo == 0 ? 1.0 : std::fabs(lo) * 0.1;
-        lo -= d;
-        hi += d;
-    }
-    const double p = (hi - lo) * pad;
-    lo -= p;
-    hi += p;
 }
 
 // A bar's value label stands 4 above the bar's end (13 below a negative
@@ -304,39 +293,17 @@ std::string line_chart(const LineChart& chart) {
             hi += p;
         }
     }
-    const AxisScale xa = across_frame(lo, hi, log_x);
+    AxisScale xa = across_frame(lo, hi, log_x);
+    xa.whole = chart.whole_x;
 
     // y axis
     std::optional<AxisScale> ya;
     if (n > 0) {
-        double mn = NAN, mx = NAN;
-        for (double y : ys) {
-            if (std::isnan(y)) continue;
-            if (std::isnan(mn) || y < mn) mn = y;
-            if (std::isnan(mx) || y > mx) mx = y;
-        }
-        if (std::isnan(mn)) mn = mx = 0.0;
-        if (mn > 0 && mx / mn > 1000) {
-            ya = up_frame(mn / 1.3, mx * 1.3, true);
-        } else {
-            double ylo = mn, yhi = mx;
-            if (n > 9) {
-                std::vector<double> sorted = ys;
-                sort_ascending(sorted);
-                const double p10 = sorted[n / 10];
-                const double p90 = sorted[(9 * n) / 10];
-                if (p10 < p90 && mx - mn > 8 * (p90 - p10)) {
-                    ylo = std::max(mn, p10 - (p90 - p10));
-                    yhi = std::min(mx, p90 + (p90 - p10));
-                    if (mark.present && !std::isnan(mark.y)) {
-                        ylo = std::min(ylo, mark.y);
-                        yhi = std::max(yhi, mark.y);
-                    }
-                }
-            }
-            widen_and_pad(ylo, yhi, 0.06);
-            ya = up_frame(ylo, yhi);
-        }
+        std::vector<std::vector<ChartPoint>> runs;
+        for (const ChartSeries& s : series) runs.push_back(s.points);
+        const YRange yr = line_chart_y_range(runs, mark.present ? &mark.y : nullptr);
+        ya = up_frame(yr.lo, yr.hi, yr.log);
+        if (chart.left_out) *chart.left_out = yr.left_out;
     }
 
     std::string body;
@@ -544,6 +511,8 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
                             mn < 0 ? std::optional<double>(mn) : std::nullopt);
         ya = up_frame(lo, hi);
     }
+    // Bars of whole numbers (counts, shifts) get whole ticks.
+    ya.whole = std::all_of(values.begin(), values.end(), [](double v) { return v == std::trunc(v); });
     std::string body;
     draw_axes(body, std::nullopt, ya, x_title, y_title, note);
     const double slot = kPlotFrame.width / static_cast<double>(d);

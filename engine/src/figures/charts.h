@@ -44,6 +44,8 @@ struct LineChart {
     // would claim values between them; the x axis padded.
     bool marked_points = false;
     bool log_x_allowed = false;
+    bool whole_x = false;                 // x is a whole-number quantity
+    std::size_t* left_out = nullptr;      // when given: points left beyond the y range
 };
 
 std::string line_chart(const LineChart& chart);

@@ -97,6 +97,10 @@ struct SweepCandidate {
     std::optional<std::string> text_output;
     std::optional<std::vector<double>> points;
     double value = 0.0;
+    std::string value_text;  // the value as the user wrote it, for restating it
+    // The span of the other inputs lying close around the value (limits, a
+    // centre): the scale of the problem where it is much finer than the value.
+    std::optional<std::pair<double, double>> near_span;
     bool integer = false;
     bool wide = false;
     bool logarithmic = false;

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "figures/scales.h"
 #include "figures/texts.h"
 
 namespace qv {
@@ -57,25 +58,6 @@ constexpr std::string_view kClipPlaceholder = "CLIPID";
 std::string frame_rect_attributes() {
     return " x=\"" + std::to_string(kPlotFrame.left) + "\" y=\"" + std::to_string(kPlotFrame.top) + "\" width=\"" +
            std::to_string(kPlotFrame.width) + "\" height=\"" + std::to_string(kPlotFrame.height) + "\"";
-}
-
-int32_t saturate_i32(double x) noexcept {
-    if (std::isnan(x)) return 0;
-    if (x >= 2147483647.0) return INT32_MAX;
-    if (x <= -2147483648.0) return INT32_MIN;
-    return static_cast<int32_t>(x);
-}
-
-double pow10_int(int64_t p) noexcept {
-    const bool neg = p < 0;
-    uint64_t e = neg ? static_cast<uint64_t>(-p) : static_cast<uint64_t>(p);
-    double result = 1.0, base = 10.0;
-    while (e) {
-        if (e & 1) result *= base;
-        base *= base;
-        e >>= 1;
-    }
-    return neg ? 1.0 / result : result;
 }
 
 }  // namespace
@@ -164,38 +146,43 @@ std::pair<AxisScale, AxisScale> PlaneBox::square_axes() const noexcept {
     return {across_frame(lx, hx), up_frame(ly, hy)};
 }
 
-std::vector<double> axis_ticks(const AxisScale& a) {
-    std::vector<double> out;
-    if (a.log) {
-        const int32_t lo = saturate_i32(std::ceil(std::log10(a.lo)));
-        const int32_t hi = saturate_i32(std::floor(std::log10(a.hi)));
-        const int64_t k = std::max<int64_t>(int64_t{hi} - lo + 1, 1);
-        const int64_t stride = std::max<int64_t>((k + 5) / 6, 1);
-        if (hi < lo) {
-            out.push_back(std::sqrt(a.hi / a.lo) * a.lo);
-            return out;
-        }
-        for (int64_t p = lo; p <= hi; p += stride) out.push_back(pow10_int(p));
-        return out;
-    }
-    const double span = a.hi - a.lo;
-    if (!(std::isfinite(span) && span > 0)) {
-        out.push_back(a.lo);
-        return out;
-    }
-    const double raw = span / 5;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    const double f = raw / magnitude;
-    const double nice = f < 1.5 ? 1 : f < 3 ? 2 : f < 7 ? 5 : 10;
-    const double step = magnitude * nice;
-    double t = std::ceil(a.lo / step) * step;
-    const double eps = step * 1e-9;
-    while (t <= a.hi + eps && out.size() < 12) {
-        out.push_back(std::fabs(t) < eps ? 0.0 : t);
-        t = t + step;
-    }
-    return out;
+namespace {
+
+// The monospace tick face is about 0.6 em a character at 14px.
+double tick_label_half_width(const std::string& label) { return 0.6 * 14 * static_cast<double>(scalar_count(label)) / 2; }
+
+// Where an x tick label is centred: under its tick, slid inwards just
+// enough to stay whole on the document (520 wide) at either end.
+double x_label_centre(double tick_x, const std::string& label) {
+    const double half = tick_label_half_width(label);
+    return std::clamp(tick_x, 2 + half, std::max(2 + half, 518 - half));
 }
+
+// Which x tick labels are written: every one when they stand apart, else
+// every other one (and so on), so that long labels never run together.
+std::vector<bool> x_labels_shown(const AxisScale& x, const std::vector<double>& ticks,
+                                 const std::vector<std::string>& labels) {
+    const std::size_t n = ticks.size();
+    for (std::size_t every = 1; every < std::max<std::size_t>(n, 2); ++every) {
+        std::vector<bool> shown(n, false);
+        for (std::size_t i = 0; i < n; i += every) shown[i] = true;
+        bool clear = true;
+        double prev_right = -1e300;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!shown[i]) continue;
+            const double c = x_label_centre(axis_position(x, ticks[i]), labels[i]);
+            const double half = tick_label_half_width(labels[i]);
+            if (c - half < prev_right + 6) clear = false;
+            prev_right = c + half;
+        }
+        if (clear) return shown;
+    }
+    std::vector<bool> first(n, false);
+    if (n) first[0] = true;
+    return first;
+}
+
+}  // namespace
 
 void draw_axes(std::string& body, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
                std::string_view x_title, std::string_view y_title, std::string_view note) {
@@ -203,30 +190,43 @@ void draw_axes(std::string& body, const std::optional<AxisScale>& x, const std::
     if (x) {
         const std::string top = std::to_string(kPlotFrame.top), bottom = std::to_string(kPlotFrame.bottom());
         const std::string baseline = std::to_string(kTickTextBaseline);
-        for (double v : axis_ticks(*x)) {
-            const std::string px = fixed1(axis_position(*x, v));
+        const std::vector<double> ticks = axis_ticks(*x);
+        const std::vector<std::string> labels = tick_labels(*x, ticks);
+        const std::vector<bool> shown = x_labels_shown(*x, ticks, labels);
+        for (std::size_t i = 0; i < ticks.size(); ++i) {
+            const std::string px = fixed1(axis_position(*x, ticks[i]));
             body += "<line class=\"qvp-g\" x1=\"" + px + "\" y1=\"" + top + "\" x2=\"" + px + "\" y2=\"" + bottom + "\"/>";
-            body += "<text class=\"qvp-t\" x=\"" + px + "\" y=\"" + baseline + "\" text-anchor=\"middle\">" +
-                    xml_escape(sig4(v)) + "</text>";
+            if (shown[i])
+                body += "<text class=\"qvp-t\" x=\"" + fixed1(x_label_centre(axis_position(*x, ticks[i]), labels[i])) +
+                        "\" y=\"" + baseline + "\" text-anchor=\"middle\">" + xml_escape(labels[i]) + "</text>";
         }
     }
+    std::string y_suffix;  // the offset the y tick labels leave out, when they leave one out
     if (y) {
         const std::string text_end = std::to_string(kPlotFrame.left - 6);
-        for (double v : axis_ticks(*y)) {
-            const double py = axis_position(*y, v);
+        const std::vector<double> ticks = axis_ticks(*y);
+        // The labels end 6 left of the frame: ten characters fit there.
+        const FittedTickLabels fitted = fitted_tick_labels(*y, ticks, 10);
+        const std::vector<std::string>& labels = fitted.labels;
+        y_suffix = fitted.title_suffix;
+        for (std::size_t i = 0; i < ticks.size(); ++i) {
+            const double py = axis_position(*y, ticks[i]);
             body += "<line class=\"qvp-g\" x1=\"" + left + "\" y1=\"" + fixed1(py) + "\" x2=\"" + right + "\" y2=\"" +
                     fixed1(py) + "\"/>";
             body += "<text class=\"qvp-t\" x=\"" + text_end + "\" y=\"" + fixed1(py + 5) + "\" text-anchor=\"end\">" +
-                    xml_escape(sig4(v)) + "</text>";
+                    xml_escape(labels[i]) + "</text>";
         }
     }
     body += "<rect class=\"qvp-f\"" + frame_rect_attributes() + "/>";
     if (!x_title.empty())
         body += "<text class=\"qvp-l\" x=\"" + fixed1(kPlotFrame.centre_x()) + "\" y=\"326\" text-anchor=\"middle\">" +
                 xml_escape(shorten(x_title, 62)) + "</text>";
-    if (!y_title.empty())
+    if (!y_title.empty() || !y_suffix.empty()) {
+        const std::size_t room = 34 - std::min<std::size_t>(scalar_count(y_suffix), 20);
+        const std::string t = (y_title.empty() ? std::string() : shorten(y_title, room)) + y_suffix;
         body += "<text class=\"qvp-l\" transform=\"translate(16," + fixed1(kPlotFrame.centre_y()) +
-                ") rotate(-90)\" text-anchor=\"middle\">" + xml_escape(shorten(y_title, 34)) + "</text>";
+                ") rotate(-90)\" text-anchor=\"middle\">" + xml_escape(t) + "</text>";
+    }
     draw_corner_note(body, note);
 }
 

@@ -60,6 +60,7 @@ struct AxisScale {
     double from = 0.0;  // document coordinate of lo
     double to = 1.0;    // document coordinate of hi
     bool log = false;
+    bool whole = false;  // a whole-number quantity: ticks at whole numbers only
 };
 
 double axis_position(const AxisScale& a, double v) noexcept;
@@ -101,7 +102,7 @@ struct LegendEntry {
     std::string cls;
 };
 
-std::vector<double> axis_ticks(const AxisScale& a);
+// Tick places and labels are in figures/scales.h.
 void draw_axes(std::string& body, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
                std::string_view x_title, std::string_view y_title, std::string_view note);
 // "M96.0,278.0 L..." ; a run restarts at gaps and at sign jumps over 140.4 units.

@@ -9,6 +9,7 @@
 
 #include "figures/boolean.h"
 #include "figures/charts.h"
+#include "figures/scales.h"
 #include "figures/texts.h"
 
 namespace qv {
@@ -67,6 +68,48 @@ std::optional<std::string> short_text_of(const std::vector<FigureValue>& values,
     return value_short_text(v->value);
 }
 
+// The text before the first blank: the number of "3.5 kg".
+std::string_view first_word(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    const std::size_t end = t.find_first_of(" \t");
+    return end == std::string_view::npos ? t : t.substr(0, end);
+}
+
+// A value that other number inputs of its unit sit close around (within a
+// tenth of the value: a centre and its limits, a hypothesised mean beside the
+// sample's) is at home on their scale, not on its own size: a sweep from a
+// quarter to 1.75 times it would put every one of them in one pixel.
+// The same holds for an entry of a list among the other entries (data
+// values around 10 that differ in the first decimal).
+void take_near(const SweepCandidate& c, double& lo, double& hi, bool& any, double o) {
+    if (!std::isfinite(o) || std::fabs(o - c.value) > 0.1 * std::fabs(c.value)) return;
+    lo = std::min(lo, o);
+    hi = std::max(hi, o);
+    any = any || o != c.value;
+}
+
+void set_near_spans(std::vector<SweepCandidate>& scalars) {
+    for (SweepCandidate& c : scalars) {
+        if (c.integer || c.value == 0 || !std::isfinite(c.value)) continue;
+        double lo = c.value, hi = c.value;
+        bool any = false;
+        for (const SweepCandidate& o : scalars)
+            if (&o != &c && !o.integer && o.unit == c.unit) take_near(c, lo, hi, any, o.value);
+        if (any && hi > lo) c.near_span = std::pair{lo, hi};
+    }
+}
+
+void set_entry_near_spans(std::vector<SweepCandidate>& entries) {
+    for (SweepCandidate& c : entries) {
+        if (c.kind != SweepCandidate::Entry || c.value == 0 || !std::isfinite(c.value)) continue;
+        double lo = c.value, hi = c.value;
+        bool any = false;
+        for (std::size_t i = 0; i < c.vector.size(); ++i)
+            if (i != c.index) take_near(c, lo, hi, any, c.vector[i]);
+        if (any && hi > lo) c.near_span = std::pair{lo, hi};
+    }
+}
+
 }  // namespace
 
 // ---- Collecting ----
@@ -88,6 +131,7 @@ std::vector<SweepCandidate> collect_candidates(const PlanContext& ctx, uint64_t 
             if (!parsed) continue;
             SweepCandidate c = base;
             c.value = parsed->first;
+            c.value_text = user_number_text(c.value, first_word(*t));
             c.min = info->min;
             c.max = info->max;
             if (info->type == "number") {
@@ -111,6 +155,7 @@ std::vector<SweepCandidate> collect_candidates(const PlanContext& ctx, uint64_t 
                 c.unit = info->unit;
                 c.vector = xs;
                 c.value = xs[i];
+                c.value_text = user_number_text(c.value);
                 secondary.push_back(std::move(c));
             }
         } else if (info->type == "matrix") {
@@ -131,6 +176,7 @@ std::vector<SweepCandidate> collect_candidates(const PlanContext& ctx, uint64_t 
                 c.unit = info->unit;
                 c.vector = flat;
                 c.value = flat[i];
+                c.value_text = user_number_text(c.value);
                 matrices.push_back(std::move(c));
             }
         } else if (info->type == "text") {
@@ -153,6 +199,7 @@ std::vector<SweepCandidate> collect_candidates(const PlanContext& ctx, uint64_t 
                     c.integer = true;
                     c.min = 0.0;
                     c.value = std::stod(s.substr(i, j - i));
+                    c.value_text = user_number_text(c.value, s.substr(i, j - i));
                     c.text = s;
                     c.span = {i, j};
                     c.label = "the number " + s.substr(i, j - i) + " in " + in.symbol + " (" + shorten(s, 24) + ")";
@@ -163,6 +210,9 @@ std::vector<SweepCandidate> collect_candidates(const PlanContext& ctx, uint64_t 
             }
         }
     }
+    set_near_spans(scalars);
+    set_entry_near_spans(secondary);
+    set_entry_near_spans(matrices);
     std::vector<SweepCandidate> merged = std::move(scalars);
     if (merged.size() < 10) {
         const std::size_t take = std::min<std::size_t>(10 - merged.size(), 8);
@@ -369,12 +419,22 @@ std::pair<double, double> sweep_range(const SweepCandidate& c) {
     } else if (v == 0) {
         lo = -1;
         hi = 1;
+    } else if (c.near_span) {
+        // Over the inputs around the value and half their span beyond.
+        const double m = 0.5 * (c.near_span->second - c.near_span->first);
+        lo = c.near_span->first - m;
+        hi = c.near_span->second + m;
     } else {
         lo = std::min(0.25 * v, 1.75 * v);
         hi = std::max(0.25 * v, 1.75 * v);
     }
     if (c.min) lo = std::max(lo, *c.min);
     if (c.max) hi = std::min(hi, *c.max);
+    if (c.integer) {
+        // A whole-number input is swept through whole numbers only.
+        lo = std::ceil(lo);
+        hi = std::floor(hi);
+    }
     if (!(lo < hi)) hi = lo + (c.integer ? 4.0 : 1.0);
     return {lo, hi};
 }
@@ -512,6 +572,80 @@ struct Sampler {
     }
 };
 
+// Where the first series moves away from the two values it levels off at
+// (both ends' values, within a thousandth of its whole change): the x range
+// of that move, from the sample before it to the sample after it, and how
+// many samples lie inside. None when the series does not move.
+struct ChangeWindow {
+    double lo = 0, hi = 0;
+    std::size_t inside = 0;
+    double found_lo = 0, found_hi = 0;  // the x range of the points with a value
+};
+std::optional<ChangeWindow> change_window(const std::vector<SweepPoint>& points) {
+    std::vector<std::pair<double, double>> xy;
+    for (const SweepPoint& p : points)
+        if (!p.series.empty() && p.series.front().first && std::isfinite(p.series.front().second))
+            xy.emplace_back(p.x, p.series.front().second);
+    if (xy.size() < 3) return std::nullopt;
+    double mn = xy.front().second, mx = mn;
+    for (const auto& [x, y] : xy) mn = std::min(mn, y), mx = std::max(mx, y);
+    const double tol = 1e-3 * (mx - mn);
+    if (!(tol > 0) || !std::isfinite(tol)) return std::nullopt;
+    const double first = xy.front().second, last = xy.back().second;
+    std::size_t a = xy.size(), b = 0;
+    for (std::size_t i = 0; i < xy.size(); ++i)
+        if (std::fabs(xy[i].second - first) > tol) {
+            a = i;
+            break;
+        }
+    for (std::size_t i = xy.size(); i-- > 0;)
+        if (std::fabs(xy[i].second - last) > tol) {
+            b = i;
+            break;
+        }
+    if (a == xy.size()) return std::nullopt;
+    ChangeWindow w;
+    w.lo = xy[a > 0 ? a - 1 : 0].first;
+    w.hi = xy[std::min(b + 1, xy.size() - 1)].first;
+    if (!(w.lo < w.hi)) return std::nullopt;
+    for (const auto& [x, y] : xy) w.inside += (x > w.lo && x < w.hi) ? 1 : 0;
+    w.found_lo = xy.front().first;
+    w.found_hi = xy.back().first;
+    return w;
+}
+
+// A continuous sweep whose answer changes only in a narrow part of its range
+// (a probability that steps from 0 to 1 within a few standard errors of a
+// value swept over a quarter to 1.75 times itself) is sampled again within
+// that part, and again, until the change spans enough samples; the figure
+// then shows that part (with the user's value), not the flat rest.
+void zoom_to_change(Sampler& s, std::size_t n) {
+    const double v = s.c.value;
+    for (int round = 0; round < 8; ++round) {
+        if (s.points.size() < 3) break;
+        std::optional<ChangeWindow> w = change_window(s.points);
+        if (!w) break;
+        double lo = w->lo, hi = w->hi;
+        if (std::isfinite(v)) lo = std::min(lo, v), hi = std::max(hi, v);
+        if (!(hi - lo < 0.25 * (w->found_hi - w->found_lo)) || w->inside >= 8) break;
+        const std::size_t k = std::min<std::size_t>(std::max<std::size_t>(n, 16), 24);
+        if (budget_remaining(s.budget) < 2 * k) break;
+        std::vector<double> xs;
+        for (std::size_t i = 0; i < k; ++i)
+            xs.push_back(lo + (static_cast<double>(i) * (hi - lo)) / static_cast<double>(k - 1));
+        // Keep only this part: the samples outside it show the levels only.
+        std::vector<SweepPoint> inside;
+        for (SweepPoint& p : s.points)
+            if (p.x >= lo && p.x <= hi) inside.push_back(std::move(p));
+        s.points = std::move(inside);
+        std::vector<double> slow;
+        for (double x : s.slow)
+            if (x >= lo && x <= hi) slow.push_back(x);
+        s.slow = std::move(slow);
+        s.pass(xs);
+    }
+}
+
 }  // namespace
 
 std::optional<FigureContent> sweep_figure(FigureBudget& budget, const PlanContext& ctx, const SweepCandidate& c,
@@ -564,6 +698,7 @@ std::optional<FigureContent> sweep_figure(FigureBudget& budget, const PlanContex
                 xs.push_back(a + static_cast<double>(i) * (b - a) / static_cast<double>(k));
             s.pass(xs);
         }
+        if (continuous) zoom_to_change(s, std::max<std::size_t>(n, 3));
     }
     return sweep_chart(ctx, c, s.points, s.slow, sparse);
 }
@@ -664,8 +799,9 @@ std::optional<FigureContent> sweep_chart(const PlanContext& ctx, const SweepCand
     ChartMark mark;
     if (!flat && own.first) mark = ChartMark{true, c.value, own.second};
     const std::string label = candidate_label(c);
-    const std::string mark_label = mark.present ? mark_label_text(first_name, sig4(own.second), label, sig4(c.value))
-                                                : "your " + label + " = " + sig4(c.value);
+    const std::string own_x = c.value_text.empty() ? user_number_text(c.value) : c.value_text;
+    const std::string mark_label = mark.present ? mark_label_text(first_name, sig4(own.second), label, own_x)
+                                                : "your " + label + " = " + own_x;
     std::string subject;
     if (!flat && !c.series.empty()) subject = series_label(ctx.values, c.series.front());
     else if (c.text_output) subject = value_display_name(ctx.values, *c.text_output);
@@ -674,8 +810,9 @@ std::optional<FigureContent> sweep_chart(const PlanContext& ctx, const SweepCand
     out.title = capitalize_first(shorten(strip_parenthetical(subject), 60)) + " as " +
                 lowercase_initial(shorten(label, 50)) + " varies";
     const std::string unit = (c.unit.empty() || c.unit == "1") ? std::string() : " " + c.unit;
-    std::string cap = capitalize_first(strip_parenthetical(subject)) + " as " + label + " runs from " + sig4(x_min) +
-                      " to " + sig4(x_max) + unit + ", every other input as you entered it (" +
+    const std::vector<std::string> ends = distinct_number_texts(std::vector<double>{x_min, x_max});
+    std::string cap = capitalize_first(strip_parenthetical(subject)) + " as " + label + " runs from " + ends[0] +
+                      " to " + ends[1] + unit + ", every other input as you entered it (" +
                       std::to_string(valid.size()) + " solutions).";
     const std::size_t invalid = in_range.size() - std::count_if(in_range.begin(), in_range.end(),
                                                                 [](const SweepPoint* p) { return p->valid(); });
@@ -688,7 +825,7 @@ std::optional<FigureContent> sweep_chart(const PlanContext& ctx, const SweepCand
         cap += " " + std::to_string(slow_in) + " value" + (slow_in == 1 ? "" : "s") +
                " that would take too long to compute here " + (slow_in == 1 ? "is" : "are") + " left out.";
     if (mark.present)
-        cap += " Marked: your " + label + " = " + sig4(c.value) + unit + " gives " + first_name + " = " +
+        cap += " Marked: your " + label + " = " + own_x + unit + " gives " + first_name + " = " +
                sig4(own.second) + ".";
     if (texts_change) {
         std::string joined;
@@ -697,7 +834,7 @@ std::optional<FigureContent> sweep_chart(const PlanContext& ctx, const SweepCand
                lowercase_initial(value_display_name(ctx.values, c.text_output.value_or(std::string()))) + ": " +
                joined + ".";
     }
-    out.caption = std::move(cap);
+    std::size_t left_out = 0;
     out.body = line_chart(LineChart{.series = std::move(lines),
                                     .bands = std::move(bands),
                                     .x_title = x_label,
@@ -708,7 +845,13 @@ std::optional<FigureContent> sweep_chart(const PlanContext& ctx, const SweepCand
                                     .mark_label = mark_label,
                                     .note = ctx.summary,
                                     .marked_points = c.integer || c.step.has_value(),
-                                    .log_x_allowed = c.logarithmic});
+                                    .log_x_allowed = c.logarithmic,
+                                    .whole_x = c.integer,
+                                    .left_out = &left_out});
+    if (left_out > 0)
+        cap += " " + std::to_string(left_out) + (left_out == 1 ? " isolated value lies" : " isolated values lie") +
+               " far beyond the others, above or below the frame.";
+    out.caption = std::move(cap);
     return out;
 }
 
@@ -761,7 +904,9 @@ std::optional<FigureContent> grid_figure(FigureBudget& budget, const PlanContext
     };
     const auto [xlo, xhi] = range(as);
     const auto [ylo, yhi] = range(bs);
-    const AxisScale xa = across_frame(xlo, xhi), ya = up_frame(ylo, yhi);
+    AxisScale xa = across_frame(xlo, xhi), ya = up_frame(ylo, yhi);
+    xa.whole = first.integer;
+    ya.whole = second.integer;
     auto edges = [](const std::vector<double>& xs, std::size_t i) {
         const std::size_t n = xs.size();
         double left = i > 0 ? (xs[i] + xs[i - 1]) / 2 : (n > 1 ? xs[0] - (xs[1] - xs[0]) / 2 : xs[0]);
@@ -900,8 +1045,9 @@ std::optional<FigureContent> roots_figure(FigureBudget& budget, const PlanContex
     f.caption = "Your inputs give " + joined + ".";
     if (C) {
         const auto [lo, hi] = sweep_range(*C);
-        f.caption += " The lines trace each root as " + candidate_label(*C) + " runs from " + sig4(lo) + " to " +
-                     sig4(hi) + " (the other inputs as entered).";
+        const std::vector<std::string> ends = distinct_number_texts(std::vector<double>{lo, hi});
+        f.caption += " The lines trace each root as " + candidate_label(*C) + " runs from " + ends[0] + " to " +
+                     ends[1] + " (the other inputs as entered).";
     }
     if (circle) f.caption += " Dashed: the unit circle.";
     return f;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "figures/scales.h"
 #include "model/coerce.h"
 #include "runtime/methods_unicode.h"
 #include "text/utf8.h"
@@ -419,7 +420,7 @@ std::string fixed2(double x) {
     return std::string(buf, p);
 }
 
-std::string sig4(double x) { return format_sig(x, 4); }
+std::string sig4(double x) { return figure_number(x); }
 
 // ---- Inputs ----
 

@@ -79,7 +79,8 @@ std::string xml_escape(std::string_view s);
 // A coordinate with exactly one digit after the point.
 std::string fixed1(double x);
 std::string fixed2(double x);
-// format_sig(x, 4).
+// A number as figures write it (figure_number: whole numbers whole, else 4
+// significant digits).
 std::string sig4(double x);
 
 // ---- Inputs ----

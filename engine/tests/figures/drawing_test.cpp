@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "figures/charts.h"
+#include "figures/scales.h"
 #include "figures/svg.h"
 #include "figures/texts.h"
 
@@ -32,7 +33,7 @@ TEST(Ticks, LinearAndLogarithmicRules) {
         {5, 5, false, {5}},
         {1, 1000, true, {1, 10, 100, 1000}},
         {0.001, 1e9, true, {0.001, 1, 1000, 1e6, 1e9}},
-        {2, 8, true, {4}},
+        {2, 8, true, {2, 5}},
     };
     for (const Case& c : cases) {
         const std::vector<double> got = ticks(c.lo, c.hi, c.log);
@@ -306,7 +307,7 @@ TEST(BarChart, GeometryLabelsAxesAndHighlight) {
     EXPECT_EQ(matches(b, "<rect class=\"qvp-b\" [^>]*width=\"([0-9.]+)\"")[0], "7.8");  // 8.84 - 1
     EXPECT_EQ(matches(b, "<text class=\"qvp-bt\"[^>]*>([^<]*)<").size(), 0u);
     b = bar_chart({"a", "b"}, {BarSeries{"", {2, 50000}}}, {}, "", "", "");
-    EXPECT_NE(b.find(">1e+04</text>"), std::string::npos);  // logarithmic
+    EXPECT_NE(b.find(">10000</text>"), std::string::npos);  // logarithmic
     b = bar_chart({"a", "b"}, {BarSeries{"", {2, 15000}}}, {}, "", "", "");
     EXPECT_NE(b.find(">0</text>"), std::string::npos);  // linear from 0
     // A negative bar hangs below the baseline with its label 13 below its end.

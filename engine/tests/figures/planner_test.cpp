@@ -205,7 +205,7 @@ TEST(Planner, SlowAnswerStillGetsItsValuesSideBySide) {
                                                   std::nullopt, std::nullopt, std::nullopt);
     EXPECT_EQ(g_calls, 1);
     ASSERT_EQ(figs.size(), 1u);
-    EXPECT_NE(figs[0].caption.find("t (the total) = 2e+07"), std::string::npos) << figs[0].caption;
+    EXPECT_NE(figs[0].caption.find("t (the total) = 20000000"), std::string::npos) << figs[0].caption;
 }
 
 TEST(Budget, MeasuringThenLimitedSolves) {
