@@ -297,6 +297,10 @@ std::string state_dump(const App& app) {
     d.append("unshown_characters", static_cast<std::uint64_t>(unshown));
     d.append("reading", app.reading ? json::Value(app.reading->hit.key) : json::Value());
     d.append("unread", app.unread ? json::Value(app.unread->message) : json::Value());
+    json::Value closest = json::Value::array();
+    if (app.unread)
+        for (const SearchHit& h : app.unread->closest) closest.push_back(h.key);
+    d.append("unread_closest", std::move(closest));
     if (const auto* vp = std::get_if<ViewPage>(&app.view); vp && vp->page) {
         const CapabilityPage& pg = *vp->page;
         json::Value page = json::Value::object();

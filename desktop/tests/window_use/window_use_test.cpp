@@ -104,10 +104,12 @@ TEST_F(Scenario, TheCardsKeepTheQuestionThatWasAsked) {
         const char* typed_next;
     } cases[] = {
         {"light", "Find the median of 7, 1, 5, 3 and 9", "reading", "median", "banana bread recipe"},
+        {"dark", "Find the median of 7, 1, 5, 3 and 9", "reading", "median", "Find the mean"},
+        {"light", "What is the capital of France?", "unread", nullptr, "Find the median of 7, 1, 5"},
         {"dark", "What is the capital of France?", "unread", nullptr, "Find the mean of 2, 4, 9"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.question);
+        SCOPED_TRACE(std::string(c.question) + ", " + c.theme);
         Session s(*display_, std::string("asked_") + c.card + "_" + c.theme, {"--theme", c.theme});
         ASSERT_TRUE(s.wait_for(started));
         ask(s, c.question);
@@ -218,9 +220,11 @@ TEST_F(Scenario, ATurnedAwayQuestionShowsItsCardOnTheHomePage) {
         const char* theme;
         const char* open;
         const char* question;
+        bool closest;  // a search finds capabilities near it
     } cases[] = {
-        {"light", "statistics/mean", "What is the capital of France?"},
-        {"dark", "statistics/one_way_anova", "banana bread recipe"},
+        {"light", "statistics/mean", "What is the capital of France?", false},
+        {"dark", "statistics/one_way_anova", "banana bread recipe", false},
+        {"dark", "statistics/median", "correlation", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -235,7 +239,10 @@ TEST_F(Scenario, ATurnedAwayQuestionShowsItsCardOnTheHomePage) {
         EXPECT_TRUE(drew(v, "model_header"));
         EXPECT_EQ(text(v, "unread").rfind("This model answers statistics questions and did not read this one.", 0), 0u)
             << text(v, "unread");
-        s.shot("card");
+        const Value* closest = v.find("unread_closest");
+        ASSERT_TRUE(closest && closest->is_array());
+        EXPECT_EQ(!closest->items().empty(), c.closest);
+        s.shot(c.closest ? "card_closest" : "card");
         // Opening a page leaves the card behind on the home page.
         s.key("ctrl+k");
         s.xdo("type --delay 40 median");
