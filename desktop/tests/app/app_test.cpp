@@ -614,12 +614,18 @@ TEST(Questions, AReadingFillsTheFormAndFocusesWhatIsMissing) {
     EXPECT_EQ(in[2].value, "") << "the worked example's value is removed";
     h.frame(t.app);
     EXPECT_TRUE(drew(t.app, "reading"));
+    EXPECT_TRUE(drew(t.app, "reading_warning")) << "what the question lacks";
     EXPECT_FALSE(t.app.focus_input);
+    // Computed from its form, the page has no more use for the warning.
+    start_compute(t.app, h.gui(), true);
+    h.frame(t.app);
+    EXPECT_TRUE(drew(t.app, "reading"));
+    EXPECT_FALSE(drew(t.app, "reading_warning"));
     // With an answer, the same reading computes at once.
     t.app.reading->has_answer = true;
     t.app.reading->inputs.push_back({"sigma", "10", ""});
     apply_reading(t.app, h.gui(), "statistics", "z_score");
-    EXPECT_EQ(t.app.request_counter, 1u);
+    EXPECT_EQ(t.app.request_counter, 2u);
 }
 
 TEST(About, OpensAndClosesWithEsc) {
