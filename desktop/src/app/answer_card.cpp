@@ -18,15 +18,31 @@ std::string fixed(double v, int digits) {
     return std::string(buf, r.ptr);
 }
 
-void copy_digits_button(const ResultValue& value) {
+// Whether this Copy button copied a moment ago, and so says "Copied".
+bool shows_copied(const App& app) {
+    return app.copied_button == ImGui::GetID("copy") && ImGui::GetTime() < app.copied_until;
+}
+
+// The button keeps one id whichever text it shows.
+const char* copy_label(bool copied) { return copied ? "Copied###copy" : "Copy###copy"; }
+
+void copy_digits_button(const ResultValue& value, App& app) {
     ButtonLook look;
     look.small = true;
     look.size = 14.5f;
-    if (button("Copy", look)) ImGui::SetClipboardText(copy_text(value).c_str());
+    const bool copied = shows_copied(app);
+    if (copied) app.drawn.push_back("copied");
+    if (button(copy_label(copied), look)) {
+        ImGui::SetClipboardText(copy_text(value).c_str());
+        app.copied_button = ImGui::GetID("copy");
+        app.copied_until = ImGui::GetTime() + kCopiedSeconds;
+    }
+    ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+    app.spots.push_back({"#copy:" + value.name, {(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f}});
     hover_text("Copy every digit");
 }
 
-void value_rows(const ResultValue& v, const Palette& p) {
+void value_rows(const ResultValue& v, const Palette& p, App& app) {
     float width = avail_width();
     std::vector<RichRun> runs = {
         {v.name, FontFamily::Monospace, 17.0f, p.accent},
@@ -39,9 +55,9 @@ void value_rows(const ResultValue& v, const Palette& p) {
     hover_text(v.raw);
     ImVec2 after = ImGui::GetCursorScreenPos();
     // The Copy button at the right end of the first line.
-    float bw = ImGui::CalcTextSize("Copy").x + 12.0f;
+    float bw = ImGui::CalcTextSize(copy_label(shows_copied(app)), nullptr, true).x + 12.0f;
     ImGui::SetCursorScreenPos(ImVec2(start.x + width - bw, start.y + 2.0f));
-    copy_digits_button(v);
+    copy_digits_button(v, app);
     ImGui::SetCursorScreenPos(after);
     ImGui::Dummy(ImVec2(0, 0));
     if (!v.meaning.empty()) {
@@ -90,7 +106,7 @@ std::string shown_value(const std::string& text) {
     return text;
 }
 
-void answer_section(const ComputeOutcome& o, const Palette& p) {
+void answer_section(const ComputeOutcome& o, const Palette& p, App& app) {
     label(outcome_heading(o.outcome), FontFamily::Bold, 17.0f, o.solved ? p.success : p.error);
     if (!o.solved) {
         paragraph(o.message, TextStyle::Body, p.text);
@@ -106,7 +122,7 @@ void answer_section(const ComputeOutcome& o, const Palette& p) {
         fs.radius = 8.0f;
         fs.space_after = 2.0f;
         begin_frame(fs);
-        value_rows(o.values[i], p);
+        value_rows(o.values[i], p, app);
         end_frame();
         ImGui::PopID();
     }

@@ -126,6 +126,20 @@ void drain_results(App& app, GuiContext& ctx) {
         if (auto* done = std::get_if<ComputeDone>(&*msg)) {
             if (done->request_number != current) continue;
             page->busy = false;
+            page->wanted_input.reset();
+            if (done->outcome.outcome == "NEEDS_INPUT") {
+                // The engine words this for its callers' code; the window
+                // names the box to fill, in the form's own terms, and puts
+                // the cursor in it.
+                MissingInputs missing = missing_inputs(page->form, done->request_text, done->outcome.message);
+                if (!missing.symbols.empty()) {
+                    done->outcome.message = missing.message;
+                    page->wanted_input = missing.symbols.front();
+                    app.focus_input = missing.symbols.front();
+                }
+            }
+            page->answered_request = std::move(done->request_text);
+            page->reveal_answer = page->reveal_request == done->request_number;
             page->last_outcome = std::move(done->outcome);
             page->figures = make_figure_textures(std::move(done->figures));
             page->dark = done->dark;
@@ -171,9 +185,9 @@ void keyboard_shortcuts(App& app, GuiContext& ctx) {
     // Repeats of a held Enter are not new presses: one held key, one compute.
     if (io.KeyCtrl && pressed_once(enter)) {
         swallow(enter);
-        start_compute(app, ctx);
+        start_compute(app, ctx, true);
     } else if (app.page() && !focused && pressed_once(enter)) {
-        start_compute(app, ctx);
+        start_compute(app, ctx, true);
     }
 }
 
@@ -185,6 +199,9 @@ Column page_column(float available) {
 
 void update(App& app, GuiContext& ctx) {
     app.drawn.clear();
+    app.spots.clear();
+    app.focused_input.clear();
+    app.answer_in_view = false;
     drain_results(app, ctx);
     const Palette& p = palette_for(app.dark);
     keyboard_shortcuts(app, ctx);
@@ -253,7 +270,8 @@ void update(App& app, GuiContext& ctx) {
         if (heading) ImGui::PopFont();
         app.about_open = open;
     }
-    if (take_repaint_request()) ctx.request_repaint();
+    // A Copy button says "Copied" for a moment: frames come until it is over.
+    if (take_repaint_request() || ImGui::GetTime() < app.copied_until) ctx.request_repaint();
 }
 
 std::string state_dump(const App& app) {
@@ -267,6 +285,7 @@ std::string state_dump(const App& app) {
     d.append("search_text", app.search_text);
     d.append("search_selected", static_cast<std::uint64_t>(app.search_selected));
     d.append("ask_text", app.ask_text);
+    d.append("asked", app.asked);
     d.append("about_open", app.about_open);
     d.append("fonts_complete", fonts_complete(ImGui::GetCurrentContext()));
     // Typed characters the current atlas would draw as replacement marks.
@@ -278,6 +297,10 @@ std::string state_dump(const App& app) {
     d.append("unshown_characters", static_cast<std::uint64_t>(unshown));
     d.append("reading", app.reading ? json::Value(app.reading->hit.key) : json::Value());
     d.append("unread", app.unread ? json::Value(app.unread->message) : json::Value());
+    json::Value closest = json::Value::array();
+    if (app.unread)
+        for (const SearchHit& h : app.unread->closest) closest.push_back(h.key);
+    d.append("unread_closest", std::move(closest));
     if (const auto* vp = std::get_if<ViewPage>(&app.view); vp && vp->page) {
         const CapabilityPage& pg = *vp->page;
         json::Value page = json::Value::object();
@@ -286,16 +309,36 @@ std::string state_dump(const App& app) {
         page.append("busy", pg.busy);
         page.append("dark", pg.dark);
         page.append("outcome", pg.last_outcome ? json::Value(pg.last_outcome->outcome) : json::Value());
+        page.append("message", pg.last_outcome ? json::Value(pg.last_outcome->message) : json::Value());
+        page.append("out_of_date", answer_out_of_date(pg));
+        static constexpr const char* kSources[] = {"example", "question", "kept"};
+        page.append("source", kSources[static_cast<int>(pg.source)]);
         page.append("figures", static_cast<std::uint64_t>(pg.figures.size()));
         json::Value inputs = json::Value::object();
         for (const FormInput& in : pg.form.inputs) inputs.append(in.symbol, in.value);
         page.append("inputs", std::move(inputs));
         d.append("page", std::move(page));
     }
+    json::Value spots = json::Value::object();
+    for (const auto& [symbol, at] : app.spots) {
+        json::Value xy = json::Value::array();
+        xy.push_back(static_cast<double>(at.first));
+        xy.push_back(static_cast<double>(at.second));
+        spots.append(symbol, std::move(xy));
+    }
+    d.append("spots", std::move(spots));
+    d.append("focused_input", app.focused_input);
+    d.append("answer_in_view", app.answer_in_view);
     d.append("page_scroll", app.page_scroll);
     d.append("page_scroll_max", app.page_scroll_max);
     d.append("width", app.view_width);
     d.append("height", app.view_height);
+    json::Value kept = json::Value::array();
+    std::vector<std::string> kept_keys;
+    for (const auto& [key, form] : app.kept_forms) kept_keys.push_back(key);
+    std::stable_sort(kept_keys.begin(), kept_keys.end());
+    for (const std::string& key : kept_keys) kept.push_back(key);
+    d.append("kept_forms", std::move(kept));
     d.append("frames", app.frames_shown);
     d.append("idle", app.idle);
     json::Value drawn = json::Value::array();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -30,6 +31,9 @@ struct FigureTexture {
     FigureImage figure;
 };
 
+// Where the values in a page's form came from, as its help line says.
+enum class FormSource { Example, Question, Kept };
+
 struct CapabilityPage {
     std::string key;
     std::string title;
@@ -41,6 +45,16 @@ struct CapabilityPage {
     const CapData* cap_data = nullptr;
     bool dark = false;  // the theme the figures were drawn in
     bool busy = false;
+    // The request text of the answer shown: a form that would send another
+    // text than this no longer belongs to that answer.
+    std::optional<std::string> answered_request;
+    FormSource source = FormSource::Example;
+    // The compute the user started from the form, whose answer is brought
+    // into view when it comes; then the one-shot request to do so.
+    std::uint64_t reveal_request = 0;
+    bool reveal_answer = false;
+    // The input a missing-value answer asked for, outlined until filled.
+    std::optional<std::string> wanted_input;
 };
 
 struct ViewHome {};
@@ -76,6 +90,9 @@ public:
     Receiver<WorkerMessage> result_rx;
     std::string search_text;
     std::string ask_text;
+    // The question last asked, as the reading cards show it: editing the
+    // ask box afterwards does not change what was read.
+    std::string asked;
     std::optional<Routed> reading;
     std::optional<NotRead> unread;
     std::optional<std::string> focus_input;
@@ -87,10 +104,26 @@ public:
     bool focus_search = false;
     bool about_open = false;
     bool scroll_to_top = false;
+    // What the user typed into a page's form, kept by capability key when
+    // they leave the page and given back when they open it again; Reset
+    // (a form back at its worked example) drops it.
+    std::unordered_map<std::string, CapabilityForm> kept_forms;
+    // The Copy button that copied last (ImGui id) and until when, on ImGui's
+    // clock, it says "Copied".
+    std::uint32_t copied_button = 0;
+    double copied_until = 0.0;
 
     // For tests and the scenario runner: the cards drawn in the last frame,
     // in order (not part of the application's state proper).
     std::vector<std::string> drawn;
+    // Where the page's input boxes (by symbol) and buttons ("#compute",
+    // "#reset", "#copy:" and the value's name) were drawn in the last frame,
+    // their centres on the screen; which box holds the keyboard focus;
+    // whether the whole answer card (or its top, when it is taller than the
+    // view) is in view.
+    std::vector<std::pair<std::string, std::pair<float, float>>> spots;
+    std::string focused_input;
+    bool answer_in_view = false;
     // Where the page is scrolled to, in points, and how far it can go.
     float page_scroll = 0.0f, page_scroll_max = 0.0f;
     // The size of the window's drawing area in the last frame, in points.
@@ -122,8 +155,14 @@ std::vector<FigureTexture> make_figure_textures(std::vector<FigureImage> figures
 // catalogue's texts and the top bar's symbols.
 std::string home_glyph_text();
 
-void open_capability(App& app, GuiContext& ctx, std::string_view model, std::string_view key, bool compute);
-void start_compute(App& app, GuiContext& ctx);
+// Opens a capability with what the user last typed into its form (kept
+// when they left it), or else its worked example; `restore` false always
+// starts from the worked example.
+void open_capability(App& app, GuiContext& ctx, std::string_view model, std::string_view key, bool compute,
+                     bool restore = true);
+// `from_form`: the user asked for it on the page (Compute, Enter, Reset),
+// so its answer is brought into view when it comes.
+void start_compute(App& app, GuiContext& ctx, bool from_form = false);
 void ask_question(App& app, GuiContext& ctx);
 // Opens the capability with the values the question's reading stated in its
 // form (the worked example, computed, when no question was read).
@@ -132,6 +171,10 @@ void apply_reading(App& app, GuiContext& ctx, std::string_view model, std::strin
 void switch_theme(App& app, GuiContext& ctx);
 // Draws the page's figures again when they are in another theme than the app.
 void start_redraw(App& app, GuiContext& ctx);
+
+// Whether the form would now send another request than the one its shown
+// answer came from.
+bool answer_out_of_date(const CapabilityPage& page);
 
 // The column of the page: width W and left gap G for an available width.
 struct Column {

@@ -21,7 +21,16 @@ struct PageRequests {
     bool compute = false;
     bool reset = false;
     std::optional<CapRef> chosen;
+    // Where the input boxes were drawn and which holds the focus, for the
+    // state the scenarios read.
+    std::vector<std::pair<std::string, std::pair<float, float>>> spots;
+    std::string focused;
 };
+
+void note_spot(std::string name, PageRequests& req) {
+    ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+    req.spots.push_back({std::move(name), {(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f}});
+}
 
 std::string row_text(const FormInput& in) { return in.symbol + " \xe2\x80\x94 " + in.meaning; }
 
@@ -58,7 +67,8 @@ void choice_combo(FormInput& in, std::size_t index, float width, const std::vect
     }
 }
 
-void input_widget(FormInput& in, std::size_t index, const std::optional<std::string>& focus, PageRequests& req) {
+void input_widget(FormInput& in, std::size_t index, const std::optional<std::string>& focus,
+                  const std::optional<std::string>& wanted, const Palette& p, PageRequests& req) {
     bool unit_box = !in.unit.empty() && in.unit != "1";
     float u = unit_box ? 96.0f : 0.0f;
     float w = std::max(avail_width() - u - 8.0f, 60.0f);
@@ -76,6 +86,12 @@ void input_widget(FormInput& in, std::size_t index, const std::optional<std::str
         ImGui::SetNextItemWidth(w);
         ImGui::InputTextWithHint("##value", hint, &in.value);
         note_text(in.value);
+        note_spot(in.symbol, req);
+        if (ImGui::IsItemActive()) req.focused = in.symbol;
+        // The box an answer asked to be filled is outlined until it is.
+        if (wanted && *wanted == in.symbol && trim(in.value).empty())
+            ImGui::GetWindowDrawList()->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), p.error.packed(),
+                                                ImGui::GetStyle().FrameRounding, 0, 2.0f);
         if (enter_ended_edit()) req.compute = true;
     }
     if (unit_box) {
@@ -106,12 +122,14 @@ void compute_buttons(const CapabilityPage& page, const Palette& p, PageRequests&
     compute.min_width = 110.0f;
     compute.min_height = 30.0f;
     if (button("Compute", compute, !page.busy)) req.compute = true;
+    note_spot("#compute", req);
     hover_text("Enter");
     ButtonLook reset;
     reset.min_width = 80.0f;
     reset.min_height = 30.0f;
     wrap_next(80.0f);
     if (button("Reset", reset)) req.reset = true;
+    note_spot("#reset", req);
     hover_text("Back to the worked example");
     if (page.busy) {
         wrap_next(kInteractHeight);
@@ -128,14 +146,26 @@ void compute_buttons(const CapabilityPage& page, const Palette& p, PageRequests&
     label(offline, TextStyle::Small, p.muted);
 }
 
+// The help line above the inputs says where their values came from.
+std::string form_help(const CapabilityForm& form, FormSource source) {
+    if (form.offers_find)
+        return "Choose the quantity to find, fill in the others (any unit of the right kind), then press Compute.";
+    switch (source) {
+    case FormSource::Question:
+        return "Fill in the inputs (filled from your question), then press Compute.";
+    case FormSource::Kept:
+        return "Fill in the inputs (as you left them; Reset brings back the worked example), then press Compute.";
+    case FormSource::Example:
+        break;
+    }
+    return "Fill in the inputs (prefilled with a worked example), then press Compute.";
+}
+
 void inputs_section(CapabilityPage& page, const std::optional<std::string>& focus, const Palette& p,
                     PageRequests& req) {
     CapabilityForm& form = page.form;
     label("Compute", FontFamily::Bold, 17.0f, p.text);
-    paragraph(form.offers_find ? "Choose the quantity to find, fill in the others (any unit of the right kind), then "
-                                 "press Compute."
-                               : "Fill in the inputs (prefilled with a worked example), then press Compute.",
-              TextStyle::Body, p.muted);
+    paragraph(form_help(form, page.source), TextStyle::Body, p.muted);
     space(6.0f);
     if (form.offers_find) {
         find_selector(form, p);
@@ -162,7 +192,7 @@ void inputs_section(CapabilityPage& page, const std::optional<std::string>& focu
             ImGui::PushID(static_cast<int>(i));
             begin_region(cw);
             input_label(form.inputs[i], p);
-            input_widget(form.inputs[i], i, focus, req);
+            input_widget(form.inputs[i], i, focus, page.wanted_input, p, req);
             end_region();
             ImGui::PopID();
         }
@@ -172,7 +202,51 @@ void inputs_section(CapabilityPage& page, const std::optional<std::string>& focu
     compute_buttons(page, p, req);
 }
 
+bool same_values(const CapabilityForm& a, const CapabilityForm& b) {
+    if (a.target != b.target || a.inputs.size() != b.inputs.size()) return false;
+    for (std::size_t i = 0; i < a.inputs.size(); ++i)
+        if (a.inputs[i].value != b.inputs[i].value || a.inputs[i].value_unit != b.inputs[i].value_unit) return false;
+    return true;
+}
+
+bool at_worked_example(const CapabilityForm& form) {
+    if (form.target != form.default_target) return false;
+    for (const FormInput& in : form.inputs)
+        if (in.value != in.example_value || in.value_unit != in.example_unit) return false;
+    return true;
+}
+
+// A form that differs from its worked example is kept for the next visit;
+// one back at the example (Reset) is not.
+void keep_form(App& app, const CapabilityPage& page) {
+    auto kept = app.kept_forms.find(page.key);
+    if (at_worked_example(page.form)) {
+        if (kept != app.kept_forms.end()) app.kept_forms.erase(kept);
+    } else if (kept == app.kept_forms.end()) {
+        app.kept_forms.emplace(page.key, page.form);
+    } else if (!same_values(kept->second, page.form)) {
+        kept->second = page.form;
+    }
+}
+
+// What the reading card warns of on the reader's own capability, until the
+// page is computed from its form: a missing value in the form's terms.
+std::string reading_warning(const Routed& r, const CapabilityPage& page) {
+    if (r.has_answer || page.last_outcome || page.busy) return {};
+    std::string words;
+    for (const std::string& symbol : r.needs)
+        for (const FormInput& in : page.form.inputs)
+            if (in.symbol == symbol) words += (words.empty() ? "Enter " : " Enter ") + wanted_input_text(in) + ".";
+    if (words.empty()) return r.message;
+    return "The question does not give every value. " + words;
+}
+
 }  // namespace
+
+bool answer_out_of_date(const CapabilityPage& page) {
+    return page.last_outcome && page.answered_request &&
+           write_compute_request(compute_request(page.form)).text != *page.answered_request;
+}
 
 int input_columns(float available) { return column_count(available, 330.0f, 3); }
 
@@ -192,7 +266,9 @@ void capability_page(App& app, GuiContext& ctx, const Palette& p, float width) {
         if (own || alternative) {
             app.drawn.push_back("reading");
             begin_card(p, width);
-            req.chosen = reading_card(*reading, model_id, page.key, page.title, app.ask_text, p);
+            const std::string warning = own ? reading_warning(*reading, page) : std::string();
+            if (!warning.empty()) app.drawn.push_back("reading_warning");
+            req.chosen = reading_card(*reading, model_id, page.key, page.title, app.asked, warning, p);
             end_card();
         }
     }
@@ -207,11 +283,24 @@ void capability_page(App& app, GuiContext& ctx, const Palette& p, float width) {
     inputs_section(page, focus, p, req);
     end_card();
 
+    // An answer whose inputs have since changed is veiled, from below the
+    // line that says so to the end of its figures.
+    const bool out_of_date = answer_out_of_date(page);
+    std::optional<ImVec2> veil_from;
+    float answer_top = 0.0f, answer_bottom = 0.0f, card_left = 0.0f;
     if (page.last_outcome) {
         app.drawn.push_back(page.last_outcome->solved ? "answer" : "not_computed");
+        answer_top = ImGui::GetCursorScreenPos().y;
+        card_left = ImGui::GetCursorScreenPos().x;
         begin_card(p, width);
-        answer_section(*page.last_outcome, p);
+        if (out_of_date) {
+            app.drawn.push_back("out_of_date");
+            if (!page.busy) label("Inputs changed: press Compute", FontFamily::Bold, 14.5f, p.accent);
+            veil_from = ImGui::GetCursorScreenPos();
+        }
+        answer_section(*page.last_outcome, p, app);
         end_card();
+        answer_bottom = ImGui::GetItemRectMax().y;
         if (page.last_outcome->solved && page.last_outcome->explanation) {
             app.drawn.push_back("explanation");
             begin_card(p, width);
@@ -235,15 +324,47 @@ void capability_page(App& app, GuiContext& ctx, const Palette& p, float width) {
         app.drawn.push_back("no_figure");
         label("No figure is drawn for these inputs.", TextStyle::Small, p.muted);
     }
+    if (veil_from) {
+        // The veil is the page's background, so the dimmed cards read as
+        // faded in either theme.
+        Rgba8 veil = p.background;
+        veil.a = 150;
+        ImVec2 end(card_left + width, ImGui::GetCursorScreenPos().y);
+        ImGui::GetWindowDrawList()->AddRectFilled(ImVec2(card_left, veil_from->y), end, veil.packed());
+    }
+    // An answer the user computed from the form comes into view: the whole
+    // card when it fits, else its top.
+    if (page.last_outcome && page.reveal_answer) {
+        page.reveal_answer = false;
+        const ImGuiWindow* w = ImGui::GetCurrentWindow();
+        const float top = w->InnerRect.Min.y, bottom = w->InnerRect.Max.y, margin = 12.0f;
+        float move = 0.0f;
+        if (answer_top < top)
+            move = answer_top - top - margin;
+        else if (answer_bottom > bottom)
+            move = answer_bottom - answer_top <= bottom - top - 2 * margin ? answer_bottom - bottom + margin
+                                                                            : answer_top - top - margin;
+        if (move != 0.0f) ImGui::SetScrollY(std::max(ImGui::GetScrollY() + move, 0.0f));
+    }
 
+    app.spots.insert(app.spots.end(), req.spots.begin(), req.spots.end());
+    app.focused_input = std::move(req.focused);
+    if (page.last_outcome) {
+        const ImGuiWindow* w = ImGui::GetCurrentWindow();
+        const float top = w->InnerRect.Min.y, bottom = w->InnerRect.Max.y;
+        app.answer_in_view =
+            answer_top >= top && (answer_bottom <= bottom || answer_bottom - answer_top > bottom - top);
+    }
     if (req.reset) {
         for (FormInput& in : page.form.inputs) {
             in.value = in.example_value;
             in.value_unit = in.example_unit;
         }
         page.form.target = page.form.default_target;
+        page.source = FormSource::Example;
     }
-    if (req.compute || req.reset) start_compute(app, ctx);
+    keep_form(app, page);
+    if (req.compute || req.reset) start_compute(app, ctx, true);
     if (req.chosen) apply_reading(app, ctx, req.chosen->first, req.chosen->second);
 }
 
@@ -251,10 +372,11 @@ void page_body(App& app, GuiContext& ctx, const Palette& p, float gap, float wid
     float g = std::round(gap * 32.0f) / 32.0f;
     ImGui::SetCursorPosX(ImGui::GetCursorPosX() + g);
     begin_region(width);
-    if (app.unread) {
+    // A turned-away question's card shows on the home page it was answered on.
+    if (app.unread && std::holds_alternative<ViewHome>(app.view)) {
         app.drawn.push_back("unread");
         begin_card(p, width);
-        std::optional<CapRef> clicked = unread_card(*app.unread, app.ask_text, p);
+        std::optional<CapRef> clicked = unread_card(*app.unread, app.asked, p);
         end_card();
         if (clicked) {
             app.unread.reset();

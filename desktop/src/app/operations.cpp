@@ -22,10 +22,20 @@ bool is_blank(std::string_view s) { return trim(s).empty(); }
 
 }  // namespace
 
-void open_capability(App& app, GuiContext& ctx, std::string_view model, std::string_view key, bool compute) {
+void open_capability(App& app, GuiContext& ctx, std::string_view model, std::string_view key, bool compute,
+                     bool restore) {
     if (model != kModelId) return;
     std::optional<CapabilityForm> form = build_form(key);
     if (!form) return;
+    FormSource source = FormSource::Example;
+    if (auto kept = app.kept_forms.find(std::string(key)); kept != app.kept_forms.end()) {
+        if (restore) {
+            form = kept->second;
+            source = FormSource::Kept;
+        } else {
+            app.kept_forms.erase(kept);
+        }
+    }
     auto page = std::make_unique<CapabilityPage>();
     page->key = std::string(key);
     const ModelIndex* index = load_model_index(model);
@@ -39,21 +49,25 @@ void open_capability(App& app, GuiContext& ctx, std::string_view model, std::str
     }
     page->topic = topic_of(key);
     page->form = std::move(*form);
+    page->source = source;
     page->model = &stats::statistics_registration();
     page->cap_data = cd;
     page->dark = app.dark;
     app.view = ViewPage{std::move(page)};
     app.last_opened = CapRef{std::string(model), std::string(key)};
     app.reading_for.reset();
+    // A turned-away question's card belongs to the home page it was shown on.
+    app.unread.reset();
     app.scroll_to_top = true;
     if (compute) start_compute(app, ctx);
 }
 
-void start_compute(App& app, GuiContext& ctx) {
+void start_compute(App& app, GuiContext& ctx, bool from_form) {
     CapabilityPage* page = app.page();
     if (!page) return;
     std::uint64_t number = ++app.request_counter;
     page->busy = true;
+    page->reveal_request = from_form ? number : 0;
     app.start_compute_job(ComputeJob{app.result_tx, page->form, page->model, ctx.repaint_handle(), number, app.dark});
 }
 
@@ -61,13 +75,18 @@ void ask_question(App& app, GuiContext& ctx) {
     std::string question = trim(app.ask_text);
     if (question.empty()) return;
     AskResult result = route_question(question);
+    app.asked = question;
     if (auto* routed = std::get_if<Routed>(&result)) {
         app.unread.reset();
         app.reading = std::move(*routed);
         std::string model(app.reading->hit.model), key = app.reading->hit.key;
         apply_reading(app, ctx, model, key);
     } else {
+        // A question turned away is answered on the home page, not above
+        // whatever page happened to be open.
         app.reading.reset();
+        app.view = ViewHome{};
+        app.scroll_to_top = true;
         app.unread = std::move(std::get<NotRead>(result));
     }
 }
@@ -79,7 +98,8 @@ void apply_reading(App& app, GuiContext& ctx, std::string_view model, std::strin
     }
     Routed r = *app.reading;
     bool same = r.hit.model == model && r.hit.key == key;
-    open_capability(app, ctx, model, key, false);
+    // The question, not an earlier visit, fills this form.
+    open_capability(app, ctx, model, key, false, false);
     app.reading_for = CapRef{std::string(model), std::string(key)};
     CapabilityPage* page = app.page();
     if (!page) return;
@@ -100,6 +120,7 @@ void apply_reading(App& app, GuiContext& ctx, std::string_view model, std::strin
         start_compute(app, ctx);
         return;
     }
+    page->source = FormSource::Question;
     for (FormInput& in : form.inputs) {
         if (!takes_part(in)) continue;
         if (const StatedInput* s = stated(in)) {

@@ -35,7 +35,10 @@ void model_home(App& app, GuiContext& ctx, const Palette& palette, std::string_v
 void capability_page(App& app, GuiContext& ctx, const Palette& palette, float width);
 
 // Answer card.
-void answer_section(const ComputeOutcome& outcome, const Palette& palette);
+// `app` keeps which Copy button copied last, to say "Copied" for a moment.
+void answer_section(const ComputeOutcome& outcome, const Palette& palette, App& app);
+// How long a Copy button says "Copied", in seconds.
+inline constexpr double kCopiedSeconds = 1.5;
 std::string outcome_heading(std::string_view code);
 std::string time_line(double ms);
 std::string copy_text(const ResultValue& value);
@@ -50,9 +53,12 @@ void figures_section(std::span<const FigureTexture> row, const Palette& palette,
 std::pair<float, float> figure_display_size(float available, float w, float h);
 
 // Reading cards: each returns the capability clicked, if any.
+// `asked` is the question as it was asked; `warning`, when not empty, what
+// the reading lacks, shown on the reader's own capability.
 std::optional<CapRef> reading_card(const Routed& reading, std::string_view model_id, std::string_view key,
-                                   std::string_view title, std::string_view ask_text, const Palette& palette);
-std::optional<CapRef> unread_card(const NotRead& notice, std::string_view ask_text, const Palette& palette);
+                                   std::string_view title, std::string_view asked, std::string_view warning,
+                                   const Palette& palette);
+std::optional<CapRef> unread_card(const NotRead& notice, std::string_view asked, const Palette& palette);
 std::vector<const SearchHit*> same_reading(const Routed& reading, std::string_view model_id, std::string_view key);
 std::string stated_inputs_line(const Routed& reading);
 std::string trim(std::string_view s);

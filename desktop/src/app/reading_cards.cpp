@@ -59,14 +59,15 @@ std::string stated_inputs_line(const Routed& r) {
 }
 
 std::optional<CapRef> reading_card(const Routed& r, std::string_view model_id, std::string_view key,
-                                   std::string_view title, std::string_view ask_text, const Palette& p) {
+                                   std::string_view title, std::string_view asked, std::string_view warning,
+                                   const Palette& p) {
     bool chosen = r.hit.model == model_id && r.hit.key == key;
     std::vector<RichRun> first = {{"Read as: ", FontFamily::Bold, 14.5f, p.text},
                                   {std::string(title), FontFamily::Bold, 14.5f, p.accent}};
     if (!chosen) first.push_back({" (your choice)", FontFamily::Proportional, 14.5f, p.muted});
     rich_text("reading_choice", first);
-    label("Your question: " + trim(ask_text), FontFamily::MathIt, 14.5f, p.muted, avail_width());
-    if (chosen && !r.has_answer && !r.message.empty()) paragraph(r.message, TextStyle::Body, p.error);
+    label("Your question: " + trim(asked), FontFamily::MathIt, 14.5f, p.muted, avail_width());
+    if (chosen && !warning.empty()) paragraph(warning, TextStyle::Body, p.error);
     if (chosen && !r.inputs.empty()) paragraph(stated_inputs_line(r), TextStyle::Body, p.muted);
     std::vector<const SearchHit*> others = same_reading(r, model_id, key);
     if (others.empty()) return std::nullopt;
@@ -89,9 +90,9 @@ std::optional<CapRef> reading_card(const Routed& r, std::string_view model_id, s
     return std::nullopt;
 }
 
-std::optional<CapRef> unread_card(const NotRead& n, std::string_view ask_text, const Palette& p) {
+std::optional<CapRef> unread_card(const NotRead& n, std::string_view asked, const Palette& p) {
     label("Not read", FontFamily::Bold, 14.5f, p.text);
-    label("Your question: " + trim(ask_text), FontFamily::MathIt, 14.5f, p.muted, avail_width());
+    label("Your question: " + trim(asked), FontFamily::MathIt, 14.5f, p.muted, avail_width());
     paragraph(n.message, TextStyle::Body, p.error);
     if (n.closest.empty()) return std::nullopt;
     std::vector<RichRun> runs = {{"Closest capabilities: ", FontFamily::Proportional, 14.5f, p.muted}};

@@ -3,6 +3,7 @@
 // the first half of every compute request.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@ struct FormInput {
     std::string unit;  // declared unit of the input's kind; "1" is dimensionless
     std::string type;  // "number" when the model gives none
     std::vector<std::string> choices;
+    std::optional<std::uint64_t> min_length;  // the fewest entries of a list
     std::string value;       // edited value text
     std::string value_unit;  // edited unit text
     std::string example_value;
@@ -44,5 +46,19 @@ std::optional<CapabilityForm> build_form(std::string_view key);
 
 // The same from a given model and index entry (`cap` may be null).
 std::optional<CapabilityForm> build_form_from(const Model& model, const CapData* cap, std::string_view key);
+
+// The inputs a request lacked, for an answer that asked for more: the
+// required rows the request left out (its target aside), else the inputs
+// the engine's message names as wanted ("needs a or b (...)"). The message
+// words them for the window: "Enter x: the data values, at least one."
+struct MissingInputs {
+    std::vector<std::string> symbols;
+    std::string message;
+};
+MissingInputs missing_inputs(const CapabilityForm& form, std::string_view request_text,
+                             std::string_view engine_message);
+
+// What to enter in one row: "x: the data values, at least one".
+std::string wanted_input_text(const FormInput& row);
 
 }  // namespace qv::desktop

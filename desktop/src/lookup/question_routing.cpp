@@ -1,6 +1,8 @@
 #include "lookup/question_routing.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "text/utf8.h"
 #include "json/json.h"
@@ -36,6 +38,43 @@ std::size_t leading_number(std::string_view t) {
 }
 
 bool is_scalar(const json::Value& v) { return !v.is_array() && !v.is_object(); }
+
+// Significant digits of a plain or exponent-form decimal text.
+std::size_t significant_digits(std::string_view t) {
+    std::size_t n = 0;
+    bool leading = true;
+    for (char c : t) {
+        if (c == 'e' || c == 'E') break;
+        if (!is_ascii_digit(c)) continue;
+        if (leading && c == '0') continue;
+        leading = false;
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+std::optional<std::string> fraction_text(std::string_view number) {
+    // A value read from words ("a fair die", "one in six") comes as the
+    // double nearest a fraction, written in full; a decimal a person types
+    // is short, and stays as typed.
+    constexpr std::size_t kLongDecimal = 15;
+    constexpr long long kLargestDenominator = 1000;
+    if (significant_digits(number) < kLongDecimal) return std::nullopt;
+    double v = 0.0;
+    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), v);
+    if (ec != std::errc() || end != number.data() + number.size() || !std::isfinite(v) || v == 0.0) return std::nullopt;
+    if (std::fabs(v) >= 1e9) return std::nullopt;
+    for (long long d = 2; d <= kLargestDenominator; ++d) {
+        const double n = std::nearbyint(v * static_cast<double>(d));
+        if (n == 0.0 || n / static_cast<double>(d) != v) continue;
+        return std::to_string(static_cast<long long>(n)) + "/" + std::to_string(d);
+    }
+    return std::nullopt;
+}
+
+namespace {
 
 float score_of(std::string_view hits_json, std::string_view key) {
     json::ParseResult parsed = json::parse(hits_json);
@@ -116,7 +155,7 @@ StatedInput stated_input(std::string_view symbol, const json::Value& value) {
     if (const bool* b = value.if_bool()) {
         out.value = *b ? "true" : "false";
     } else if (const json::Number* n = value.if_number()) {
-        out.value = std::string(n->text());
+        out.value = fraction_text(n->text()).value_or(std::string(n->text()));
     } else if (const std::string* s = value.if_string()) {
         const std::string_view t = utf8::trim(*s);
         if (std::size_t n = leading_number(t)) {

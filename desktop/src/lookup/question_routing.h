@@ -18,8 +18,11 @@ namespace qv::desktop {
 inline constexpr std::string_view kEmptyQuestion = "Type a question, e.g. one of the worked examples.";
 inline constexpr std::string_view kReaderNotStarted =
     "The question could not be read: the system gave no thread for it. Try again.";
+// A question turned away: what the model answers, and that it did not read
+// this one, then what to try.
 inline constexpr std::string_view kNotRead =
-    "No model reads this question. Try other words, use a worked example's wording, or search on the left.";
+    "This model answers statistics questions and did not read this one. Try other words, use a worked example's "
+    "wording, or search on the left.";
 
 // One input read from the question, as text for an input box.
 struct StatedInput {
@@ -69,7 +72,12 @@ RouterEngine statistics_router(std::function<std::string(std::string_view)> read
 
 AskResult route_question_with(std::string_view question, const RouterEngine& engine);
 
-// A stated JSON value as input-box text and unit.
+// A stated JSON value as input-box text and unit. A number read as a
+// fraction is written as one ("1/6").
 StatedInput stated_input(std::string_view symbol, const json::Value& value);
+
+// "n/d" for a decimal text of 15 or more significant digits that is the
+// double nearest n/d with d at most 1000, in lowest terms; else none.
+std::optional<std::string> fraction_text(std::string_view number);
 
 }  // namespace qv::desktop

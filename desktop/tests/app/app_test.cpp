@@ -301,6 +301,64 @@ TEST(FrameUpdate, OnlyTheLatestRequestIsApplied) {
     ASSERT_TRUE(t.app.page()->last_outcome);
 }
 
+// The answer belongs to the request it came from: a form that would send
+// another request marks it out of date, one that sends the same again (even
+// with blanks around a value) does not.
+TEST(FrameUpdate, AnAnswerIsOutOfDateWhenTheFormWouldSendAnotherRequest) {
+    Headless h;
+    TestApp t;
+    open_capability(t.app, h.gui(), "statistics", "mean", true);
+    ASSERT_EQ(t.computes.size(), 1u);
+    compute_thread(std::move(t.computes[0]));
+    h.frame(t.app);
+    CapabilityPage& page = *t.app.page();
+    ASSERT_TRUE(page.last_outcome);
+    EXPECT_FALSE(answer_out_of_date(page));
+    EXPECT_FALSE(drew(t.app, "out_of_date"));
+    const struct {
+        const char* x;
+        bool out_of_date;
+    } edits[] = {{"1, 2, 3, 100", true}, {" 2, 4, 9  ", false}, {"2, 4, 9.0", true}, {"", true}};
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.x);
+        page.form.inputs[0].value = e.x;
+        h.frame(t.app);
+        EXPECT_EQ(answer_out_of_date(page), e.out_of_date);
+        EXPECT_EQ(drew(t.app, "out_of_date"), e.out_of_date);
+    }
+}
+
+// What the user typed is there again on the next visit, until Reset; a
+// question fills the form afresh.
+TEST(CapabilityPage, TypedValuesAreKeptUntilReset) {
+    Headless h;
+    TestApp t;
+    open_capability(t.app, h.gui(), "statistics", "mean", false);
+    const std::string example = t.app.page()->form.inputs[0].value;
+    t.app.page()->form.inputs[0].value = "3, 5, 8";
+    h.frame(t.app);
+    open_capability(t.app, h.gui(), "statistics", "median", false);
+    h.frame(t.app);
+    open_capability(t.app, h.gui(), "statistics", "mean", false);
+    EXPECT_EQ(t.app.page()->form.inputs[0].value, "3, 5, 8");
+    EXPECT_EQ(t.app.page()->source, FormSource::Kept);
+    // Back at the worked example, nothing is kept.
+    t.app.page()->form.inputs[0].value = example;
+    h.frame(t.app);
+    EXPECT_EQ(t.app.kept_forms.count("mean"), 0u);
+    t.app.page()->form.inputs[0].value = "1, 1";
+    h.frame(t.app);
+    Routed r;
+    r.hit.key = "mean";
+    r.hit.model = kModelId;
+    r.inputs = {{"x", "6, 7", ""}};
+    r.has_answer = true;
+    t.app.reading = r;
+    apply_reading(t.app, h.gui(), "statistics", "mean");
+    EXPECT_EQ(t.app.page()->form.inputs[0].value, "6, 7");
+    EXPECT_EQ(t.app.page()->source, FormSource::Question);
+}
+
 TEST(FrameUpdate, MessagesAreDroppedAwayFromAPage) {
     Headless h;
     TestApp t;
@@ -506,7 +564,9 @@ TEST(ModelHome, ShowsTheHeaderAndOneCardPerTopic) {
     EXPECT_FALSE(drew(t.app, "model_header"));
 }
 
-TEST(Questions, ANotReadQuestionKeepsThePageAndShowsTheNotice) {
+// A question turned away is answered on the home page, not above the page
+// that happened to be open; its card shows the question as asked.
+TEST(Questions, ANotReadQuestionIsAnsweredOnTheHomePage) {
     Headless h;
     TestApp t;
     open_capability(t.app, h.gui(), "statistics", "mean", false);
@@ -514,15 +574,23 @@ TEST(Questions, ANotReadQuestionKeepsThePageAndShowsTheNotice) {
     ask_question(t.app, h.gui());
     ASSERT_TRUE(t.app.unread);
     EXPECT_FALSE(t.app.reading);
+    EXPECT_EQ(t.app.asked, "What is the capital of France?");
+    t.app.ask_text = "Find the mean of 2, 4, 9";
     h.frame(t.app);
-    ASSERT_NE(t.app.page(), nullptr);
+    EXPECT_EQ(t.app.page(), nullptr);
     ASSERT_GE(t.app.drawn.size(), 2u);
     EXPECT_EQ(t.app.drawn[t.app.drawn[0] == "browser" ? 1 : 0], "unread");
-    // A blank question does nothing.
-    t.app.unread.reset();
-    t.app.ask_text = "   ";
-    ask_question(t.app, h.gui());
+    EXPECT_TRUE(drew(t.app, "model_header"));
+    EXPECT_EQ(t.app.asked, "What is the capital of France?") << "typing is not asking";
+    // Opening a capability leaves the card behind.
+    open_capability(t.app, h.gui(), "statistics", "mean", false);
     EXPECT_FALSE(t.app.unread);
+    t.app.unread = NotRead{};
+    t.app.ask_text = "   ";
+    // A blank question does nothing.
+    ask_question(t.app, h.gui());
+    EXPECT_TRUE(t.app.unread);
+    EXPECT_NE(t.app.page(), nullptr);
 }
 
 TEST(Questions, AReadingFillsTheFormAndFocusesWhatIsMissing) {
@@ -546,12 +614,18 @@ TEST(Questions, AReadingFillsTheFormAndFocusesWhatIsMissing) {
     EXPECT_EQ(in[2].value, "") << "the worked example's value is removed";
     h.frame(t.app);
     EXPECT_TRUE(drew(t.app, "reading"));
+    EXPECT_TRUE(drew(t.app, "reading_warning")) << "what the question lacks";
     EXPECT_FALSE(t.app.focus_input);
+    // Computed from its form, the page has no more use for the warning.
+    start_compute(t.app, h.gui(), true);
+    h.frame(t.app);
+    EXPECT_TRUE(drew(t.app, "reading"));
+    EXPECT_FALSE(drew(t.app, "reading_warning"));
     // With an answer, the same reading computes at once.
     t.app.reading->has_answer = true;
     t.app.reading->inputs.push_back({"sigma", "10", ""});
     apply_reading(t.app, h.gui(), "statistics", "z_score");
-    EXPECT_EQ(t.app.request_counter, 1u);
+    EXPECT_EQ(t.app.request_counter, 2u);
 }
 
 TEST(About, OpensAndClosesWithEsc) {

@@ -303,5 +303,59 @@ TEST(FigureBridge, ASolvedComputeIsDrawnInEitherTheme) {
     EXPECT_TRUE(draw_figures(stats::statistics_registration().accessor, "{", false, 1.0f).empty());
 }
 
+
+// An answer that asks for more is worded for the window from the form: the
+// box to fill, what it holds and how many entries, in the form's own terms.
+TEST(MissingInputs, NamedInTheFormsTerms) {
+    const struct {
+        const char* key;
+        std::vector<std::string> cleared;
+        std::vector<std::string> symbols;
+        const char* message;
+    } cases[] = {
+        {"mean", {"x"}, {"x"}, "Enter x: the data values, at least one."},
+        {"one_way_anova", {"g1", "g2"}, {"g1", "g2"}, "Enter g1: group 1, at least two. Enter g2: group 2, at least two."},
+        {"z_score", {"sigma"}, {"sigma"}, "Enter sigma: the standard deviation (> 0)."},
+        {"z_score", {}, {}, ""},
+        // An optional box left empty asks for nothing.
+        {"one_way_anova", {"g3"}, {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        CapabilityForm form = *build_form(c.key);
+        for (FormInput& in : form.inputs)
+            for (const std::string& s : c.cleared)
+                if (in.symbol == s) in.value = "  ";
+        ComputeResult r = compute_answer(stats::statistics_registration(), compute_request(form));
+        EXPECT_EQ(r.outcome.outcome, c.symbols.empty() ? "SOLVED" : "NEEDS_INPUT") << r.outcome.message;
+        MissingInputs m = missing_inputs(form, r.request_text, r.outcome.message);
+        EXPECT_EQ(m.symbols, c.symbols);
+        EXPECT_EQ(m.message, c.message);
+    }
+}
+
+// Where either of two inputs will do, the engine's message names them and
+// the window asks for one of them; a target is never asked for.
+TEST(MissingInputs, EitherOfTwoAndTheTarget) {
+    CapabilityForm form;
+    form.key = "rate_of_events";
+    for (const char* s : {"rate", "mean", "t"}) {
+        FormInput in;
+        in.symbol = s;
+        in.meaning = std::string("the ") + s + " (" + s + ")";
+        in.type = "number";
+        in.required = std::string(s) == "t";
+        form.inputs.push_back(in);
+    }
+    MissingInputs m = missing_inputs(form, R"({"key":"rate_of_events","inputs":{"t":"2"},"target":null})",
+                                     "rate_of_events needs rate or mean (the rate; the mean). Example: solve(...).");
+    EXPECT_EQ(m.symbols, (std::vector<std::string>{"rate", "mean"}));
+    EXPECT_EQ(m.message, "Enter rate: the rate, or mean: the mean.");
+    m = missing_inputs(form, R"({"key":"rate_of_events","inputs":{},"target":"t"})", "");
+    EXPECT_TRUE(m.symbols.empty());
+    m = missing_inputs(form, "not json", "needs t (...)");
+    EXPECT_TRUE(m.symbols.empty());
+}
+
 }  // namespace
 }  // namespace qv::desktop

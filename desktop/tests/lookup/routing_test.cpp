@@ -188,6 +188,43 @@ TEST(Routing, StatedInputTexts) {
     }
 }
 
+// A value the reader worked out from words ("a fair die") comes as the
+// double nearest a fraction, written in full; the form shows the fraction.
+// The decimal texts are CPython's repr(n / d) and of its neighbours; a
+// short decimal is what a person typed and stays.
+TEST(Routing, FractionsReadFromWordsAreWrittenAsFractions) {
+    const struct {
+        const char* json;
+        const char* value;
+    } cases[] = {
+        {"0.16666666666666666", "1/6"},
+        {"-0.3333333333333333", "-1/3"},
+        {"0.14285714285714285", "1/7"},
+        {"2.3333333333333335", "7/3"},
+        {"0.0016666666666666668", "1/600"},
+        {"1.6666666666666668e-3", "1/600"},
+        // Near misses: the next double, no small denominator, short decimals.
+        {"0.16666666666666669", "0.16666666666666669"},
+        {"0.30000000000000004", "0.30000000000000004"},
+        {"1.0000000000000002", "1.0000000000000002"},
+        {"3.141592653589793", "3.141592653589793"},
+        {"0.1667", "0.1667"},
+        {"0.5", "0.5"},
+        {"100000000000000000000", "100000000000000000000"},
+        {"0.000000000000000000", "0.000000000000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        auto v = json::parse(c.json);
+        ASSERT_TRUE(v.ok());
+        EXPECT_EQ(stated_input("p", v.value()).value, c.value);
+    }
+    // Only a number is read this way: a text stays as it was written, and
+    // so do the entries of a list.
+    EXPECT_EQ(stated_input("p", json::parse(R"("0.16666666666666666")").value()).value, "0.16666666666666666");
+    EXPECT_EQ(stated_input("p", json::parse("[0.16666666666666666]").value()).value, "0.16666666666666666");
+}
+
 // The reader solves what it reads: it runs on a helper thread with a
 // worker's 64 MiB stack, joined before the routing goes on.
 TEST(Routing, TheReaderRunsOnAWorkerStack) {
