@@ -234,6 +234,87 @@ HeadWords head_words(const ReadState& s, const QuantityPhrase& phrase, const std
     return hw;
 }
 
+enum class HeadWordIs { Explained, EndsRequest, Unexplained };
+
+// A word of the asked phrase's head that is no word of this capability: the
+// user's own thing, a setting, or a word of the request explains it.
+HeadWordIs explain_head_word(ReadState& s, const HeadWords& hw, const QuantityPhrase& phrase,
+                             const std::optional<std::size_t>& begin, std::size_t end, const std::string& h,
+                             const std::string& nn, const std::string& before_h) {
+    const Procedure& p = s.procedure;
+    const WordSet& v = hw.v;
+    const bool anchored = hw.anchored;
+    const WordSet& owners = hw.owners;
+    const WordSet& measured_words = hw.measured_words;
+    const auto passes = [&](const std::string& part) { return passes_as_own(v, part); };
+    const auto users_own = [&](const std::string& w) { return users_own_word(s, hw, w); };
+    if (says_a_setting(p, h)) return HeadWordIs::Explained;
+    if (names_a_fair_device(s, nn) || names_things_sorted_by_own_word(s, nn, v) ||
+        names_the_numbered_trial(s, nn))
+        return HeadWordIs::Explained;
+    if ((writes_system_reliability(h) || writes_system_reliability(nn)) &&
+        asks_system_reliability_by_symbol(s))
+        return HeadWordIs::Explained;
+    // "Assuming equal variances, is there ...": the verb opens a stated
+    // setting of a capability that has one, not the asked quantity.
+    if ((h == "assuming" || h == "assume" || h == "assumed") &&
+        std::any_of(p.inputs.begin(), p.inputs.end(), [](const ProcedureInput& in) { return in.type == "choice"; }))
+        return HeadWordIs::Explained;
+    // "Without assuming normality, use the Kruskal-Wallis test": an
+    // assumption set aside opens the request; it asks for nothing.
+    if (sets_aside_an_assumption(s, *begin, end, h)) return HeadWordIs::Explained;
+    // "sqaure", "valeu": two letters swapped in a word of this capability.
+    if (char_count(nn) >= 5 && std::any_of(v.begin(), v.end(), [&](const std::string& w) {
+            const std::vector<std::string> parts = hyphen_parts(w);
+            return std::any_of(parts.begin(), parts.end(),
+                               [&](const std::string& part) { return swapped_letters(part, nn); });
+        }))
+        return HeadWordIs::Explained;
+    if (h.find('-') != std::string::npos) {
+        const auto parts = split_at(h, '-');
+        if (std::all_of(parts.begin(), parts.end(), passes)) return HeadWordIs::Explained;
+    }
+    if (users_own(nn) || owners.contains(nn)) return HeadWordIs::Explained;
+    // "the minimum sample size", "the smallest n": a required size is the least that serves.
+    if ((nn == "minimum" || nn == "smallest" || nn == "minimal" || nn == "least") && asks_main_size_result(s)) return HeadWordIs::Explained;
+    if (difference_of_compared_groups(p, nn) || median_of_rank_test(p, nn)) return HeadWordIs::Explained;
+    // What follows the verb ("compare basket values") names the compared data.
+    if ((nn.starts_with("compar") || nn.starts_with("differ")) && compares_by_named_rank_test(s)) return HeadWordIs::EndsRequest;
+    if (coefficient_of_named_measure(p, nn, before_h)) return HeadWordIs::Explained;
+    if (names_expected_value(s, nn)) return HeadWordIs::Explained;
+    // "the F statistic", "the test statistic": a test with a p-value
+    // computes it from its statistic, whatever the letter.
+    if ((nn == "statistic" || nn == "stat") &&
+        has_p_value(p))
+        return HeadWordIs::Explained;
+    // "the critical value of the test statistic": the value that statistic is compared with.
+    if ((nn == "statistic" || nn == "stat") && gives_critical_value(p)) return HeadWordIs::Explained;
+    // "Chi-square goodness of fit: ... Equally common?": the question
+    // names this capability beside every value it needs, and the asked
+    // word names no other capability.
+    if (s.reading.target == p.primary && !names_some_capability(s.index, nn) && says_its_name(s) &&
+        !(names_a_world_measure(nn) && !anchored))
+        return HeadWordIs::Explained;
+    if (names_distributed_variable(s, p, nn)) return HeadWordIs::Explained;
+    // "do the diets give different weight loss (kg)?": the thing measured, in its unit.
+    if (measured_words.contains(nn)) return HeadWordIs::Explained;
+    // "what price for a car aged 6?": a question for the line's value
+    // at a point names the case it is asked for.
+    if (s.reading.target == p.primary && asks_for_predicted_primary(s)) return HeadWordIs::Explained;
+    if (nn == "range" && asks_range_at_confidence(s)) return HeadWordIs::Explained;
+    // "the top 5% get a distinction: what is the minimum mark?", "what
+    // cut-off": the asked words name the value that cuts the share off.
+    if (s.reading.target == p.primary && asks_value_beyond_tail_share(s)) return HeadWordIs::Explained;
+    // "the overall reliability", "the combined reliability": of the whole system.
+    if (p.primary == "reliability" && s.reading.target == p.primary &&
+        (nn == "overall" || nn == "total" || nn == "combined" || nn == "whole" || nn == "entire"))
+        return HeadWordIs::Explained;
+    // Only of a capability that speaks of rates itself.
+    if (v.contains("rate") && counted_before_asked_rate(s, *begin, end, nn)) return HeadWordIs::Explained;
+    if (averaged_after_own_mean_name(p, phrase.head, static_cast<std::size_t>(&h - phrase.head.data()))) return HeadWordIs::Explained;
+    return HeadWordIs::Unexplained;
+}
+
 // Each word of the asked phrase's head: a word of this capability, of the
 // user's own things, or a doubt that it asks for something else.
 void doubt_asked_head(ReadState& s, const QuantityPhrase& phrase, const std::optional<std::size_t>& begin,
@@ -244,15 +325,10 @@ void doubt_asked_head(ReadState& s, const QuantityPhrase& phrase, const std::opt
     const WordSet& quantity_names = hw.quantity_names;
     bool& quantity_said = hw.quantity_said;
     bool& anchor_said = hw.anchor_said;
-    const bool anchored = hw.anchored;
-    const WordSet& owners = hw.owners;
     const bool everyday_probability = hw.everyday_probability;
-    const WordSet& measured_words = hw.measured_words;
     const WordSet& contracted = hw.contracted;
     const bool everyday_size = hw.everyday_size;
     const auto anchor = [&](const std::string& nn) { return is_anchor(s, hw.anchors, nn); };
-    const auto passes = [&](const std::string& part) { return passes_as_own(v, part); };
-    const auto users_own = [&](const std::string& nn) { return users_own_word(s, hw, nn); };
     const auto own_symbol = [&](const std::string& nn) { return own_result_symbol(p, nn); };
     bool first_said = false;
     std::string head_before;
@@ -293,70 +369,9 @@ void doubt_asked_head(ReadState& s, const QuantityPhrase& phrase, const std::opt
                 s.doubt(fill("the question asks about '{}', which this capability does not mention", *other));
                 break;
             }
-        if (says_a_setting(p, h)) continue;
-        if (names_a_fair_device(s, nn) || names_things_sorted_by_own_word(s, nn, v) ||
-            names_the_numbered_trial(s, nn))
-            continue;
-        if ((writes_system_reliability(h) || writes_system_reliability(nn)) &&
-            asks_system_reliability_by_symbol(s))
-            continue;
-        // "Assuming equal variances, is there ...": the verb opens a stated
-        // setting of a capability that has one, not the asked quantity.
-        if ((h == "assuming" || h == "assume" || h == "assumed") &&
-            std::any_of(p.inputs.begin(), p.inputs.end(), [](const ProcedureInput& in) { return in.type == "choice"; }))
-            continue;
-        // "Without assuming normality, use the Kruskal-Wallis test": an
-        // assumption set aside opens the request; it asks for nothing.
-        if (sets_aside_an_assumption(s, *begin, end, h)) continue;
-        // "sqaure", "valeu": two letters swapped in a word of this capability.
-        if (char_count(nn) >= 5 && std::any_of(v.begin(), v.end(), [&](const std::string& w) {
-                const std::vector<std::string> parts = hyphen_parts(w);
-                return std::any_of(parts.begin(), parts.end(),
-                                   [&](const std::string& part) { return swapped_letters(part, nn); });
-            }))
-            continue;
-        if (h.find('-') != std::string::npos) {
-            const auto parts = split_at(h, '-');
-            if (std::all_of(parts.begin(), parts.end(), passes)) continue;
-        }
-        if (users_own(nn) || owners.contains(nn)) continue;
-        // "the minimum sample size", "the smallest n": a required size is the least that serves.
-        if ((nn == "minimum" || nn == "smallest" || nn == "minimal" || nn == "least") && asks_main_size_result(s)) continue;
-        if (difference_of_compared_groups(p, nn) || median_of_rank_test(p, nn)) continue;
-        // What follows the verb ("compare basket values") names the compared data.
-        if ((nn.starts_with("compar") || nn.starts_with("differ")) && compares_by_named_rank_test(s)) break;
-        if (coefficient_of_named_measure(p, nn, before_h)) continue;
-        if (names_expected_value(s, nn)) continue;
-        // "the F statistic", "the test statistic": a test with a p-value
-        // computes it from its statistic, whatever the letter.
-        if ((nn == "statistic" || nn == "stat") &&
-            has_p_value(p))
-            continue;
-        // "the critical value of the test statistic": the value that statistic is compared with.
-        if ((nn == "statistic" || nn == "stat") && gives_critical_value(p)) continue;
-        // "Chi-square goodness of fit: ... Equally common?": the question
-        // names this capability beside every value it needs, and the asked
-        // word names no other capability.
-        if (s.reading.target == p.primary && !names_some_capability(s.index, nn) && says_its_name(s) &&
-            !(names_a_world_measure(nn) && !anchored))
-            continue;
-        if (names_distributed_variable(s, p, nn)) continue;
-        // "do the diets give different weight loss (kg)?": the thing measured, in its unit.
-        if (measured_words.contains(nn)) continue;
-        // "what price for a car aged 6?": a question for the line's value
-        // at a point names the case it is asked for.
-        if (s.reading.target == p.primary && asks_for_predicted_primary(s)) continue;
-        if (nn == "range" && asks_range_at_confidence(s)) continue;
-        // "the top 5% get a distinction: what is the minimum mark?", "what
-        // cut-off": the asked words name the value that cuts the share off.
-        if (s.reading.target == p.primary && asks_value_beyond_tail_share(s)) continue;
-        // "the overall reliability", "the combined reliability": of the whole system.
-        if (p.primary == "reliability" && s.reading.target == p.primary &&
-            (nn == "overall" || nn == "total" || nn == "combined" || nn == "whole" || nn == "entire"))
-            continue;
-        // Only of a capability that speaks of rates itself.
-        if (v.contains("rate") && counted_before_asked_rate(s, *begin, end, nn)) continue;
-        if (averaged_after_own_mean_name(p, phrase.head, static_cast<std::size_t>(&h - phrase.head.data()))) continue;
+        const HeadWordIs is = explain_head_word(s, hw, phrase, begin, end, h, nn, before_h);
+        if (is == HeadWordIs::Explained) continue;
+        if (is == HeadWordIs::EndsRequest) break;
         s.doubt(fill("the asked '{}' is not a word of this capability", nn));
         break;
     }

@@ -151,6 +151,82 @@ struct UnmentionedCheck {
     }
 
     // A word of the request, part by part, that names another capability.
+    // One part of a hyphened word of the request; true when it is doubted.
+    bool doubt_word_part(std::size_t i, const std::vector<std::string>& parts, std::size_t pi, bool acronym) {
+        const std::string& p = parts[pi];
+        if (char_count(p) < 2) return false;
+        const std::string before_p =
+            pi > 0 ? parts[pi - 1] : (i > 0 && is_word(s.tokens[i - 1]) ? s.tokens[i - 1].lower : std::string());
+        if (everyday_compound(before_p, p)) return false;
+        if (counted_before_rate(s, i, pi + 1 < parts.size() ? std::string_view(parts[pi + 1]) : std::string_view()))
+            return false;
+        if (acronym || is_arithmetic_word(p)) {
+            if (unit_of_standardized_effect(s, i) || half_of_standardized_effect(s, i)) return false;
+            // "R_sys for series: R1 = 0.85, R2 = 0.78": a symbol whose value
+            // went to an input names that input, here as before the request.
+            if (acronym && s.used[i] && i + 1 < s.n && s.tokens[i + 1].text == "=") return false;
+            if (numbers_an_exercise(s.tokens, i)) return false;
+            // "the mean IQ", "the mean API latency", "IQ scores": a capital
+            // word right after this capability's result, or before a
+            // plural noun, names the user's subject.
+            if (acronym && (subject_acronym(s, i) || qualifies_counted_things(s, i))) return false;
+            // "R1 = 0.85": a symbol whose value went to an input names that input.
+            if (acronym && i + 2 < s.n && s.tokens[i + 1].text == "=" && number_went_to_input(s, i + 2)) return false;
+            if (acronym &&
+                !std::binary_search(s.index.naming_words.begin(), s.index.naming_words.end(), normalize_word(p)) &&
+                ((i > 0 && is_word(s.tokens[i - 1]) &&
+                  names_own_result(s.procedure, normalize_word(s.tokens[i - 1].lower))) ||
+                 (i + 1 < s.n && is_word(s.tokens[i + 1]) && plural_noun(s.tokens[i + 1]))))
+                return false;
+            // "my times" are measurements; "17 times 23" is arithmetic.
+            if (p == "times" && !(i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number)) return false;
+            // "10 percent" is how the number is written.
+            if ((p == "percent" || p == "percentage") && i > 0 &&
+                (is_number(i - 1) || number_word_value(s.tokens[i - 1].lower)))
+                return false;
+            // "the correlation between practice hours and free-throw percentage": a
+            // variable of the paired data read, named by what it measures.
+            if ((p == "percent" || p == "percentage") && names_a_paired_variable(s, i)) return false;
+            // "What percent of scores ...": the everyday name of the asked probability.
+            if (asked_probability_word(i)) return false;
+            // A difference is written with "minus" ("A minus B").
+            if (p == "minus" && mentioned("difference")) return false;
+            if (plus_joins_own_result(s, i) || item_of_asked_reliability(s, i)) return false;
+            // "divide by N": the operation the capability's method says in words ("divided by n").
+            if (!acronym && method_says_operation(s.procedure, p)) return false;
+            if (!mentioned(p) && !names_own_result(s.procedure, normalize_word(p)) &&
+                !averaged_after_own_mean_name(s.procedure, lower_words, i) &&
+                !(acronym && labels.contains(normalize_word(p))) &&
+                !(acronym && setting_acronym(s, normalize_word(p))) &&
+                !(acronym && acronym_of_own_words(s, i, p)) && !difference_of_compared_groups(s.procedure, p) &&
+                !everyday_use_of_a_naming_word(s, i, p)) {
+                s.doubt(fill(tmpl, p));
+                return true;
+            }
+        } else if (s.rare(p) && !mentioned(p) && names_capability_as_said(s, normalize_word(p)) &&
+                   !labels.contains(normalize_word(p)) && !event_subject(i) && !after_how(i) &&
+                   !data_noun(normalize_word(p)) && !counted.contains(normalize_word(p)) &&
+                   !negates_own_event(s.procedure, s.tokens, i) && !without_names_placed_group(s, i) &&
+                   !sets_aside_an_assumption(s, i, i + 2, p) &&
+                   !difference_of_compared_groups(s.procedure, p) && !median_of_rank_test(s.procedure, p) &&
+                   !rate_of_a_proportion(s, p) && !process_of_a_chart(s.procedure, p) &&
+                   !item_of_asked_reliability(s, i) &&
+                   !significance_of_a_test(s.procedure, p) && !names_a_placed_value(s, i) &&
+                   !(alpha_level_at(s, i) && reports_p_value(s.procedure)) && !measured_in_a_unit(s, i) &&
+                   !either_way_or_a_variable_of_a_law(s, i) && !numbered_like_another(s, i) &&
+                   !side_of_a_placed_alternative(s, p) && !sign_of_a_placed_alternative(s, i) &&
+                   !everyday_use_of_a_naming_word(s, i, p) &&
+                   !(p == "range" && asks_range_at_confidence(s)) &&
+                   !(parts.size() == 1 && counts_plural_things(s, i)) &&
+                   !averaged_after_own_mean_name(s.procedure, lower_words, i) &&
+                   !(i > 0 && is_word(s.tokens[i - 1]) &&
+                     coefficient_of_named_measure(s.procedure, p, s.tokens[i - 1].lower))) {
+            s.doubt(fill(tmpl, p));
+            return true;
+        }
+        return false;
+    }
+
     bool doubt_word(std::size_t i) {
         const QuestionToken& t = s.tokens[i];
         // "the 6th": an ordinal's ending belongs to its number.
@@ -182,77 +258,7 @@ struct UnmentionedCheck {
         const std::vector<std::string> parts = split_at(t.lower, '-');
         if (phrasal_noun(t.lower)) return false;
         for (std::size_t pi = 0; pi < parts.size(); ++pi) {
-            const std::string& p = parts[pi];
-            if (char_count(p) < 2) continue;
-            const std::string before_p =
-                pi > 0 ? parts[pi - 1] : (i > 0 && is_word(s.tokens[i - 1]) ? s.tokens[i - 1].lower : std::string());
-            if (everyday_compound(before_p, p)) continue;
-            if (counted_before_rate(s, i, pi + 1 < parts.size() ? std::string_view(parts[pi + 1]) : std::string_view()))
-                continue;
-            if (acronym || is_arithmetic_word(p)) {
-                if (unit_of_standardized_effect(s, i) || half_of_standardized_effect(s, i)) continue;
-                // "R_sys for series: R1 = 0.85, R2 = 0.78": a symbol whose value
-                // went to an input names that input, here as before the request.
-                if (acronym && s.used[i] && i + 1 < s.n && s.tokens[i + 1].text == "=") continue;
-                if (numbers_an_exercise(s.tokens, i)) continue;
-                // "the mean IQ", "the mean API latency", "IQ scores": a capital
-                // word right after this capability's result, or before a
-                // plural noun, names the user's subject.
-                if (acronym && (subject_acronym(s, i) || qualifies_counted_things(s, i))) continue;
-                // "R1 = 0.85": a symbol whose value went to an input names that input.
-                if (acronym && i + 2 < s.n && s.tokens[i + 1].text == "=" && number_went_to_input(s, i + 2)) continue;
-                if (acronym &&
-                    !std::binary_search(s.index.naming_words.begin(), s.index.naming_words.end(), normalize_word(p)) &&
-                    ((i > 0 && is_word(s.tokens[i - 1]) &&
-                      names_own_result(s.procedure, normalize_word(s.tokens[i - 1].lower))) ||
-                     (i + 1 < s.n && is_word(s.tokens[i + 1]) && plural_noun(s.tokens[i + 1]))))
-                    continue;
-                // "my times" are measurements; "17 times 23" is arithmetic.
-                if (p == "times" && !(i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number)) continue;
-                // "10 percent" is how the number is written.
-                if ((p == "percent" || p == "percentage") && i > 0 &&
-                    (is_number(i - 1) || number_word_value(s.tokens[i - 1].lower)))
-                    continue;
-                // "the correlation between practice hours and free-throw percentage": a
-                // variable of the paired data read, named by what it measures.
-                if ((p == "percent" || p == "percentage") && names_a_paired_variable(s, i)) continue;
-                // "What percent of scores ...": the everyday name of the asked probability.
-                if (asked_probability_word(i)) continue;
-                // A difference is written with "minus" ("A minus B").
-                if (p == "minus" && mentioned("difference")) continue;
-                if (plus_joins_own_result(s, i) || item_of_asked_reliability(s, i)) continue;
-                // "divide by N": the operation the capability's method says in words ("divided by n").
-                if (!acronym && method_says_operation(s.procedure, p)) continue;
-                if (!mentioned(p) && !names_own_result(s.procedure, normalize_word(p)) &&
-                    !averaged_after_own_mean_name(s.procedure, lower_words, i) &&
-                    !(acronym && labels.contains(normalize_word(p))) &&
-                    !(acronym && setting_acronym(s, normalize_word(p))) &&
-                    !(acronym && acronym_of_own_words(s, i, p)) && !difference_of_compared_groups(s.procedure, p) &&
-                    !everyday_use_of_a_naming_word(s, i, p)) {
-                    s.doubt(fill(tmpl, p));
-                    return true;
-                }
-            } else if (s.rare(p) && !mentioned(p) && names_capability_as_said(s, normalize_word(p)) &&
-                       !labels.contains(normalize_word(p)) && !event_subject(i) && !after_how(i) &&
-                       !data_noun(normalize_word(p)) && !counted.contains(normalize_word(p)) &&
-                       !negates_own_event(s.procedure, s.tokens, i) && !without_names_placed_group(s, i) &&
-                       !sets_aside_an_assumption(s, i, i + 2, p) &&
-                       !difference_of_compared_groups(s.procedure, p) && !median_of_rank_test(s.procedure, p) &&
-                       !rate_of_a_proportion(s, p) && !process_of_a_chart(s.procedure, p) &&
-                       !item_of_asked_reliability(s, i) &&
-                       !significance_of_a_test(s.procedure, p) && !names_a_placed_value(s, i) &&
-                       !(alpha_level_at(s, i) && reports_p_value(s.procedure)) && !measured_in_a_unit(s, i) &&
-                       !either_way_or_a_variable_of_a_law(s, i) && !numbered_like_another(s, i) &&
-                       !side_of_a_placed_alternative(s, p) && !sign_of_a_placed_alternative(s, i) &&
-                       !everyday_use_of_a_naming_word(s, i, p) &&
-                       !(p == "range" && asks_range_at_confidence(s)) &&
-                       !(parts.size() == 1 && counts_plural_things(s, i)) &&
-                       !averaged_after_own_mean_name(s.procedure, lower_words, i) &&
-                       !(i > 0 && is_word(s.tokens[i - 1]) &&
-                         coefficient_of_named_measure(s.procedure, p, s.tokens[i - 1].lower))) {
-                s.doubt(fill(tmpl, p));
-                return true;
-            }
+            if (doubt_word_part(i, parts, pi, acronym)) return true;
         }
         return false;
     }
