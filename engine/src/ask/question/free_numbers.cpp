@@ -8,13 +8,14 @@ namespace reader {
 
 namespace {
 
+// A number no reader took, with what was read beside it.
 struct Free {
-        std::size_t index;
-        std::optional<UnitText> unit;
-        bool percent;
-        std::vector<WeightedWord> context;
-        bool ordinal = false;
-        bool not_a_count = false;
+    std::size_t index;
+    std::optional<UnitText> unit;
+    bool percent;
+    std::vector<WeightedWord> context;
+    bool ordinal = false;
+    bool not_a_count = false;
 };
 
 // What the steps of reading the free numbers share: the numbers, the open
@@ -210,6 +211,7 @@ void drop_setting_free_numbers(ReadState& s, FreeRead& fr) {
     }
 }
 
+// The whole numbers left as a count of successes and its total.
 void pair_count_and_total(ReadState& s, FreeRead& fr) {
     const std::vector<Free>& free = fr.free;
     const std::vector<const ProcedureInput*>& scalars = fr.scalars;
@@ -501,6 +503,7 @@ void doubt_free_pairs(ReadState& s, const FreeRead& fr) {
     }
 }
 
+// Each paired number placed as its input takes it: a text with its unit, a share, a whole number or as written.
 void place_free_pairs(ReadState& s, const FreeRead& fr) {
     const std::vector<Free>& free = fr.free;
     const std::vector<const ProcedureInput*>& scalars = fr.scalars;
@@ -528,6 +531,7 @@ void place_free_pairs(ReadState& s, const FreeRead& fr) {
     }
 }
 
+// Choices written in the question's words, by negation or loosely; else the side of a test.
 void read_written_choices(ReadState& s) {
     const std::vector<std::string> qwords = question_words(s.tokens);
     for (const ProcedureInput* in : unfilled_choice_inputs(s.procedure.inputs, s.placed)) {
