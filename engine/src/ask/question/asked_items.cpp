@@ -498,146 +498,135 @@ std::vector<std::string> asked_words_before_a_purpose(Tokens tokens) {
     return {};
 }
 
-void read_target(ReadState& s) {
-    const WordSet names = name_and_keyword_words(s.procedure);
-    const WordSet own_name = named_words(s.procedure.name);
-    auto all_names = [&](const WordSet& asked) {
-        return !asked.empty() &&
-               std::all_of(asked.begin(), asked.end(), [&](const std::string& w) { return names.contains(w); }) &&
-               std::any_of(asked.begin(), asked.end(), [&](const std::string& w) { return own_name.contains(w); });
-    };
-    const WordSet asked = as_name_words(s, asked_quantity_words(s.tokens), names, own_name);
-    s.asked_by_name = all_names(asked) || all_names(as_name_words(s, asked_words_before_a_purpose(s.tokens), names, own_name));
-    // A terse request that only writes the capability's name beside every
-    // value ("x=58 n=100 p0=0.5 one proportion z test") asks for its main
-    // result: a letter of the name ("z", "t") is no result asked for.
-    if (asked_quantity_words(s.tokens).empty() && (says_its_name(s) || says_name_with_its_numbers(s)) &&
+namespace {
+
+// Every asked word a word of the capability's name or keywords, one of them of its name.
+bool all_name_words(const WordSet& asked, const WordSet& names, const WordSet& own_name) {
+    return !asked.empty() &&
+           std::all_of(asked.begin(), asked.end(), [&](const std::string& w) { return names.contains(w); }) &&
+           std::any_of(asked.begin(), asked.end(), [&](const std::string& w) { return own_name.contains(w); });
+}
+
+// Name words misspelt by a letter ("standrad deviaton") name the result
+// as the words they stand for.
+void target_by_misspelt_name(ReadState& s, const WordSet& own_name) {
+    std::vector<QuestionToken> corrected(s.tokens.begin(), s.tokens.end());
+    bool changed = false;
+    for (QuestionToken& t : corrected) {
+        if (!is_word(t)) continue;
+        if (auto m = misspelt_name_word(s, own_name, normalize_word(without_apostrophes(t.lower)))) {
+            t.lower = *m;
+            t.text = *m;
+            changed = true;
+        }
+    }
+    if (changed) s.reading.target = read_asked_output(s.procedure, Tokens(corrected));
+}
+
+    // Name words that name others as well ("a CI") may be finished by the
+    // words after "of" or "for" ("a CI for the variance", "the median of
+    // the absolute deviations"): every word of both then one of its names.
+bool named_with_qualifier(const ReadState& s, const WordSet& asked, const WordSet& names, const WordSet& own_name) {
+    auto all_names = [&](const WordSet& a) { return all_name_words(a, names, own_name); };
+    if (asked.empty() || !std::all_of(asked.begin(), asked.end(), [&](const std::string& w) { return names.contains(w); }))
+        return false;
+    const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
+    if (!begin) return false;
+    const QuantityPhrase phrase = quantity_phrase(s.tokens, s.n, *begin, question_verb_span(s.tokens).second);
+    if (phrase.head.empty() || phrase.qualifier.empty()) return false;
+    std::vector<std::string> words = phrase.head;
+    words.insert(words.end(), phrase.qualifier.begin(), phrase.qualifier.end());
+    const WordSet all = as_name_words(s, words, names, own_name);
+    return all.size() > asked.size() && all_names(all) && !others_named_so(s, all);
+}
+
+// No result named by its words: the main result when the question asks for
+// it in other ways, or a doubt.
+void target_when_unnamed(ReadState& s, const WordSet& asked, const WordSet& names, const WordSet& own_name) {
+    // A question that asks for the capability by its name ("the sample
+    // covariance", "the skewness") asks for its main result: every asked
+    // word a word of its name or keywords, one of them of the name; or,
+    // with every value it needs stated, the asked words one of its
+    // keywords as it stands ("CV% of 8.1, 7.6, ...": "average speed" alone names no data).
+    const bool complete = s.reading.needs.empty() && s.reading.unread == 0;
+    const bool named = s.asked_by_name || (complete && asked_names(s.procedure, asked));
+    if (((named && !others_named_so(s, asked)) || named_with_qualifier(s, asked, names, own_name) || says_its_name(s) ||
+         says_name_with_its_numbers(s)) &&
         output_of(s.procedure, s.procedure.primary)) {
         s.reading.target = s.procedure.primary;
         return;
     }
-    s.reading.target = read_asked_output(s.procedure, s.tokens);
-    if (s.reading.target && errors_counted_not_a_margin(s, *s.reading.target)) s.reading.target.reset();
-    if (name_asked_over_output(s, asked)) s.reading.target = s.procedure.primary;
-    // "constant failure rate. R(t) = ?": the setting's words name other results,
-    // the reliability written as a function of the time is the one asked.
-    if (s.reading.target && *s.reading.target != s.procedure.primary && asks_reliability_as_function_of_time(s))
+    if (complete && (asks_main_probability(s) || asks_main_size(s) || clause_asks_probability(s) ||
+                     asks_main_result_by_symbol(s) || asks_system_reliability_by_symbol(s) ||
+                     asks_bound_of_stated_chance(s) ||
+                     asks_reliability_as_function_of_time(s))) {
         s.reading.target = s.procedure.primary;
-    if (!s.reading.target) {
-        // Name words misspelt by a letter ("standrad deviaton") name the result
-        // as the words they stand for.
-        std::vector<QuestionToken> corrected(s.tokens.begin(), s.tokens.end());
-        bool changed = false;
-        for (QuestionToken& t : corrected) {
-            if (!is_word(t)) continue;
-            if (auto m = misspelt_name_word(s, own_name, normalize_word(without_apostrophes(t.lower)))) {
-                t.lower = *m;
-                t.text = *m;
-                changed = true;
-            }
-        }
-        if (changed) s.reading.target = read_asked_output(s.procedure, Tokens(corrected));
-    }
-    if (!s.reading.target) s.reading.target = output_named_by_moment(s);
-    if (!s.reading.target && states_own_probability(s.procedure, s.tokens)) s.reading.target = s.procedure.primary;
-    if (!s.reading.target && calls_own_function(s.procedure, s.tokens)) s.reading.target = s.procedure.primary;
-    if (!s.reading.target) {
-        // A question that asks for the capability by its name ("the sample
-        // covariance", "the skewness") asks for its main result: every asked
-        // word a word of its name or keywords, one of them of the name; or,
-        // with every value it needs stated, the asked words one of its
-        // keywords as it stands ("CV% of 8.1, 7.6, ...": "average speed" alone names no data).
-        const bool complete = s.reading.needs.empty() && s.reading.unread == 0;
-        const bool named = s.asked_by_name || (complete && asked_names(s.procedure, asked));
-        // Name words that name others as well ("a CI") may be finished by the
-        // words after "of" or "for" ("a CI for the variance", "the median of
-        // the absolute deviations"): every word of both then one of its names.
-        auto named_with_qualifier = [&] {
-            if (asked.empty() || !std::all_of(asked.begin(), asked.end(), [&](const std::string& w) { return names.contains(w); }))
-                return false;
-            const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
-            if (!begin) return false;
-            const QuantityPhrase phrase = quantity_phrase(s.tokens, s.n, *begin, question_verb_span(s.tokens).second);
-            if (phrase.head.empty() || phrase.qualifier.empty()) return false;
-            std::vector<std::string> words = phrase.head;
-            words.insert(words.end(), phrase.qualifier.begin(), phrase.qualifier.end());
-            const WordSet all = as_name_words(s, words, names, own_name);
-            return all.size() > asked.size() && all_names(all) && !others_named_so(s, all);
-        };
-        if (((named && !others_named_so(s, asked)) || named_with_qualifier() || says_its_name(s) ||
-             says_name_with_its_numbers(s)) &&
-            output_of(s.procedure, s.procedure.primary)) {
-            s.reading.target = s.procedure.primary;
-            return;
-        }
-        if (complete && (asks_main_probability(s) || asks_main_size(s) || clause_asks_probability(s) ||
-                         asks_main_result_by_symbol(s) || asks_system_reliability_by_symbol(s) ||
-                         asks_bound_of_stated_chance(s) ||
-                         asks_reliability_as_function_of_time(s))) {
-            s.reading.target = s.procedure.primary;
-            return;
-        }
-        if (states_bare_event(s)) {
-            s.reading.target = s.procedure.primary;
-            return;
-        }
-        // A test's hypotheses written out with every value it needs ("H0: mu =
-        // 3.5, H1: mu < 3.5, ...") ask for that test's result.
-        // The alternative alone says as much ("x1 = 84, n1 = 300, ..., H1: p1 > p2").
-        if (complete && (states_hypotheses(s.tokens) || states_alternative_hypothesis(s.tokens)) &&
-            output_of(s.procedure, s.procedure.primary) && has_alternative_input(s.procedure)) {
-            s.reading.target = s.procedure.primary;
-            return;
-        }
-        if (asks_directional_claim(s) || asks_to_test_whether(s) || asks_whether_effect_exists(s) ||
-            asks_test_for_difference(s) || compares_by_named_rank_test(s) ||
-            (complete && asks_by_equals_mark(s) && output_of(s.procedure, s.procedure.primary))) {
-            s.reading.target = s.procedure.primary;
-            return;
-        }
-        if (asks_own_results(s) && output_of(s.procedure, s.procedure.primary)) {
-            s.reading.target = s.procedure.primary;
-            return;
-        }
-        if (complete && asks_for_predicted_primary(s)) {
-            s.reading.target = s.procedure.primary;
-            return;
-        }
-        if (complete && asks_for_control_chart(s) && output_of(s.procedure, s.procedure.primary)) {
-            s.reading.target = s.procedure.primary;
-            return;
-        }
-        if (complete && asks_to_regress(s) && output_of(s.procedure, s.procedure.primary)) {
-            s.reading.target = s.procedure.primary;
-            return;
-        }
-        if (complete && asks_for_own_interval(s)) {
-            s.reading.target = s.procedure.primary;
-            return;
-        }
-        if (complete && writes_own_critical_symbol(s)) {
-            s.reading.target = s.procedure.primary;
-            return;
-        }
-        if (complete && asks_range_at_confidence(s)) {
-            s.reading.target = s.procedure.primary;
-            return;
-        }
-        if (says_name_of_shared_result(s)) {
-            s.reading.target = s.procedure.primary;
-            return;
-        }
-        if (complete && asks_expected_value(s)) {
-            s.reading.target = "expected_value";
-            return;
-        }
-        if (complete && asks_value_beyond_tail_share(s) && output_of(s.procedure, s.procedure.primary)) {
-            s.reading.target = s.procedure.primary;
-            return;
-        }
-        s.doubt("the question does not name a result this capability gives");
         return;
     }
+    if (states_bare_event(s)) {
+        s.reading.target = s.procedure.primary;
+        return;
+    }
+    // A test's hypotheses written out with every value it needs ("H0: mu =
+    // 3.5, H1: mu < 3.5, ...") ask for that test's result.
+    // The alternative alone says as much ("x1 = 84, n1 = 300, ..., H1: p1 > p2").
+    if (complete && (states_hypotheses(s.tokens) || states_alternative_hypothesis(s.tokens)) &&
+        output_of(s.procedure, s.procedure.primary) && has_alternative_input(s.procedure)) {
+        s.reading.target = s.procedure.primary;
+        return;
+    }
+    if (asks_directional_claim(s) || asks_to_test_whether(s) || asks_whether_effect_exists(s) ||
+        asks_test_for_difference(s) || compares_by_named_rank_test(s) ||
+        (complete && asks_by_equals_mark(s) && output_of(s.procedure, s.procedure.primary))) {
+        s.reading.target = s.procedure.primary;
+        return;
+    }
+    if (asks_own_results(s) && output_of(s.procedure, s.procedure.primary)) {
+        s.reading.target = s.procedure.primary;
+        return;
+    }
+    if (complete && asks_for_predicted_primary(s)) {
+        s.reading.target = s.procedure.primary;
+        return;
+    }
+    if (complete && asks_for_control_chart(s) && output_of(s.procedure, s.procedure.primary)) {
+        s.reading.target = s.procedure.primary;
+        return;
+    }
+    if (complete && asks_to_regress(s) && output_of(s.procedure, s.procedure.primary)) {
+        s.reading.target = s.procedure.primary;
+        return;
+    }
+    if (complete && asks_for_own_interval(s)) {
+        s.reading.target = s.procedure.primary;
+        return;
+    }
+    if (complete && writes_own_critical_symbol(s)) {
+        s.reading.target = s.procedure.primary;
+        return;
+    }
+    if (complete && asks_range_at_confidence(s)) {
+        s.reading.target = s.procedure.primary;
+        return;
+    }
+    if (says_name_of_shared_result(s)) {
+        s.reading.target = s.procedure.primary;
+        return;
+    }
+    if (complete && asks_expected_value(s)) {
+        s.reading.target = "expected_value";
+        return;
+    }
+    if (complete && asks_value_beyond_tail_share(s) && output_of(s.procedure, s.procedure.primary)) {
+        s.reading.target = s.procedure.primary;
+        return;
+    }
+    s.doubt("the question does not name a result this capability gives");
+    return;
+}
+
+// The asked result's own words said in part, with a word that tells a sibling result apart unsaid.
+void doubt_unsaid_variant(ReadState& s) {
     const ProcedureOutput* o = output_of(s.procedure, s.reading.target);
     if (!o) return;
     const auto toks = tokenize_question(o->meaning);
@@ -663,6 +652,40 @@ void read_target(ReadState& s) {
             return;
         }
     }
+}
+
+}  // namespace
+
+void read_target(ReadState& s) {
+    const WordSet names = name_and_keyword_words(s.procedure);
+    const WordSet own_name = named_words(s.procedure.name);
+    auto all_names = [&](const WordSet& asked) { return all_name_words(asked, names, own_name); };
+    const WordSet asked = as_name_words(s, asked_quantity_words(s.tokens), names, own_name);
+    s.asked_by_name = all_names(asked) || all_names(as_name_words(s, asked_words_before_a_purpose(s.tokens), names, own_name));
+    // A terse request that only writes the capability's name beside every
+    // value ("x=58 n=100 p0=0.5 one proportion z test") asks for its main
+    // result: a letter of the name ("z", "t") is no result asked for.
+    if (asked_quantity_words(s.tokens).empty() && (says_its_name(s) || says_name_with_its_numbers(s)) &&
+        output_of(s.procedure, s.procedure.primary)) {
+        s.reading.target = s.procedure.primary;
+        return;
+    }
+    s.reading.target = read_asked_output(s.procedure, s.tokens);
+    if (s.reading.target && errors_counted_not_a_margin(s, *s.reading.target)) s.reading.target.reset();
+    if (name_asked_over_output(s, asked)) s.reading.target = s.procedure.primary;
+    // "constant failure rate. R(t) = ?": the setting's words name other results,
+    // the reliability written as a function of the time is the one asked.
+    if (s.reading.target && *s.reading.target != s.procedure.primary && asks_reliability_as_function_of_time(s))
+        s.reading.target = s.procedure.primary;
+    if (!s.reading.target) target_by_misspelt_name(s, own_name);
+    if (!s.reading.target) s.reading.target = output_named_by_moment(s);
+    if (!s.reading.target && states_own_probability(s.procedure, s.tokens)) s.reading.target = s.procedure.primary;
+    if (!s.reading.target && calls_own_function(s.procedure, s.tokens)) s.reading.target = s.procedure.primary;
+    if (!s.reading.target) {
+        target_when_unnamed(s, asked, names, own_name);
+        return;
+    }
+    doubt_unsaid_variant(s);
 }
 
 }  // namespace reader

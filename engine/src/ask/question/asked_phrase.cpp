@@ -5,49 +5,84 @@ namespace qv {
 
 namespace reader {
 
-// The asked phrase, the own score, and the asked words against this
-// capability's words.
-void read_asked_phrase(ReadState& s) {
-    const Procedure& p = s.procedure;
-    const std::size_t end = question_verb_span(s.tokens).second;
-    QuantityPhrase phrase;
-    const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
-    if (begin) phrase = quantity_phrase(s.tokens, s.n, *begin, end);
-    if (begin && labels_of_values(s, *begin, end)) phrase = QuantityPhrase{};
-    const bool asks_letter = asks_target_letter_by_equals_mark(s);
-    if (asks_letter) {
-        phrase = QuantityPhrase{};
-        phrase.head = words_before_equals_mark(s);
-        if (phrase.head.empty()) phrase.head = letter_opening_with_equals_mark(s);
-    }
-    // "X ~ B(20, 0.3): mean, sd": the list after the colon is the request, and
-    // the words before it state the setting.
-    const bool own_results = asks_own_results(s);
-    if (begin && own_results && asked_result_list(s, begin).empty()) phrase = QuantityPhrase{};
-    // A question that says the capability's name beside every value it needs
-    // ("... Does Bartlett's test say they differ?") asks for its main result.
-    // "P(X > 3)" or "binomcdf(20, 0.15, 4)" is what is asked
-    const bool stated = states_own_probability(p, s.tokens) || calls_own_function(p, s.tokens);
-    // "..., n2 = 310, H1: p1 > p2": a test's alternative written out asks for the test.
-    const bool hypothesis = states_alternative_hypothesis(s.tokens) && has_alternative_input(p);
-    if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated && !hypothesis &&
-        !asks_directional_claim(s) && !asks_to_test_whether(s) && !asks_whether_effect_exists(s) &&
-        !(s.reading.target == s.procedure.primary && asks_test_for_difference(s)) &&
-        !(s.reading.target && asks_by_equals_mark(s)) && !asks_letter && !own_results &&
-        !(s.reading.target == s.procedure.primary && (asks_for_own_interval(s) || says_name_of_shared_result(s))) &&
-        !(s.reading.target == s.procedure.primary && states_bare_event(s)) &&
-        !(s.reading.target == s.procedure.primary && writes_own_critical_symbol(s)) &&
-        !(s.reading.target == s.procedure.primary && asks_system_reliability_by_symbol(s)) &&
-        !(s.reading.target == s.procedure.primary && asks_reliability_as_function_of_time(s)) &&
-        !asks_chart_result_tersely(s) && !asks_whether_listed_value_is_outlier(s) &&
-        !(s.reading.target == s.procedure.primary && compares_main_result_with_mark(s)))
-        s.doubt("the question does not say which quantity it asks for");
+namespace {
 
+// The words that may stand in the asked phrase for this capability, its
+// result and the user's own things.
+struct HeadWords {
+    WordSet v;  // words of the capability's name, topic, keywords and asked result
+    WordSet own_names;
+    WordSet quantity_names;
+    WordSet anchors;
+    bool quantity_said = false;
+    bool anchor_said = false;
+    bool anchored = false;
+    WordSet possessive;
+    WordSet owners;
+    bool everyday_probability = false;
+    WordSet measured_words;
+    WordSet contracted;
+    bool everyday_size = false;
+};
+
+bool passes_as_own(const WordSet& v, const std::string& part) {
+    const std::string nn = normalize_word(part);
+    return char_count(nn) < 3 || is_stop_word(nn) || is_generic_data_word(nn) || v.contains(nn);
+}
+
+bool is_anchor(const ReadState& s, const WordSet& anchors, const std::string& nn) {
+    return !is_generic_data_word(nn) && !is_stop_word(nn) && char_count(nn) >= 2 &&
+           (anchors.contains(nn) || misspelt_word_of(s.index, nn, anchors));
+}
+
+bool users_own_word(const ReadState& s, const HeadWords& hw, const std::string& nn) {
+    const bool anchored = hw.anchored, anchor_said = hw.anchor_said;
+    const WordSet& possessive = hw.possessive;
+    const WordSet& v = hw.v;
+    // Only where the question states the values it needs: the user's data.
+    if (!anchored || !s.reading.needs.empty() || names_some_capability(s.index, nn)) return false;
+    if (possessive.contains(nn)) return true;
+    // Before the capability's word a known word may qualify it ("running mean").
+    if (!anchor_said) return false;
+    if (s.index.idf.contains(nn)) return true;
+    // A word the model does not know, unless it misspells another capability's.
+    const std::vector<WordMatch>& m = word_matches(s.index, nn);
+    return std::none_of(m.begin(), m.end(), [&](const WordMatch& x) {
+        return x.weight >= kTwoEditsWeight && names_some_capability(s.index, x.term) && !v.contains(x.term);
+    });
+}
+
+// The usual symbols of its results ("g1", "s") and the initials of its
+// name ("CI" of a confidence interval), unless an input is written so.
+bool own_result_symbol(const Procedure& p, const std::string& nn) {
+    for (const ProcedureInput& in : p.inputs)
+        if (lower_text(in.symbol) == nn) return false;
+    for (const ProcedureOutput& o : p.outputs) {
+        const std::string sym = lower_text(o.symbol);
+        if (sym == nn) return true;
+        // "ŷ", "p̂": a letter with a hat is the symbol written "y_hat", "p_hat".
+        if (sym.ends_with("_hat") && sym.size() == 5 &&
+            (nn == std::string(1, sym[0]) + "\u0302" || (sym[0] == 'y' && nn == "\u0177")))
+            return true;
+        // The letter a result's symbol begins with: "p" of p_value, "n" of n_per_group.
+        const std::size_t cut = sym.find('_');
+        if (cut != std::string::npos && sym.compare(0, cut, nn) == 0 && cut == nn.size()) return true;
+        // A symbol the result's meaning writes with capitals: "G1", "S(t)", "F for treatments".
+        for (const QuestionToken& t : tokenize_question(o.meaning))
+            if (is_word(t) && t.lower == nn &&
+                std::any_of(t.text.begin(), t.text.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+                return true;
+    }
+    return initials_of_own_words(p, nn) || conventional_symbol_of_result(p, nn);
+}
+
+// The asked words against the inputs: an input's words asked for are a doubt.
+void doubt_asked_input(ReadState& s, const QuantityPhrase& phrase, const std::optional<std::size_t>& begin,
+                       const WordSet& placed_labels, bool stated) {
+    const Procedure& p = s.procedure;
     WordSet asked;
     for (const std::string& w : phrase.head) add_distinctive_word(asked, w);
     for (const std::string& w : phrase.qualifier) add_distinctive_word(asked, w);
-    WordSet placed_labels = begin ? labels_of_placed_values(s, *begin, end) : WordSet{};
-    for (std::string w : labels_of_placed_lists(s)) placed_labels.insert(std::move(w));
     if (s.reading.target) {
         WordSet target_set;
         for (const ProcedureOutput& o : p.outputs) {
@@ -125,297 +160,349 @@ void read_asked_phrase(ReadState& s) {
             }
         }
     }
+}
+
+HeadWords head_words(const ReadState& s, const QuantityPhrase& phrase, const std::optional<std::size_t>& begin,
+                     std::size_t end) {
+    const Procedure& p = s.procedure;
+    HeadWords hw;
+    WordSet& v = hw.v;
+    add_words(v, p.name);
+    add_words(v, p.topic);
+    for (const std::string& k : p.keywords) add_words(v, k);
+    if (const ProcedureOutput* o = output_of(p, s.reading.target)) {
+        add_words(v, o->meaning);
+        const std::string lower = lower_text(o->symbol);
+        for (const std::string& part : split_at(lower, '_'))
+            if (!part.empty()) v.insert(normalize_word(part));
+        v.insert(normalize_word(lower));
+    }
+    hw.own_names = name_and_keyword_words(p);
+    // The last words of the capability's name and of its result's meaning:
+    // once one of them is said, a word after it that no capability uses
+    // names the user's own things ("the median price", "mean weight loss").
+    WordSet& quantity_names = hw.quantity_names;
+    quantity_names.insert(last_head_word(p.name));
+    if (const ProcedureOutput* o = output_of(p, s.reading.target)) {
+        quantity_names.insert(last_head_word(o->meaning));
+        quantity_names.insert(normalize_word(lower_text(o->symbol)));
+    }
+    // The words that name this capability or its result, last in its name or
+    // a keyword ("median", "z-score", "predict"): said in the asked clause, the words around them that name
+    // no capability are the user's own ("the median price", "the student's
+    // z-score", "predict my bill").
+    WordSet& anchors = hw.anchors;
+    anchors = quantity_names;
+    for (const std::string& k : p.keywords) anchors.insert(last_head_word(k));
+    anchors.erase(std::string());
+    const auto anchor = [&](const std::string& nn) { return is_anchor(s, anchors, nn); };
+    bool& anchor_said = hw.anchor_said;
+    for (std::size_t i = question_verb_span(s.tokens).first; begin && i < *begin && i < s.n; ++i)
+        if (is_word(s.tokens[i]) && anchor(normalize_word(s.tokens[i].lower))) anchor_said = true;
+    hw.anchored = anchor_said || std::any_of(phrase.head.begin(), phrase.head.end(), [&](const std::string& h) {
+        const auto parts = hyphen_parts(h);
+        return anchor(normalize_word(h)) || std::any_of(parts.begin(), parts.end(), anchor);
+    });
+    WordSet& possessive = hw.possessive;
+    for (std::size_t i = begin.value_or(s.n); i < end && i < s.n; ++i) {
+        const std::string& w = s.tokens[i].lower;
+        if (is_word(s.tokens[i]) && w.size() > 2 && w.ends_with("'s"))
+            possessive.insert(normalize_word(without_apostrophes(w)));
+    }
+    // The owner written before the capability's word ("the student's
+    // z-score") says whose result it is, not which.
+    WordSet& owners = hw.owners;
+    for (std::size_t k = 0; k + 1 < phrase.head.size(); ++k) {
+        const std::string nn = normalize_word(phrase.head[k]);
+        if (!possessive.contains(nn)) continue;
+        const std::vector<std::string> parts = hyphen_parts(phrase.head[k + 1]);
+        if (anchor(normalize_word(phrase.head[k + 1])) || std::any_of(parts.begin(), parts.end(), anchor))
+            owners.insert(nn);
+    }
+    hw.everyday_probability =
+        (s.reading.target == p.primary && asks_main_probability(s)) || asks_failure_probability(s);
+    WordSet& measured_words = hw.measured_words;
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (is_word(s.tokens[i]) && measured_in_a_unit(s, i)) measured_words.insert(normalize_word(s.tokens[i].lower));
+    // The phrase's words lose their apostrophes: "I'm" is read as "im".
+    WordSet& contracted = hw.contracted;
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (is_word(s.tokens[i]) && pronoun_contraction(s.tokens[i].lower))
+            contracted.insert(without_apostrophes(s.tokens[i].lower));
+    // "how many customers should I time": the words after "how many" say what is counted.
+    hw.everyday_size = s.reading.target == p.primary && asks_main_size(s);
+    return hw;
+}
+
+enum class HeadWordIs { Explained, EndsRequest, Unexplained };
+
+// A word of the asked phrase's head that is no word of this capability: the
+// user's own thing, a setting, or a word of the request explains it.
+HeadWordIs explain_head_word(ReadState& s, const HeadWords& hw, const QuantityPhrase& phrase,
+                             const std::optional<std::size_t>& begin, std::size_t end, const std::string& h,
+                             const std::string& nn, const std::string& before_h) {
+    const Procedure& p = s.procedure;
+    const WordSet& v = hw.v;
+    const bool anchored = hw.anchored;
+    const WordSet& owners = hw.owners;
+    const WordSet& measured_words = hw.measured_words;
+    const auto passes = [&](const std::string& part) { return passes_as_own(v, part); };
+    const auto users_own = [&](const std::string& w) { return users_own_word(s, hw, w); };
+    if (says_a_setting(p, h)) return HeadWordIs::Explained;
+    if (names_a_fair_device(s, nn) || names_things_sorted_by_own_word(s, nn, v) ||
+        names_the_numbered_trial(s, nn))
+        return HeadWordIs::Explained;
+    if ((writes_system_reliability(h) || writes_system_reliability(nn)) &&
+        asks_system_reliability_by_symbol(s))
+        return HeadWordIs::Explained;
+    // "Assuming equal variances, is there ...": the verb opens a stated
+    // setting of a capability that has one, not the asked quantity.
+    if ((h == "assuming" || h == "assume" || h == "assumed") &&
+        std::any_of(p.inputs.begin(), p.inputs.end(), [](const ProcedureInput& in) { return in.type == "choice"; }))
+        return HeadWordIs::Explained;
+    // "Without assuming normality, use the Kruskal-Wallis test": an
+    // assumption set aside opens the request; it asks for nothing.
+    if (sets_aside_an_assumption(s, *begin, end, h)) return HeadWordIs::Explained;
+    // "sqaure", "valeu": two letters swapped in a word of this capability.
+    if (char_count(nn) >= 5 && std::any_of(v.begin(), v.end(), [&](const std::string& w) {
+            const std::vector<std::string> parts = hyphen_parts(w);
+            return std::any_of(parts.begin(), parts.end(),
+                               [&](const std::string& part) { return swapped_letters(part, nn); });
+        }))
+        return HeadWordIs::Explained;
+    if (h.find('-') != std::string::npos) {
+        const auto parts = split_at(h, '-');
+        if (std::all_of(parts.begin(), parts.end(), passes)) return HeadWordIs::Explained;
+    }
+    if (users_own(nn) || owners.contains(nn)) return HeadWordIs::Explained;
+    // "the minimum sample size", "the smallest n": a required size is the least that serves.
+    if ((nn == "minimum" || nn == "smallest" || nn == "minimal" || nn == "least") && asks_main_size_result(s)) return HeadWordIs::Explained;
+    if (difference_of_compared_groups(p, nn) || median_of_rank_test(p, nn)) return HeadWordIs::Explained;
+    // What follows the verb ("compare basket values") names the compared data.
+    if ((nn.starts_with("compar") || nn.starts_with("differ")) && compares_by_named_rank_test(s)) return HeadWordIs::EndsRequest;
+    if (coefficient_of_named_measure(p, nn, before_h)) return HeadWordIs::Explained;
+    if (names_expected_value(s, nn)) return HeadWordIs::Explained;
+    // "the F statistic", "the test statistic": a test with a p-value
+    // computes it from its statistic, whatever the letter.
+    if ((nn == "statistic" || nn == "stat") &&
+        has_p_value(p))
+        return HeadWordIs::Explained;
+    // "the critical value of the test statistic": the value that statistic is compared with.
+    if ((nn == "statistic" || nn == "stat") && gives_critical_value(p)) return HeadWordIs::Explained;
+    // "Chi-square goodness of fit: ... Equally common?": the question
+    // names this capability beside every value it needs, and the asked
+    // word names no other capability.
+    if (s.reading.target == p.primary && !names_some_capability(s.index, nn) && says_its_name(s) &&
+        !(names_a_world_measure(nn) && !anchored))
+        return HeadWordIs::Explained;
+    if (names_distributed_variable(s, p, nn)) return HeadWordIs::Explained;
+    // "do the diets give different weight loss (kg)?": the thing measured, in its unit.
+    if (measured_words.contains(nn)) return HeadWordIs::Explained;
+    // "what price for a car aged 6?": a question for the line's value
+    // at a point names the case it is asked for.
+    if (s.reading.target == p.primary && asks_for_predicted_primary(s)) return HeadWordIs::Explained;
+    if (nn == "range" && asks_range_at_confidence(s)) return HeadWordIs::Explained;
+    // "the top 5% get a distinction: what is the minimum mark?", "what
+    // cut-off": the asked words name the value that cuts the share off.
+    if (s.reading.target == p.primary && asks_value_beyond_tail_share(s)) return HeadWordIs::Explained;
+    // "the overall reliability", "the combined reliability": of the whole system.
+    if (p.primary == "reliability" && s.reading.target == p.primary &&
+        (nn == "overall" || nn == "total" || nn == "combined" || nn == "whole" || nn == "entire"))
+        return HeadWordIs::Explained;
+    // Only of a capability that speaks of rates itself.
+    if (v.contains("rate") && counted_before_asked_rate(s, *begin, end, nn)) return HeadWordIs::Explained;
+    if (averaged_after_own_mean_name(p, phrase.head, static_cast<std::size_t>(&h - phrase.head.data()))) return HeadWordIs::Explained;
+    return HeadWordIs::Unexplained;
+}
+
+// Each word of the asked phrase's head: a word of this capability, of the
+// user's own things, or a doubt that it asks for something else.
+void doubt_asked_head(ReadState& s, const QuantityPhrase& phrase, const std::optional<std::size_t>& begin,
+                      std::size_t end, const WordSet& placed_labels, HeadWords& hw) {
+    const Procedure& p = s.procedure;
+    const WordSet& v = hw.v;
+    const WordSet& own_names = hw.own_names;
+    const WordSet& quantity_names = hw.quantity_names;
+    bool& quantity_said = hw.quantity_said;
+    bool& anchor_said = hw.anchor_said;
+    const bool everyday_probability = hw.everyday_probability;
+    const WordSet& contracted = hw.contracted;
+    const bool everyday_size = hw.everyday_size;
+    const auto anchor = [&](const std::string& nn) { return is_anchor(s, hw.anchors, nn); };
+    const auto own_symbol = [&](const std::string& nn) { return own_result_symbol(p, nn); };
+    bool first_said = false;
+    std::string head_before;
+    for (const std::string& h : phrase.head) {
+        const std::string nn = normalize_word(h);
+        const std::string before_h = std::exchange(head_before, h);
+        if (is_stop_word(nn) || is_generic_data_word(nn)) continue;
+        if (contracted.contains(h)) continue;
+        if (everyday_size) break;
+        if (everyday_probability && std::exchange(first_said, true)) break;
+        if (everyday_probability) continue;
+        if (quantity_said && !s.index.idf.contains(nn) && h.find('-') == std::string::npos) continue;
+        // "the four runs": a count written as a word names no quantity.
+        if (number_word_value(nn)) continue;
+        // "a ninety five percent interval": the mark of that number, as "%" is.
+        if (nn == "percent" && number_word_value(before_h)) continue;
+        if (quantity_names.contains(nn)) quantity_said = true;
+        if (anchor(nn)) anchor_said = true;
+        if (placed_labels.contains(nn)) continue;
+        if (describes_listed_data(s, *begin, end, nn)) continue;
+        if (moment_of_variable(s, *begin, end, nn, v)) continue;
+        if (char_count(nn) < 3) {
+            if (own_names.contains(nn) || own_symbol(nn) || written_in_probability_statement(s.tokens, nn)) continue;
+            if (labels_a_part(s, nn)) continue;
+            if (short_word_not_a_symbol(s, nn)) continue;
+            if (slash_abbreviation_at(s.tokens, *begin, end, h)) continue;
+            if ((nn == "r" || nn == "s" || nn == "ŝ") && s.reading.target == p.primary &&
+                asks_reliability_as_function_of_time(s))
+                continue;
+            s.doubt(fill("the asked quantity is written as the symbol '{}'", nn));
+            break;
+        }
+        if (v.contains(nn) || own_symbol(nn) || misspelt_word_of(s.index, nn, v)) continue;
+        // "median absolut deviaton": a word one letter off a name word of
+        // another capability names that one, not what was measured.
+        if (h.find('-') == std::string::npos)
+            if (const auto other = misspelt_name_word_of_other(s.index, h, v)) {
+                s.doubt(fill("the question asks about '{}', which this capability does not mention", *other));
+                break;
+            }
+        const HeadWordIs is = explain_head_word(s, hw, phrase, begin, end, h, nn, before_h);
+        if (is == HeadWordIs::Explained) continue;
+        if (is == HeadWordIs::EndsRequest) break;
+        s.doubt(fill("the asked '{}' is not a word of this capability", nn));
+        break;
+    }
+}
+
+// The words after "of" in the asked phrase against what this capability names.
+void doubt_asked_qualifier(ReadState& s, const QuantityPhrase& phrase) {
+    const Procedure& p = s.procedure;
+    WordSet o_set;
+    add_words(o_set, p.name);
+    for (const ProcedureOutput& o : p.outputs) {
+        add_words(o_set, o.meaning);
+        o_set.insert(normalize_word(lower_text(o.symbol)));
+    }
+    for (const ProcedureInput& in : p.inputs) add_words(o_set, in.meaning);
+    for (const std::string& k : p.keywords) add_words(o_set, k);
+    const bool plural = std::any_of(phrase.qualifier.begin(), phrase.qualifier.end(),
+                                    [](const std::string& w) { return normalize_word(w) != w; });
+    // "the regression line of heart rate on speed": a word that labels a run
+    // of the user's values names that data, whatever capability it names too.
+    const WordSet labels = value_labels(s);
+    // "the critical value for a goodness-of-fit test", "for my paired test",
+    // "critical F for my ANOVA": the words name the test the value serves.
+    if (gives_critical_value(p))
+        for (const std::string& w : phrase.qualifier)
+            for (const std::string& part : hyphen_parts(w))
+                if (part == "test" || part == "tests" || part == "testing" || part == "anova") return;
+    std::string previous_part;
+    for (std::size_t qi = 0; qi < phrase.qualifier.size(); ++qi) {
+        const std::string& w = phrase.qualifier[qi];
+        // "my test scores", "the test results": with values stated, a test
+        // before the word for its marks says what the values are.
+        const std::string next = qi + 1 < phrase.qualifier.size() ? normalize_word(phrase.qualifier[qi + 1]) : "";
+        const bool marks_of_a_test = (w == "test" || w == "exam") && s.states_values &&
+                                     (next == "score" || next == "result" || next == "mark" || next == "grade");
+        for (const std::string& part : hyphen_parts(w)) {
+            const std::string before = std::exchange(previous_part, part);
+            if (is_stop_word(part) || is_generic_data_word(part)) continue;
+            if (marks_of_a_test) continue;
+            // "exactly two sixes", "the two speeds": a count written as a word names no result.
+            if (number_word_value(part)) continue;
+            if (parameter_symbol_named(part, o_set)) continue;
+            // "of the chi squared distribution": the family this capability's words just named.
+            if (part == "distribution" && o_set.contains(before)) continue;
+            if (labels.contains(part)) continue;
+            if (difference_of_compared_groups(p, part)) continue;
+            if (rate_of_a_proportion(s, part)) continue;
+            if (everyday_compound(before, part)) continue;
+            // Only with values stated and a following noun that names no capability:
+            // "the first success" still tells the geometric apart.
+            if (order_word(part) && s.states_values && !next.empty() && !is_stop_word(next) &&
+                !names_capability_as_said(s, next))
+                continue;
+            // "the survival rate", "the side-effect percentage": for a proportion the
+            // words before the rate say what was counted.
+            if ((next == "rate" || next == "percentage" || next == "proportion") && rate_of_a_proportion(s, "rate"))
+                continue;
+            if (coefficient_of_named_measure(p, part, before)) continue;
+            // "the reliability of the line": the system it is of.
+            if (p.primary == "reliability" && s.reading.target == p.primary) continue;
+            // "an interval for the population correlation": an interval estimates a population's value.
+            // "the critical value of the test statistic": what that statistic is compared with.
+            if ((part == "statistic" || part == "stat") && gives_critical_value(p)) continue;
+            // "the critical value ... for a test of independence": the words from
+            // "test" on name the test the value serves.
+            if ((part == "test" || part == "tests") && gives_critical_value(p)) return;
+            // So does one for "the true mean", the value the sample estimates.
+            if ((part == "population" || part == "true") && lower_text(p.name).find("interval") != std::string::npos)
+                continue;
+            // The words after "of" that name no capability say what the values measure: "the
+            // lifetimes" when values are stated; without values, a plural still names the user's
+            // data ("the house prices"), while "the mean of life" asks nothing of this model.
+            if (!names_capability_as_said(s, part) && (s.states_values || plural)) continue;
+            if (!o_set.contains(part)) {
+                s.doubt(fill("the question asks about a result of '{}', which this capability does not name", part));
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+// The asked phrase, the own score, and the asked words against this
+// capability's words.
+void read_asked_phrase(ReadState& s) {
+    const Procedure& p = s.procedure;
+    const std::size_t end = question_verb_span(s.tokens).second;
+    QuantityPhrase phrase;
+    const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
+    if (begin) phrase = quantity_phrase(s.tokens, s.n, *begin, end);
+    if (begin && labels_of_values(s, *begin, end)) phrase = QuantityPhrase{};
+    const bool asks_letter = asks_target_letter_by_equals_mark(s);
+    if (asks_letter) {
+        phrase = QuantityPhrase{};
+        phrase.head = words_before_equals_mark(s);
+        if (phrase.head.empty()) phrase.head = letter_opening_with_equals_mark(s);
+    }
+    // "X ~ B(20, 0.3): mean, sd": the list after the colon is the request, and
+    // the words before it state the setting.
+    const bool own_results = asks_own_results(s);
+    if (begin && own_results && asked_result_list(s, begin).empty()) phrase = QuantityPhrase{};
+    // A question that says the capability's name beside every value it needs
+    // ("... Does Bartlett's test say they differ?") asks for its main result.
+    // "P(X > 3)" or "binomcdf(20, 0.15, 4)" is what is asked
+    const bool stated = states_own_probability(p, s.tokens) || calls_own_function(p, s.tokens);
+    // "..., n2 = 310, H1: p1 > p2": a test's alternative written out asks for the test.
+    const bool hypothesis = states_alternative_hypothesis(s.tokens) && has_alternative_input(p);
+    if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated && !hypothesis &&
+        !asks_directional_claim(s) && !asks_to_test_whether(s) && !asks_whether_effect_exists(s) &&
+        !(s.reading.target == s.procedure.primary && asks_test_for_difference(s)) &&
+        !(s.reading.target && asks_by_equals_mark(s)) && !asks_letter && !own_results &&
+        !(s.reading.target == s.procedure.primary && (asks_for_own_interval(s) || says_name_of_shared_result(s))) &&
+        !(s.reading.target == s.procedure.primary && states_bare_event(s)) &&
+        !(s.reading.target == s.procedure.primary && writes_own_critical_symbol(s)) &&
+        !(s.reading.target == s.procedure.primary && asks_system_reliability_by_symbol(s)) &&
+        !(s.reading.target == s.procedure.primary && asks_reliability_as_function_of_time(s)) &&
+        !asks_chart_result_tersely(s) && !asks_whether_listed_value_is_outlier(s) &&
+        !(s.reading.target == s.procedure.primary && compares_main_result_with_mark(s)))
+        s.doubt("the question does not say which quantity it asks for");
+
+    WordSet placed_labels = begin ? labels_of_placed_values(s, *begin, end) : WordSet{};
+    for (std::string w : labels_of_placed_lists(s)) placed_labels.insert(std::move(w));
+    doubt_asked_input(s, phrase, begin, placed_labels, stated);
 
     if (stated) return;
     if (!phrase.head.empty()) {
-        WordSet v;
-        add_words(v, p.name);
-        add_words(v, p.topic);
-        for (const std::string& k : p.keywords) add_words(v, k);
-        if (const ProcedureOutput* o = output_of(p, s.reading.target)) {
-            add_words(v, o->meaning);
-            const std::string lower = lower_text(o->symbol);
-            for (const std::string& part : split_at(lower, '_'))
-                if (!part.empty()) v.insert(normalize_word(part));
-            v.insert(normalize_word(lower));
-        }
-        const WordSet own_names = name_and_keyword_words(p);
-        auto passes = [&](const std::string& part) {
-            const std::string nn = normalize_word(part);
-            return char_count(nn) < 3 || is_stop_word(nn) || is_generic_data_word(nn) || v.contains(nn);
-        };
-        // The last words of the capability's name and of its result's meaning:
-        // once one of them is said, a word after it that no capability uses
-        // names the user's own things ("the median price", "mean weight loss").
-        WordSet quantity_names;
-        quantity_names.insert(last_head_word(p.name));
-        if (const ProcedureOutput* o = output_of(p, s.reading.target)) {
-            quantity_names.insert(last_head_word(o->meaning));
-            quantity_names.insert(normalize_word(lower_text(o->symbol)));
-        }
-        bool quantity_said = false;
-        // The words that name this capability or its result, last in its name or
-        // a keyword ("median", "z-score", "predict"): said in the asked clause, the words around them that name
-        // no capability are the user's own ("the median price", "the student's
-        // z-score", "predict my bill").
-        WordSet anchors = quantity_names;
-        for (const std::string& k : p.keywords) anchors.insert(last_head_word(k));
-        anchors.erase(std::string());
-        auto anchor = [&](const std::string& nn) {
-            return !is_generic_data_word(nn) && !is_stop_word(nn) && char_count(nn) >= 2 &&
-                   (anchors.contains(nn) || misspelt_word_of(s.index, nn, anchors));
-        };
-        bool anchor_said = false;
-        for (std::size_t i = question_verb_span(s.tokens).first; begin && i < *begin && i < s.n; ++i)
-            if (is_word(s.tokens[i]) && anchor(normalize_word(s.tokens[i].lower))) anchor_said = true;
-        const bool anchored = anchor_said || std::any_of(phrase.head.begin(), phrase.head.end(), [&](const std::string& h) {
-            const auto parts = hyphen_parts(h);
-            return anchor(normalize_word(h)) || std::any_of(parts.begin(), parts.end(), anchor);
-        });
-        WordSet possessive;
-        for (std::size_t i = begin.value_or(s.n); i < end && i < s.n; ++i) {
-            const std::string& w = s.tokens[i].lower;
-            if (is_word(s.tokens[i]) && w.size() > 2 && w.ends_with("'s"))
-                possessive.insert(normalize_word(without_apostrophes(w)));
-        }
-        auto users_own = [&](const std::string& nn) {
-            // Only where the question states the values it needs: the user's data.
-            if (!anchored || !s.reading.needs.empty() || names_some_capability(s.index, nn)) return false;
-            if (possessive.contains(nn)) return true;
-            // Before the capability's word a known word may qualify it ("running mean").
-            if (!anchor_said) return false;
-            if (s.index.idf.contains(nn)) return true;
-            // A word the model does not know, unless it misspells another capability's.
-            const std::vector<WordMatch>& m = word_matches(s.index, nn);
-            return std::none_of(m.begin(), m.end(), [&](const WordMatch& x) {
-                return x.weight >= kTwoEditsWeight && names_some_capability(s.index, x.term) && !v.contains(x.term);
-            });
-        };
-        // The usual symbols of its results ("g1", "s") and the initials of its
-        // name ("CI" of a confidence interval), unless an input is written so.
-        auto own_symbol = [&](const std::string& nn) {
-            for (const ProcedureInput& in : p.inputs)
-                if (lower_text(in.symbol) == nn) return false;
-            for (const ProcedureOutput& o : p.outputs) {
-                const std::string sym = lower_text(o.symbol);
-                if (sym == nn) return true;
-                // "ŷ", "p̂": a letter with a hat is the symbol written "y_hat", "p_hat".
-                if (sym.ends_with("_hat") && sym.size() == 5 &&
-                    (nn == std::string(1, sym[0]) + "\u0302" || (sym[0] == 'y' && nn == "\u0177")))
-                    return true;
-                // The letter a result's symbol begins with: "p" of p_value, "n" of n_per_group.
-                const std::size_t cut = sym.find('_');
-                if (cut != std::string::npos && sym.compare(0, cut, nn) == 0 && cut == nn.size()) return true;
-                // A symbol the result's meaning writes with capitals: "G1", "S(t)", "F for treatments".
-                for (const QuestionToken& t : tokenize_question(o.meaning))
-                    if (is_word(t) && t.lower == nn &&
-                        std::any_of(t.text.begin(), t.text.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
-                        return true;
-            }
-            return initials_of_own_words(p, nn) || conventional_symbol_of_result(p, nn);
-        };
-        // The owner written before the capability's word ("the student's
-        // z-score") says whose result it is, not which.
-        WordSet owners;
-        for (std::size_t k = 0; k + 1 < phrase.head.size(); ++k) {
-            const std::string nn = normalize_word(phrase.head[k]);
-            if (!possessive.contains(nn)) continue;
-            const std::vector<std::string> parts = hyphen_parts(phrase.head[k + 1]);
-            if (anchor(normalize_word(phrase.head[k + 1])) || std::any_of(parts.begin(), parts.end(), anchor))
-                owners.insert(nn);
-        }
-        const bool everyday_probability =
-            (s.reading.target == p.primary && asks_main_probability(s)) || asks_failure_probability(s);
-        WordSet measured_words;
-        for (std::size_t i = 0; i < s.n; ++i)
-            if (is_word(s.tokens[i]) && measured_in_a_unit(s, i)) measured_words.insert(normalize_word(s.tokens[i].lower));
-        // The phrase's words lose their apostrophes: "I'm" is read as "im".
-        WordSet contracted;
-        for (std::size_t i = 0; i < s.n; ++i)
-            if (is_word(s.tokens[i]) && pronoun_contraction(s.tokens[i].lower))
-                contracted.insert(without_apostrophes(s.tokens[i].lower));
-        // "how many customers should I time": the words after "how many" say what is counted.
-        const bool everyday_size = s.reading.target == p.primary && asks_main_size(s);
-        bool first_said = false;
-        std::string head_before;
-        for (const std::string& h : phrase.head) {
-            const std::string nn = normalize_word(h);
-            const std::string before_h = std::exchange(head_before, h);
-            if (is_stop_word(nn) || is_generic_data_word(nn)) continue;
-            if (contracted.contains(h)) continue;
-            if (everyday_size) break;
-            if (everyday_probability && std::exchange(first_said, true)) break;
-            if (everyday_probability) continue;
-            if (quantity_said && !s.index.idf.contains(nn) && h.find('-') == std::string::npos) continue;
-            // "the four runs": a count written as a word names no quantity.
-            if (number_word_value(nn)) continue;
-            // "a ninety five percent interval": the mark of that number, as "%" is.
-            if (nn == "percent" && number_word_value(before_h)) continue;
-            if (quantity_names.contains(nn)) quantity_said = true;
-            if (anchor(nn)) anchor_said = true;
-            if (placed_labels.contains(nn)) continue;
-            if (describes_listed_data(s, *begin, end, nn)) continue;
-            if (moment_of_variable(s, *begin, end, nn, v)) continue;
-            if (char_count(nn) < 3) {
-                if (own_names.contains(nn) || own_symbol(nn) || written_in_probability_statement(s.tokens, nn)) continue;
-                if (labels_a_part(s, nn)) continue;
-                if (short_word_not_a_symbol(s, nn)) continue;
-                if (slash_abbreviation_at(s.tokens, *begin, end, h)) continue;
-                if ((nn == "r" || nn == "s" || nn == "ŝ") && s.reading.target == p.primary &&
-                    asks_reliability_as_function_of_time(s))
-                    continue;
-                s.doubt(fill("the asked quantity is written as the symbol '{}'", nn));
-                break;
-            }
-            if (v.contains(nn) || own_symbol(nn) || misspelt_word_of(s.index, nn, v)) continue;
-            // "median absolut deviaton": a word one letter off a name word of
-            // another capability names that one, not what was measured.
-            if (h.find('-') == std::string::npos)
-                if (const auto other = misspelt_name_word_of_other(s.index, h, v)) {
-                    s.doubt(fill("the question asks about '{}', which this capability does not mention", *other));
-                    break;
-                }
-            if (says_a_setting(p, h)) continue;
-            if (names_a_fair_device(s, nn) || names_things_sorted_by_own_word(s, nn, v) ||
-                names_the_numbered_trial(s, nn))
-                continue;
-            if ((writes_system_reliability(h) || writes_system_reliability(nn)) &&
-                asks_system_reliability_by_symbol(s))
-                continue;
-            // "Assuming equal variances, is there ...": the verb opens a stated
-            // setting of a capability that has one, not the asked quantity.
-            if ((h == "assuming" || h == "assume" || h == "assumed") &&
-                std::any_of(p.inputs.begin(), p.inputs.end(), [](const ProcedureInput& in) { return in.type == "choice"; }))
-                continue;
-            // "Without assuming normality, use the Kruskal-Wallis test": an
-            // assumption set aside opens the request; it asks for nothing.
-            if (sets_aside_an_assumption(s, *begin, end, h)) continue;
-            // "sqaure", "valeu": two letters swapped in a word of this capability.
-            if (char_count(nn) >= 5 && std::any_of(v.begin(), v.end(), [&](const std::string& w) {
-                    const std::vector<std::string> parts = hyphen_parts(w);
-                    return std::any_of(parts.begin(), parts.end(),
-                                       [&](const std::string& part) { return swapped_letters(part, nn); });
-                }))
-                continue;
-            if (h.find('-') != std::string::npos) {
-                const auto parts = split_at(h, '-');
-                if (std::all_of(parts.begin(), parts.end(), passes)) continue;
-            }
-            if (users_own(nn) || owners.contains(nn)) continue;
-            // "the minimum sample size", "the smallest n": a required size is the least that serves.
-            if ((nn == "minimum" || nn == "smallest" || nn == "minimal" || nn == "least") && asks_main_size_result(s)) continue;
-            if (difference_of_compared_groups(p, nn) || median_of_rank_test(p, nn)) continue;
-            // What follows the verb ("compare basket values") names the compared data.
-            if ((nn.starts_with("compar") || nn.starts_with("differ")) && compares_by_named_rank_test(s)) break;
-            if (coefficient_of_named_measure(p, nn, before_h)) continue;
-            if (names_expected_value(s, nn)) continue;
-            // "the F statistic", "the test statistic": a test with a p-value
-            // computes it from its statistic, whatever the letter.
-            if ((nn == "statistic" || nn == "stat") &&
-                has_p_value(p))
-                continue;
-            // "the critical value of the test statistic": the value that statistic is compared with.
-            if ((nn == "statistic" || nn == "stat") && gives_critical_value(p)) continue;
-            // "Chi-square goodness of fit: ... Equally common?": the question
-            // names this capability beside every value it needs, and the asked
-            // word names no other capability.
-            if (s.reading.target == p.primary && !names_some_capability(s.index, nn) && says_its_name(s) &&
-                !(names_a_world_measure(nn) && !anchored))
-                continue;
-            if (names_distributed_variable(s, p, nn)) continue;
-            // "do the diets give different weight loss (kg)?": the thing measured, in its unit.
-            if (measured_words.contains(nn)) continue;
-            // "what price for a car aged 6?": a question for the line's value
-            // at a point names the case it is asked for.
-            if (s.reading.target == p.primary && asks_for_predicted_primary(s)) continue;
-            if (nn == "range" && asks_range_at_confidence(s)) continue;
-            // "the top 5% get a distinction: what is the minimum mark?", "what
-            // cut-off": the asked words name the value that cuts the share off.
-            if (s.reading.target == p.primary && asks_value_beyond_tail_share(s)) continue;
-            // "the overall reliability", "the combined reliability": of the whole system.
-            if (p.primary == "reliability" && s.reading.target == p.primary &&
-                (nn == "overall" || nn == "total" || nn == "combined" || nn == "whole" || nn == "entire"))
-                continue;
-            // Only of a capability that speaks of rates itself.
-            if (v.contains("rate") && counted_before_asked_rate(s, *begin, end, nn)) continue;
-            if (averaged_after_own_mean_name(p, phrase.head, static_cast<std::size_t>(&h - phrase.head.data()))) continue;
-            s.doubt(fill("the asked '{}' is not a word of this capability", nn));
-            break;
-        }
+        HeadWords hw = head_words(s, phrase, begin, end);
+        doubt_asked_head(s, phrase, begin, end, placed_labels, hw);
     }
-    if (!phrase.qualifier.empty()) {
-        WordSet o_set;
-        add_words(o_set, p.name);
-        for (const ProcedureOutput& o : p.outputs) {
-            add_words(o_set, o.meaning);
-            o_set.insert(normalize_word(lower_text(o.symbol)));
-        }
-        for (const ProcedureInput& in : p.inputs) add_words(o_set, in.meaning);
-        for (const std::string& k : p.keywords) add_words(o_set, k);
-        const bool plural = std::any_of(phrase.qualifier.begin(), phrase.qualifier.end(),
-                                        [](const std::string& w) { return normalize_word(w) != w; });
-        // "the regression line of heart rate on speed": a word that labels a run
-        // of the user's values names that data, whatever capability it names too.
-        const WordSet labels = value_labels(s);
-        // "the critical value for a goodness-of-fit test", "for my paired test",
-        // "critical F for my ANOVA": the words name the test the value serves.
-        if (gives_critical_value(p))
-            for (const std::string& w : phrase.qualifier)
-                for (const std::string& part : hyphen_parts(w))
-                    if (part == "test" || part == "tests" || part == "testing" || part == "anova") return;
-        std::string previous_part;
-        for (std::size_t qi = 0; qi < phrase.qualifier.size(); ++qi) {
-            const std::string& w = phrase.qualifier[qi];
-            // "my test scores", "the test results": with values stated, a test
-            // before the word for its marks says what the values are.
-            const std::string next = qi + 1 < phrase.qualifier.size() ? normalize_word(phrase.qualifier[qi + 1]) : "";
-            const bool marks_of_a_test = (w == "test" || w == "exam") && s.states_values &&
-                                         (next == "score" || next == "result" || next == "mark" || next == "grade");
-            for (const std::string& part : hyphen_parts(w)) {
-                const std::string before = std::exchange(previous_part, part);
-                if (is_stop_word(part) || is_generic_data_word(part)) continue;
-                if (marks_of_a_test) continue;
-                // "exactly two sixes", "the two speeds": a count written as a word names no result.
-                if (number_word_value(part)) continue;
-                if (parameter_symbol_named(part, o_set)) continue;
-                // "of the chi squared distribution": the family this capability's words just named.
-                if (part == "distribution" && o_set.contains(before)) continue;
-                if (labels.contains(part)) continue;
-                if (difference_of_compared_groups(p, part)) continue;
-                if (rate_of_a_proportion(s, part)) continue;
-                if (everyday_compound(before, part)) continue;
-                // Only with values stated and a following noun that names no capability:
-                // "the first success" still tells the geometric apart.
-                if (order_word(part) && s.states_values && !next.empty() && !is_stop_word(next) &&
-                    !names_capability_as_said(s, next))
-                    continue;
-                // "the survival rate", "the side-effect percentage": for a proportion the
-                // words before the rate say what was counted.
-                if ((next == "rate" || next == "percentage" || next == "proportion") && rate_of_a_proportion(s, "rate"))
-                    continue;
-                if (coefficient_of_named_measure(p, part, before)) continue;
-                // "the reliability of the line": the system it is of.
-                if (p.primary == "reliability" && s.reading.target == p.primary) continue;
-                // "an interval for the population correlation": an interval estimates a population's value.
-                // "the critical value of the test statistic": what that statistic is compared with.
-                if ((part == "statistic" || part == "stat") && gives_critical_value(p)) continue;
-                // "the critical value ... for a test of independence": the words from
-                // "test" on name the test the value serves.
-                if ((part == "test" || part == "tests") && gives_critical_value(p)) return;
-                // So does one for "the true mean", the value the sample estimates.
-                if ((part == "population" || part == "true") && lower_text(p.name).find("interval") != std::string::npos)
-                    continue;
-                // The words after "of" that name no capability say what the values measure: "the
-                // lifetimes" when values are stated; without values, a plural still names the user's
-                // data ("the house prices"), while "the mean of life" asks nothing of this model.
-                if (!names_capability_as_said(s, part) && (s.states_values || plural)) continue;
-                if (!o_set.contains(part)) {
-                    s.doubt(fill("the question asks about a result of '{}', which this capability does not name", part));
-                    return;
-                }
-            }
-        }
-    }
+    if (!phrase.qualifier.empty()) doubt_asked_qualifier(s, phrase);
 }
 
 // "t* for a 90% confidence interval", "z alpha/2": the critical value of an

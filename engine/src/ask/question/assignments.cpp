@@ -196,155 +196,180 @@ json::Value column_as_list(json::Value v) {
     return out;
 }
 
+namespace {
+
+// A symbol of another capability given a value ("sigma = 12" where no input
+// is sigma): the value is set aside, counted unread.
+void set_aside_foreign_symbol(ReadState& s, std::size_t i, std::size_t vi, const ProcedureInput* in, bool starts_list) {
+    const QuestionToken& t = s.tokens[i];
+    const QuestionToken& v = s.tokens[vi];
+    // "x1 = [...], x2 = [...]" for groups written g1, g2, ...: the lists
+    // number the groups and are read in order with the other lists.
+    auto numbers_a_group = [&] {
+        const auto sym = numbered_symbol(t.text);
+        if (!sym || v.kind != QuestionTokenKind::List) return false;
+        return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& g) {
+            const auto own = numbered_symbol(g.symbol);
+            return g.type == "vector" && own && own->second == sym->second;
+        });
+    };
+    // "x1 = [...]; x2 = [...]" beside a matrix of predictors X: each list
+    // is one predictor's column, read with the other lists.
+    auto numbers_a_predictor = [&] {
+        const auto sym = numbered_symbol(t.lower);
+        if (!sym || sym->first != "x" || sym->second < 1 || v.kind != QuestionTokenKind::List) return false;
+        return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& g) {
+            return g.type == "matrix" && g.symbol == "X" && meaning_has(g, {"predictor"});
+        });
+    };
+    // "proportions: 27 of 120 and ...": a word that labels counts of totals assigns nothing.
+    auto count_of_total_follows = [&] {
+        std::size_t k = vi + 1;
+        // "rate: 27 defective out of 600": what was counted may stand between.
+        for (std::size_t words = 0; words < 2 && k + 1 < s.n && is_word(s.tokens[k]) && !word_at(s, k, "of") &&
+                                    !word_at(s, k, "out") && !word_at(s, k, "and") && !word_at(s, k, "in");
+             ++words)
+            ++k;
+        if (word_at(s, k, "out")) ++k;
+        return s.tokens[i + 1].text == ":" && word_at(s, k, "of") && k + 1 < s.n &&
+               s.tokens[k + 1].kind == QuestionTokenKind::Number;
+    };
+    if (!in && !starts_list && !starts_blank_or_semicolon_list(s, vi) && s.index.input_symbols.contains(t.lower) &&
+        (v.kind == QuestionTokenKind::Number || v.kind == QuestionTokenKind::List) && !numbers_a_group() &&
+        !numbers_a_predictor() && !count_of_total_follows() && !labels_worded_counts(s, i) &&
+        !null_zero_in_hypothesis(s, vi) && !names_one_of_several_lists(s, i)) {
+        s.used[vi] = true;
+        ++s.reading.unread;
+        s.foreign_assigned.push_back(vi);
+    }
+}
+
+// The value written after an input's symbol, as that input takes it.
+std::optional<InputValue> assigned_value(ReadState& s, const ProcedureInput* in, std::size_t vi,
+                                         std::optional<json::Value>& as_written) {
+    const QuestionToken& v = s.tokens[vi];
+    const auto unit = read_unit_text(s.tokens, vi);
+    const bool dimensional = input_is_dimensional(s.model, *in);
+    std::optional<InputValue> taken;
+    if (v.kind == QuestionTokenKind::Word) {
+        if (in->type == "choice" || in->type == "text") {
+            bool ends = vi + 1 >= s.n;
+            if (!ends) {
+                const QuestionToken& next = s.tokens[vi + 1];
+                ends = next.lower == "and" || (next.text.size() == 1 && std::string_view("!,.;?").find(next.text[0]) != std::string_view::npos);
+            }
+            // "center = mean g1 3 5 ...", "(center = mean):" : one of the
+            // choices, written as it stands, before a bracket, a colon or
+            // the next numbered label, is that choice ("greater than zero"
+            // is not "greater").
+            bool closed = false;
+            if (vi + 1 < s.n) {
+                const QuestionToken& next = s.tokens[vi + 1];
+                closed = next.text == ")" || next.text == ":" ||
+                         (is_word(next) && std::any_of(next.text.begin(), next.text.end(), [](char ch) {
+                              return std::isdigit(static_cast<unsigned char>(ch)) != 0;
+                          }));
+            }
+            const bool a_choice = closed && in->type == "choice" &&
+                                  std::any_of(in->choices.begin(), in->choices.end(),
+                                              [&](const std::string& c) { return lower_text(c) == v.lower; });
+            if (ends || a_choice) taken = InputValue::text(v.text);
+            else s.doubt(fill("{} is written as an expression this reader does not read", in->symbol));
+        }
+    } else if (v.kind == QuestionTokenKind::Number) {
+        if (is_scalar_type(in->type)) {
+            if (dimensional) {
+                const Kind* k = find_kind(s.model.pack, in->kind);
+                if (unit && dims_equal(unit->unit.dim, k->dim)) {
+                    for (std::size_t j = vi + 1; j <= vi + unit->tokens && j < s.n; ++j) s.used[j] = true;
+                    taken = InputValue::text(v.text + " " + unit->text);
+                } else {
+                    s.doubt(fill("{} needs a unit of its kind", in->symbol));
+                }
+            } else if (unit && !is_dimensionless(unit->unit.dim) && !s.units_descriptive) {
+                s.doubt(fill("{} is a pure number, but a unit is written after it", in->symbol));
+            } else if (const std::size_t pm = percent_mark(s, vi); pm > 0) {
+                // "power 90 percent", "alpha 5 per cent": the words say "%" as the sign does.
+                for (std::size_t j = vi + 1; j <= vi + pm; ++j) s.used[j] = true;
+                taken = InputValue::real(percent_is_the_unit(s.procedure) ? v.value : v.value / 100.0);
+            } else {
+                taken = InputValue::real(v.value);
+                as_written = written_number(v);
+            }
+        }
+    } else if (v.kind == QuestionTokenKind::List) {
+        if (!is_scalar_type(in->type))
+            if (auto pv = list_value(v.text)) {
+                // "[0.51; 0.48; 0.55]": a column of one value a row, for one list, is that list.
+                if (in->type == "vector") pv = column_as_list(std::move(*pv));
+                taken = InputValue::of_json(std::move(*pv));
+            }
+    }
+    return taken;
+}
+
+// "n = 40", "sigma 15": the symbol or name of an input at i and its value after it.
+void read_assignment_at(ReadState& s, std::size_t i) {
+    const QuestionToken& t = s.tokens[i];
+    if (!is_word(t) || s.used[i]) return;
+    const bool sign = s.tokens[i + 1].text == "=" || s.tokens[i + 1].text == ":";
+    // "sigma 15 n 40": an input's own symbol right before a number, in a terse question.
+    const bool bare = !sign && s.tokens[i + 1].kind == QuestionTokenKind::Number && !is_stop_word(t.lower);
+    if (!sign && !bare) return;
+    const std::size_t vi = sign ? i + 2 : i + 1;
+    if (vi >= s.n || s.used[vi]) return;
+    const QuestionToken& v = s.tokens[vi];
+    const ProcedureInput* in = input_by_symbol(s.procedure, t);
+    // "mean = 62", and "mean 62" in a terse question, as for a symbol.
+    const ProcedureInput* by_meaning = in ? nullptr : input_named_by_its_meaning(s.procedure, t.lower);
+    if (by_meaning) in = by_meaning;
+    const ProcedureInput* misspelt = in ? nullptr : input_by_misspelt_symbol(s, t.lower);
+    if (misspelt) in = misspelt;
+    const ProcedureInput* indexed = in ? nullptr : input_by_indexed_word(s.procedure, t.lower);
+    if (indexed) in = indexed;
+    // "sigma = 2" in a test of a variance, "mu = 15" in a one-sample t-test:
+    // beside a sample's data, the letter spelt out names the hypothesised
+    // value when the capability has no input of that name itself. Without
+    // data ("mu = 50, sigma = 8, n = 64") it is the population's own.
+    const bool takes_data = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                        [](const ProcedureInput& c) { return c.type == "vector"; });
+    if (!in && sign && takes_data && (t.lower == "sigma" || t.lower == "mu")) {
+        const std::string null_symbol = t.lower + "0";
+        for (const ProcedureInput& c : s.procedure.inputs)
+            if (c.symbol == null_symbol && is_scalar_type(c.type)) in = &c;
+    }
+    if (!in && sign && i > 0 && is_word(s.tokens[i - 1]) && !s.used[i - 1])
+        in = input_named_by_two_words(s.procedure, s.tokens[i - 1].lower, t.lower);
+    if (!in && !bare && v.kind == QuestionTokenKind::List) in = differences_named_d(s, t.lower);
+    if (!in && !bare && v.kind == QuestionTokenKind::List) in = list_named_by_initial(s, t.lower);
+    if (!in && !bare && v.kind == QuestionTokenKind::List) in = one_list_named_data(s, t.lower);
+    if (bare && (!in || !is_scalar_type(in->type) ||
+                 (in->symbol != t.text && in != by_meaning && in != misspelt && in != indexed)))
+        return;
+    // "Diet A: 3.2, 4.1, ...": a label before a list, not one value.
+    const bool starts_list = v.kind == QuestionTokenKind::Number && vi + 2 < s.n && s.tokens[vi + 1].text == "," &&
+                             s.tokens[vi + 2].kind == QuestionTokenKind::Number;
+    if (bare && (starts_list || s.placed.contains(in->symbol) || input_is_dimensional(s.model, *in))) return;
+    if (!in || (starts_list && !is_scalar_type(in->type))) {
+        set_aside_foreign_symbol(s, i, vi, in, starts_list);
+        return;
+    }
+    std::optional<json::Value> as_written;
+    std::optional<InputValue> taken = assigned_value(s, in, vi, as_written);
+    if (!taken) return;
+    if (s.placed.contains(in->symbol)) s.doubt(fill("{} is given twice", in->symbol));
+    s.place(in->symbol, std::move(*taken), std::move(as_written));
+    for (std::size_t j = i; j <= vi; ++j) s.used[j] = true;
+}
+
+}  // namespace
+
 void read_assignments(ReadState& s) {
     read_four_cells(s);
     read_numbered_values(s);
     if (s.n < 2) return;
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
-        const QuestionToken& t = s.tokens[i];
-        if (!is_word(t) || s.used[i]) continue;
-        const bool sign = s.tokens[i + 1].text == "=" || s.tokens[i + 1].text == ":";
-        // "sigma 15 n 40": an input's own symbol right before a number, in a terse question.
-        const bool bare = !sign && s.tokens[i + 1].kind == QuestionTokenKind::Number && !is_stop_word(t.lower);
-        if (!sign && !bare) continue;
-        const std::size_t vi = sign ? i + 2 : i + 1;
-        if (vi >= s.n || s.used[vi]) continue;
-        const QuestionToken& v = s.tokens[vi];
-        const ProcedureInput* in = input_by_symbol(s.procedure, t);
-        // "mean = 62", and "mean 62" in a terse question, as for a symbol.
-        const ProcedureInput* by_meaning = in ? nullptr : input_named_by_its_meaning(s.procedure, t.lower);
-        if (by_meaning) in = by_meaning;
-        const ProcedureInput* misspelt = in ? nullptr : input_by_misspelt_symbol(s, t.lower);
-        if (misspelt) in = misspelt;
-        const ProcedureInput* indexed = in ? nullptr : input_by_indexed_word(s.procedure, t.lower);
-        if (indexed) in = indexed;
-        // "sigma = 2" in a test of a variance, "mu = 15" in a one-sample t-test:
-        // beside a sample's data, the letter spelt out names the hypothesised
-        // value when the capability has no input of that name itself. Without
-        // data ("mu = 50, sigma = 8, n = 64") it is the population's own.
-        const bool takes_data = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
-                                            [](const ProcedureInput& c) { return c.type == "vector"; });
-        if (!in && sign && takes_data && (t.lower == "sigma" || t.lower == "mu")) {
-            const std::string null_symbol = t.lower + "0";
-            for (const ProcedureInput& c : s.procedure.inputs)
-                if (c.symbol == null_symbol && is_scalar_type(c.type)) in = &c;
-        }
-        if (!in && sign && i > 0 && is_word(s.tokens[i - 1]) && !s.used[i - 1])
-            in = input_named_by_two_words(s.procedure, s.tokens[i - 1].lower, t.lower);
-        if (!in && !bare && v.kind == QuestionTokenKind::List) in = differences_named_d(s, t.lower);
-        if (!in && !bare && v.kind == QuestionTokenKind::List) in = list_named_by_initial(s, t.lower);
-        if (!in && !bare && v.kind == QuestionTokenKind::List) in = one_list_named_data(s, t.lower);
-        if (bare && (!in || !is_scalar_type(in->type) ||
-                     (in->symbol != t.text && in != by_meaning && in != misspelt && in != indexed)))
-            continue;
-        // "Diet A: 3.2, 4.1, ...": a label before a list, not one value.
-        const bool starts_list = v.kind == QuestionTokenKind::Number && vi + 2 < s.n && s.tokens[vi + 1].text == "," &&
-                                 s.tokens[vi + 2].kind == QuestionTokenKind::Number;
-        if (bare && (starts_list || s.placed.contains(in->symbol) || input_is_dimensional(s.model, *in))) continue;
-        if (!in || (starts_list && !is_scalar_type(in->type))) {
-            // "x1 = [...], x2 = [...]" for groups written g1, g2, ...: the lists
-            // number the groups and are read in order with the other lists.
-            auto numbers_a_group = [&] {
-                const auto sym = numbered_symbol(t.text);
-                if (!sym || v.kind != QuestionTokenKind::List) return false;
-                return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& g) {
-                    const auto own = numbered_symbol(g.symbol);
-                    return g.type == "vector" && own && own->second == sym->second;
-                });
-            };
-            // "x1 = [...]; x2 = [...]" beside a matrix of predictors X: each list
-            // is one predictor's column, read with the other lists.
-            auto numbers_a_predictor = [&] {
-                const auto sym = numbered_symbol(t.lower);
-                if (!sym || sym->first != "x" || sym->second < 1 || v.kind != QuestionTokenKind::List) return false;
-                return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& g) {
-                    return g.type == "matrix" && g.symbol == "X" && meaning_has(g, {"predictor"});
-                });
-            };
-            // "proportions: 27 of 120 and ...": a word that labels counts of totals assigns nothing.
-            auto count_of_total_follows = [&] {
-                std::size_t k = vi + 1;
-                // "rate: 27 defective out of 600": what was counted may stand between.
-                for (std::size_t words = 0; words < 2 && k + 1 < s.n && is_word(s.tokens[k]) && !word_at(s, k, "of") &&
-                                            !word_at(s, k, "out") && !word_at(s, k, "and") && !word_at(s, k, "in");
-                     ++words)
-                    ++k;
-                if (word_at(s, k, "out")) ++k;
-                return s.tokens[i + 1].text == ":" && word_at(s, k, "of") && k + 1 < s.n &&
-                       s.tokens[k + 1].kind == QuestionTokenKind::Number;
-            };
-            if (!in && !starts_list && !starts_blank_or_semicolon_list(s, vi) && s.index.input_symbols.contains(t.lower) &&
-                (v.kind == QuestionTokenKind::Number || v.kind == QuestionTokenKind::List) && !numbers_a_group() &&
-                !numbers_a_predictor() && !count_of_total_follows() && !labels_worded_counts(s, i) &&
-                !null_zero_in_hypothesis(s, vi) && !names_one_of_several_lists(s, i)) {
-                s.used[vi] = true;
-                ++s.reading.unread;
-                s.foreign_assigned.push_back(vi);
-            }
-            continue;
-        }
-        const auto unit = read_unit_text(s.tokens, vi);
-        const bool dimensional = input_is_dimensional(s.model, *in);
-        std::optional<InputValue> taken;
-        std::optional<json::Value> as_written;
-        if (v.kind == QuestionTokenKind::Word) {
-            if (in->type == "choice" || in->type == "text") {
-                bool ends = vi + 1 >= s.n;
-                if (!ends) {
-                    const QuestionToken& next = s.tokens[vi + 1];
-                    ends = next.lower == "and" || (next.text.size() == 1 && std::string_view("!,.;?").find(next.text[0]) != std::string_view::npos);
-                }
-                // "center = mean g1 3 5 ...", "(center = mean):" : one of the
-                // choices, written as it stands, before a bracket, a colon or
-                // the next numbered label, is that choice ("greater than zero"
-                // is not "greater").
-                bool closed = false;
-                if (vi + 1 < s.n) {
-                    const QuestionToken& next = s.tokens[vi + 1];
-                    closed = next.text == ")" || next.text == ":" ||
-                             (is_word(next) && std::any_of(next.text.begin(), next.text.end(), [](char ch) {
-                                  return std::isdigit(static_cast<unsigned char>(ch)) != 0;
-                              }));
-                }
-                const bool a_choice = closed && in->type == "choice" &&
-                                      std::any_of(in->choices.begin(), in->choices.end(),
-                                                  [&](const std::string& c) { return lower_text(c) == v.lower; });
-                if (ends || a_choice) taken = InputValue::text(v.text);
-                else s.doubt(fill("{} is written as an expression this reader does not read", in->symbol));
-            }
-        } else if (v.kind == QuestionTokenKind::Number) {
-            if (is_scalar_type(in->type)) {
-                if (dimensional) {
-                    const Kind* k = find_kind(s.model.pack, in->kind);
-                    if (unit && dims_equal(unit->unit.dim, k->dim)) {
-                        for (std::size_t j = vi + 1; j <= vi + unit->tokens && j < s.n; ++j) s.used[j] = true;
-                        taken = InputValue::text(v.text + " " + unit->text);
-                    } else {
-                        s.doubt(fill("{} needs a unit of its kind", in->symbol));
-                    }
-                } else if (unit && !is_dimensionless(unit->unit.dim) && !s.units_descriptive) {
-                    s.doubt(fill("{} is a pure number, but a unit is written after it", in->symbol));
-                } else if (const std::size_t pm = percent_mark(s, vi); pm > 0) {
-                    // "power 90 percent", "alpha 5 per cent": the words say "%" as the sign does.
-                    for (std::size_t j = vi + 1; j <= vi + pm; ++j) s.used[j] = true;
-                    taken = InputValue::real(percent_is_the_unit(s.procedure) ? v.value : v.value / 100.0);
-                } else {
-                    taken = InputValue::real(v.value);
-                    as_written = written_number(v);
-                }
-            }
-        } else if (v.kind == QuestionTokenKind::List) {
-            if (!is_scalar_type(in->type))
-                if (auto pv = list_value(v.text)) {
-                    // "[0.51; 0.48; 0.55]": a column of one value a row, for one list, is that list.
-                    if (in->type == "vector") pv = column_as_list(std::move(*pv));
-                    taken = InputValue::of_json(std::move(*pv));
-                }
-        }
-        if (!taken) continue;
-        if (s.placed.contains(in->symbol)) s.doubt(fill("{} is given twice", in->symbol));
-        s.place(in->symbol, std::move(*taken), std::move(as_written));
-        for (std::size_t j = i; j <= vi; ++j) s.used[j] = true;
+        read_assignment_at(s, i);
     }
 }
 

@@ -162,16 +162,13 @@ int time_of_label(std::string_view w) {
     return 0;
 }
 
-// Which sample a comparison names first, for a two-sample test whose side
-// is first minus second: "Is 'after' higher than 'before'?" after "before
-// ...: 31, 28, ...; after ...: 36, 30, ..." names the second sample first, so
-// its side turns round. A sample's labels are the words just before its
-// list (back to the sentence's start or the list before), less the words
-// both lists have; for a verb of change (`verb`), only the words before it
-// name a sample. 1: the side is the first sample's; -1: the second's;
-// 0: unknown; 2: the words name both samples on one side.
-int compared_sample_order(const ReadState& s, std::size_t at, bool verb, bool by_time) {
+namespace {
+
+using RunSpans = std::vector<std::pair<std::size_t, std::size_t>>;
+using SampleLabels = std::vector<std::string>[2];
+
     // The first two runs of numbers: bracketed lists or numbers joined by commas, "and" or blanks.
+RunSpans first_two_runs(const ReadState& s) {
     std::vector<std::pair<std::size_t, std::size_t>> runs;
     for (std::size_t i = 0; i < s.n && runs.size() < 2; ++i) {
         if (s.tokens[i].kind == QuestionTokenKind::List) {
@@ -193,32 +190,37 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb, bool by
         if (count >= 3) runs.emplace_back(i, j + 1);
         i = j;
     }
-    if (runs.size() < 2) return 0;
+    return runs;
+}
+
+    // One capital letter is a name ("supplier A"), not the article.
+std::vector<std::string> comparison_words(const ReadState& s, std::size_t i) {
     static constexpr std::string_view kPlain[] = {"the", "a", "an", "is", "are", "was", "were", "be", "it", "they",
                                                   "of", "on", "in", "at", "to", "for", "with", "from", "and", "than",
                                                   "by", "per", "their", "our", "my", "its", "had", "have", "has"};
-    // One capital letter is a name ("supplier A"), not the article.
-    auto words_of = [&](std::size_t i) {
-        std::vector<std::string> out;
-        const QuestionToken& t = s.tokens[i];
-        // "sample 2", "group 1": a small whole number after a word numbers
-        // that word, so "sample 2" names one list where "sample" names both.
-        if (t.kind == QuestionTokenKind::Number && i > 0 && is_word(s.tokens[i - 1]) && t.value >= 1 &&
-            t.value <= 9 && t.value == std::trunc(t.value)) {
-            out.push_back(normalize_word(s.tokens[i - 1].lower) + "#" + t.text);
-            return out;
-        }
-        if (!is_word(t)) return out;
-        if (char_count(t.text) == 1) {
-            if (t.text != "a") out.push_back(t.text);
-            return out;
-        }
-        for (const std::string& w : split_at(t.lower, '-'))
-            if (!w.empty() && std::find(std::begin(kPlain), std::end(kPlain), w) == std::end(kPlain))
-                out.push_back(normalize_word(w));
+    std::vector<std::string> out;
+    const QuestionToken& t = s.tokens[i];
+    // "sample 2", "group 1": a small whole number after a word numbers
+    // that word, so "sample 2" names one list where "sample" names both.
+    if (t.kind == QuestionTokenKind::Number && i > 0 && is_word(s.tokens[i - 1]) && t.value >= 1 &&
+        t.value <= 9 && t.value == std::trunc(t.value)) {
+        out.push_back(normalize_word(s.tokens[i - 1].lower) + "#" + t.text);
         return out;
-    };
-    std::vector<std::string> labels[2];
+    }
+    if (!is_word(t)) return out;
+    if (char_count(t.text) == 1) {
+        if (t.text != "a") out.push_back(t.text);
+        return out;
+    }
+    for (const std::string& w : split_at(t.lower, '-'))
+        if (!w.empty() && std::find(std::begin(kPlain), std::end(kPlain), w) == std::end(kPlain))
+            out.push_back(normalize_word(w));
+    return out;
+}
+
+// Each list's labels: the words just before it, back to the sentence's start or the list before.
+void labels_before_runs(const ReadState& s, std::size_t at, const RunSpans& runs, SampleLabels& labels) {
+    const auto words_of = [&](std::size_t i) { return comparison_words(s, i); };
     for (int k = 0; k < 2; ++k) {
         std::size_t stop = k == 0 ? 0 : runs[0].second;
         if (at < runs[static_cast<std::size_t>(k)].first) stop = std::max(stop, at + 1);
@@ -230,53 +232,63 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb, bool by
             for (std::string& w : words_of(i)) labels[k].push_back(std::move(w));
         }
     }
+}
+
     // "weights before ... and after ...": lists told apart by when they were
     // measured change from the earlier to the later, and the verb is said of
     // what was measured ("did weight drop?"): what goes up is the later list.
     // Times on both lists, or on one only, leave the side open, and so does
     // a verb of no direction (`by_time` false: "improved the times").
-    if (verb) {
-        const int when = [&] {
-            // "sign test before and after the diet, weights before 82 ...
-            // after 80 ...": the time word nearest a list labels it; the
-            // words of the test's setting stand further back.
-            int sides[2] = {0, 0};  // 1: earlier, 2: later
-            for (int k = 0; k < 2; ++k)
-                for (const std::string& w : labels[k])
-                    if ((sides[k] = time_of_label(w)) != 0) break;
-            if (sides[0] == 0 && sides[1] == 0) return 0;
-            if (sides[0] == 1 && sides[1] == 2) return -1;
-            if (sides[0] == 2 && sides[1] == 1) return 1;
-            return 2;
-        }();
-        if (when == 2 || (when != 0 && !by_time)) return 0;
-        if (when != 0) return when;
-    }
+std::optional<int> order_by_when(const SampleLabels& labels, bool by_time) {
+    const int when = [&] {
+        // "sign test before and after the diet, weights before 82 ...
+        // after 80 ...": the time word nearest a list labels it; the
+        // words of the test's setting stand further back.
+        int sides[2] = {0, 0};  // 1: earlier, 2: later
+        for (int k = 0; k < 2; ++k)
+            for (const std::string& w : labels[k])
+                if ((sides[k] = time_of_label(w)) != 0) break;
+        if (sides[0] == 0 && sides[1] == 0) return 0;
+        if (sides[0] == 1 && sides[1] == 2) return -1;
+        if (sides[0] == 2 && sides[1] == 1) return 1;
+        return 2;
+    }();
+    if (when == 2 || (when != 0 && !by_time)) return 0;
+    if (when != 0) return when;
+    return std::nullopt;
+}
+
     // "is pain lower afterwards?": an adverb of time names the list labelled
     // with that time ("after: 4 5 5 ...").
-    auto time_adverb = [](const std::string& w) {
-        // Normalised once and never destroyed, as workers may still read them at exit.
-        static const auto* earlier = new std::array<std::string, 3>{normalize_word("beforehand"), normalize_word("earlier"),
-                                                                    normalize_word("previously")};
-        static const auto* later = new std::array<std::string, 3>{normalize_word("afterwards"), normalize_word("afterward"),
-                                                                  normalize_word("later")};
-        if (std::find(earlier->begin(), earlier->end(), w) != earlier->end()) return 1;
-        if (std::find(later->begin(), later->end(), w) != later->end()) return 2;
-        return 0;
-    };
-    auto sample_of = [&](const std::string& w) {
-        bool first = std::find(labels[0].begin(), labels[0].end(), w) != labels[0].end();
-        bool second = std::find(labels[1].begin(), labels[1].end(), w) != labels[1].end();
-        const int when = time_adverb(w);
-        if (!first && !second && when != 0) {
-            auto labelled = [&](int k) {
-                return std::any_of(labels[k].begin(), labels[k].end(), [&](const std::string& l) { return time_of_label(l) == when; });
-            };
-            first = labelled(0);
-            second = labelled(1);
-        }
-        return first == second ? 0 : (first ? 1 : 2);
-    };
+int time_adverb(const std::string& w) {
+    // Normalised once and never destroyed, as workers may still read them at exit.
+    static const auto* earlier = new std::array<std::string, 3>{normalize_word("beforehand"), normalize_word("earlier"),
+                                                                normalize_word("previously")};
+    static const auto* later = new std::array<std::string, 3>{normalize_word("afterwards"), normalize_word("afterward"),
+                                                              normalize_word("later")};
+    if (std::find(earlier->begin(), earlier->end(), w) != earlier->end()) return 1;
+    if (std::find(later->begin(), later->end(), w) != later->end()) return 2;
+    return 0;
+}
+
+int sample_of_word(const SampleLabels& labels, const std::string& w) {
+    bool first = std::find(labels[0].begin(), labels[0].end(), w) != labels[0].end();
+    bool second = std::find(labels[1].begin(), labels[1].end(), w) != labels[1].end();
+    const int when = time_adverb(w);
+    if (!first && !second && when != 0) {
+        auto labelled = [&](int k) {
+            return std::any_of(labels[k].begin(), labels[k].end(), [&](const std::string& l) { return time_of_label(l) == when; });
+        };
+        first = labelled(0);
+        second = labelled(1);
+    }
+    return first == second ? 0 : (first ? 1 : 2);
+}
+
+// The samples named in the comparison's own clause, before and after its comparative.
+int order_in_clause(const ReadState& s, std::size_t at, bool verb, const RunSpans& runs, const SampleLabels& labels) {
+    const auto words_of = [&](std::size_t i) { return comparison_words(s, i); };
+    const auto sample_of = [&](const std::string& w) { return sample_of_word(labels, w); };
     // The comparison's own clause: "..., Welch, H1: mu1 < mu2".
     auto clause_end = [&](std::size_t i) {
         return sentence_end(s.tokens[i]) || s.tokens[i].text == "," || s.tokens[i].text == ":";
@@ -331,6 +343,26 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb, bool by
     if (before == 1 || after == 2) return 1;
     if (before == 2 || after == 1) return -1;
     return 0;
+}
+
+}  // namespace
+
+// Which sample a comparison names first, for a two-sample test whose side
+// is first minus second: "Is 'after' higher than 'before'?" after "before
+// ...: 31, 28, ...; after ...: 36, 30, ..." names the second sample first, so
+// its side turns round. A sample's labels are the words just before its
+// list (back to the sentence's start or the list before), less the words
+// both lists have; for a verb of change (`verb`), only the words before it
+// name a sample. 1: the side is the first sample's; -1: the second's;
+// 0: unknown; 2: the words name both samples on one side.
+int compared_sample_order(const ReadState& s, std::size_t at, bool verb, bool by_time) {
+    const RunSpans runs = first_two_runs(s);
+    if (runs.size() < 2) return 0;
+    std::vector<std::string> labels[2];
+    labels_before_runs(s, at, runs, labels);
+    if (verb)
+        if (const std::optional<int> when = order_by_when(labels, by_time)) return *when;
+    return order_in_clause(s, at, verb, runs, labels);
 }
 
 // "r = 0.19 with 102 pairs, is it positive?", "is a correlation of 0.3 in 40

@@ -442,42 +442,36 @@ void read_level_words_around_values(ReadState& s) {
 
 // "caching (A) and compression (B) ... neither: 62; caching only: 71; ...",
 // "oven temperature (factor A: low/high) ... low temp & short time: 42",
-// "Sugar is factor A ... low sugar & high oven temp 5.8": the runs of a
-// two-level design named by their factors' names or levels, where the
-// question ties each name and each pair of levels to the factor's letter. A
-// factor a label leaves out is low; "no" or "without" before a name is low,
-// "neither", "none" or "nothing" every factor low, "both" or "all" every
-// factor high. Every run must be named exactly once, or nothing is read.
-void read_named_level_cells(ReadState& s) {
-    const int k = design_factors(s.procedure);
-    if (k < 2 || k > 3) return;
-    const ProcedureInput* y = nullptr;
-    for (const ProcedureInput& in : s.procedure.inputs)
-        if (in.type == "vector" && in.min_length && *in.min_length == (1u << k)) y = &in;
-    if (!y || s.placed.contains(y->symbol)) return;
+namespace {
+
+// The factors of a two-level design as the question names them, and the runs read by those names.
+struct NamedLevels {
     struct Factor {
         std::vector<std::string> names;
         std::vector<std::string> levels[2];
     };
-    std::vector<Factor> factors(static_cast<std::size_t>(k));
-    std::vector<std::size_t> level_pairs;  // "no/yes": words of the design, not negations
+    ReadState& s;
+    int k;
+    std::vector<Factor> factors{};
+    std::vector<std::size_t> level_pairs{};  // "no/yes": words of the design, not negations
+
     // A capital letter alone is a factor's letter; "a" may be the article.
-    auto letter_at = [&](std::size_t i) -> int {
+    int letter_at(std::size_t i) const {
         if (i >= s.n || !is_word(s.tokens[i]) || s.tokens[i].text.size() != 1) return -1;
         const char c = s.tokens[i].text[0];
         return c >= 'A' && c < 'A' + k ? c - 'A' : -1;
-    };
-    auto stop = [&](std::size_t i) {
+    }
+    bool stop(std::size_t i) const {
         if (i >= s.n || !is_word(s.tokens[i])) return true;
         static constexpr std::string_view kNot[] = {"factor", "factors", "two", "level", "levels", "each", "and",
                                                     "is", "are", "with", "of", "the", "a", "an", "at"};
         return letter_at(i) >= 0 || std::find(std::begin(kNot), std::end(kNot), s.tokens[i].lower) != std::end(kNot);
-    };
-    auto add_name = [&](int f, std::size_t i) {
+    }
+    void add_name(int f, std::size_t i) {
         if (char_count(s.tokens[i].lower) >= 3) factors[static_cast<std::size_t>(f)].names.push_back(s.tokens[i].lower);
-    };
+    }
     // "low/high", "(off/on)": a pair of levels, low first.
-    auto levels_at = [&](std::size_t i, int f) {
+    bool levels_at(std::size_t i, int f) {
         if (i + 2 < s.n && is_word(s.tokens[i]) && s.tokens[i + 1].text == "/" && is_word(s.tokens[i + 2])) {
             factors[static_cast<std::size_t>(f)].levels[0].push_back(s.tokens[i].lower);
             factors[static_cast<std::size_t>(f)].levels[1].push_back(s.tokens[i + 2].lower);
@@ -485,43 +479,13 @@ void read_named_level_cells(ReadState& s) {
             return true;
         }
         return false;
-    };
-    for (std::size_t i = 0; i < s.n; ++i) {
-        const int f = letter_at(i);
-        if (f < 0) continue;
-        std::size_t j = i + 1;
-        if (j < s.n && (s.tokens[j].text == ":" || s.tokens[j].text == "=")) ++j;
-        // After the letter: its name and levels ("A = caching (off/on)", "A fertiliser (no/yes)", "A: low/high").
-        if (!levels_at(j, f))
-            for (std::size_t m = j; m < s.n && m < j + 3 && !stop(m); ++m) {
-                add_name(f, m);
-                if (levels_at(m + 1, f) || (m + 1 < s.n && s.tokens[m + 1].text == "(" && levels_at(m + 2, f))) break;
-            }
-        // Before it: "caching (A)", "two oven temperatures (factor A: ...)", "Sugar is factor A".
-        std::size_t b = i;
-        if (b > 0 && word_at(s, b - 1, "factor")) --b;
-        if (b > 0 && (s.tokens[b - 1].text == "(" || word_at(s, b - 1, "is") || word_at(s, b - 1, "="))) {
-            --b;
-            if (s.tokens[b].text == "(") levels_at(i + 2, f);
-            for (std::size_t m = b, steps = 0; m > 0 && steps < 3 && !stop(m - 1); --m, ++steps) add_name(f, m - 1);
-        }
     }
-    // "each off/on": levels said once for every factor.
-    for (std::size_t i = 0; i + 1 < s.n; ++i)
-        if (word_at(s, i, "each") || word_at(s, i, "both") || word_at(s, i, "all")) {
-            std::size_t j = i + 1;
-            if (word_at(s, j, "at")) ++j;
-            for (int f = 0; f < k; ++f)
-                if (factors[static_cast<std::size_t>(f)].levels[0].empty()) levels_at(j, f);
-        }
-    for (const Factor& f : factors)
-        if (f.names.empty() && f.levels[0].empty()) return;
-    auto same_word = [](const std::string& a, const std::string& b) {
+    static bool same_word(const std::string& a, const std::string& b) {
         if (a == b) return true;
         const std::size_t n = std::min(a.size(), b.size());
         return n >= 4 && a.compare(0, n, b, 0, n) == 0;
-    };
-    auto name_of = [&](const std::string& w) -> int {
+    }
+    int name_of(const std::string& w) const {
         int found = -1;
         for (int f = 0; f < k; ++f)
             for (const std::string& n : factors[static_cast<std::size_t>(f)].names)
@@ -530,9 +494,9 @@ void read_named_level_cells(ReadState& s) {
                     found = f;
                 }
         return found;
-    };
+    }
     // A level said for one factor only: its factor and level.
-    auto stated_level = [&](const std::string& w) -> std::pair<int, int> {
+    std::pair<int, int> stated_level(const std::string& w) const {
         std::pair<int, int> found{-1, -1};
         for (int f = 0; f < k; ++f)
             for (int v = 0; v < 2; ++v)
@@ -542,18 +506,18 @@ void read_named_level_cells(ReadState& s) {
                         found = {f, v};
                     }
         return found;
-    };
-    auto generic_level = [](const std::string& w) {
+    }
+    static int generic_level(const std::string& w) {
         if (w == "low" || w == "off" || w == "short" || w == "small") return 0;
         if (w == "high" || w == "on" || w == "long" || w == "large") return 1;
         return -1;
-    };
-    auto separator = [](const QuestionToken& t) {
+    }
+    static bool separator(const QuestionToken& t) {
         return t.text == "," || t.text == ";" || t.text == "." || t.text == ":" || t.text == "(" || t.text == ")" ||
                t.text == "?" || t.text == "=";
-    };
+    }
     // The run a label names: -1 when it names none.
-    auto run_of = [&](std::size_t from, std::size_t to) -> long {
+    long run_of(std::size_t from, std::size_t to) const {
         std::vector<std::string> words;
         for (std::size_t j = from; j < to; ++j)
             if (is_word(s.tokens[j]))
@@ -625,42 +589,100 @@ void read_named_level_cells(ReadState& s) {
         for (int f = 0; f < k; ++f)
             if (level[static_cast<std::size_t>(f)] == 1) run |= std::size_t{1} << f;
         return static_cast<long>(run);
-    };
+    }
     // "all three 67": the count of factors after "all" is part of the label.
-    auto all_count = [&](std::size_t i) {
+    bool all_count(std::size_t i) const {
         return i > 0 && s.tokens[i].kind == QuestionTokenKind::Number && s.tokens[i].value == k &&
                word_at(s, i - 1, "all");
-    };
-    std::vector<std::optional<std::size_t>> value_of(std::size_t{1} << k);
-    std::vector<std::size_t> labels;
-    for (std::size_t i = 1; i < s.n; ++i) {
-        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || all_count(i)) continue;
-        std::size_t to = i;
-        if (s.tokens[to - 1].text == ":" || s.tokens[to - 1].text == "=") --to;
-        std::size_t from = to;
-        while (from > 0 && from + 8 > to && !separator(s.tokens[from - 1]) &&
-               (s.tokens[from - 1].kind != QuestionTokenKind::Number || all_count(from - 1)))
-            --from;
-        if (from == to) continue;
-        const long run = run_of(from, to);
-        if (run < 0) continue;
-        if (value_of[static_cast<std::size_t>(run)]) return;
-        value_of[static_cast<std::size_t>(run)] = i;
-        for (std::size_t j = from; j < to; ++j) labels.push_back(j);
     }
-    if (!std::all_of(value_of.begin(), value_of.end(), [](const auto& v) { return v.has_value(); })) return;
-    json::Value value = json::Value::array(), written = json::Value::array();
-    for (const auto& at : value_of) {
-        value.push_back(json::Value(s.tokens[*at].value));
-        written.push_back(written_number(s.tokens[*at]));
-        s.used[*at] = true;
+
+    // Each factor's letter with its name and levels, before or after it.
+    void read_factors() {
+        for (std::size_t i = 0; i < s.n; ++i) {
+            const int f = letter_at(i);
+            if (f < 0) continue;
+            std::size_t j = i + 1;
+            if (j < s.n && (s.tokens[j].text == ":" || s.tokens[j].text == "=")) ++j;
+            // After the letter: its name and levels ("A = caching (off/on)", "A fertiliser (no/yes)", "A: low/high").
+            if (!levels_at(j, f))
+                for (std::size_t m = j; m < s.n && m < j + 3 && !stop(m); ++m) {
+                    add_name(f, m);
+                    if (levels_at(m + 1, f) || (m + 1 < s.n && s.tokens[m + 1].text == "(" && levels_at(m + 2, f))) break;
+                }
+            // Before it: "caching (A)", "two oven temperatures (factor A: ...)", "Sugar is factor A".
+            std::size_t b = i;
+            if (b > 0 && word_at(s, b - 1, "factor")) --b;
+            if (b > 0 && (s.tokens[b - 1].text == "(" || word_at(s, b - 1, "is") || word_at(s, b - 1, "="))) {
+                --b;
+                if (s.tokens[b].text == "(") levels_at(i + 2, f);
+                for (std::size_t m = b, steps = 0; m > 0 && steps < 3 && !stop(m - 1); --m, ++steps) add_name(f, m - 1);
+            }
+        }
+        // "each off/on": levels said once for every factor.
+        for (std::size_t i = 0; i + 1 < s.n; ++i)
+            if (word_at(s, i, "each") || word_at(s, i, "both") || word_at(s, i, "all")) {
+                std::size_t j = i + 1;
+                if (word_at(s, j, "at")) ++j;
+                for (int f = 0; f < k; ++f)
+                    if (factors[static_cast<std::size_t>(f)].levels[0].empty()) levels_at(j, f);
+            }
     }
-    for (std::size_t j : labels)
-        if (all_count(j)) s.used[j] = true;
-    s.reading.table_tokens.insert(s.reading.table_tokens.end(), labels.begin(), labels.end());
-    s.reading.table_tokens.insert(s.reading.table_tokens.end(), level_pairs.begin(), level_pairs.end());
-    std::sort(s.reading.table_tokens.begin(), s.reading.table_tokens.end());
-    s.place(y->symbol, InputValue::of_json(std::move(value)), std::move(written));
+
+    // The value after each label that names one run; every run named once, or nothing is read.
+    void place_runs(const ProcedureInput* y) {
+        std::vector<std::optional<std::size_t>> value_of(std::size_t{1} << k);
+        std::vector<std::size_t> labels;
+        for (std::size_t i = 1; i < s.n; ++i) {
+            if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || all_count(i)) continue;
+            std::size_t to = i;
+            if (s.tokens[to - 1].text == ":" || s.tokens[to - 1].text == "=") --to;
+            std::size_t from = to;
+            while (from > 0 && from + 8 > to && !separator(s.tokens[from - 1]) &&
+                   (s.tokens[from - 1].kind != QuestionTokenKind::Number || all_count(from - 1)))
+                --from;
+            if (from == to) continue;
+            const long run = run_of(from, to);
+            if (run < 0) continue;
+            if (value_of[static_cast<std::size_t>(run)]) return;
+            value_of[static_cast<std::size_t>(run)] = i;
+            for (std::size_t j = from; j < to; ++j) labels.push_back(j);
+        }
+        if (!std::all_of(value_of.begin(), value_of.end(), [](const auto& v) { return v.has_value(); })) return;
+        json::Value value = json::Value::array(), written = json::Value::array();
+        for (const auto& at : value_of) {
+            value.push_back(json::Value(s.tokens[*at].value));
+            written.push_back(written_number(s.tokens[*at]));
+            s.used[*at] = true;
+        }
+        for (std::size_t j : labels)
+            if (all_count(j)) s.used[j] = true;
+        s.reading.table_tokens.insert(s.reading.table_tokens.end(), labels.begin(), labels.end());
+        s.reading.table_tokens.insert(s.reading.table_tokens.end(), level_pairs.begin(), level_pairs.end());
+        std::sort(s.reading.table_tokens.begin(), s.reading.table_tokens.end());
+        s.place(y->symbol, InputValue::of_json(std::move(value)), std::move(written));
+    }
+};
+
+}  // namespace
+
+// "Sugar is factor A ... low sugar & high oven temp 5.8": the runs of a
+// two-level design named by their factors' names or levels, where the
+// question ties each name and each pair of levels to the factor's letter. A
+// factor a label leaves out is low; "no" or "without" before a name is low,
+// "neither", "none" or "nothing" every factor low, "both" or "all" every
+// factor high. Every run must be named exactly once, or nothing is read.
+void read_named_level_cells(ReadState& s) {
+    const int k = design_factors(s.procedure);
+    if (k < 2 || k > 3) return;
+    const ProcedureInput* y = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && in.min_length && *in.min_length == (1u << k)) y = &in;
+    if (!y || s.placed.contains(y->symbol)) return;
+    NamedLevels named{s, k, std::vector<NamedLevels::Factor>(static_cast<std::size_t>(k))};
+    named.read_factors();
+    for (const NamedLevels::Factor& f : named.factors)
+        if (f.names.empty() && f.levels[0].empty()) return;
+    named.place_runs(y);
 }
 
 }  // namespace reader

@@ -6,17 +6,35 @@ namespace qv {
 
 namespace reader {
 
-void read_free_numbers(ReadState& s) {
-    struct Free {
-        std::size_t index;
-        std::optional<UnitText> unit;
-        bool percent;
-        std::vector<WeightedWord> context;
-        bool ordinal = false;
-        bool not_a_count = false;
-    };
+namespace {
+
+// A number no reader took, with what was read beside it.
+struct Free {
+    std::size_t index;
+    std::optional<UnitText> unit;
+    bool percent;
+    std::vector<WeightedWord> context;
+    bool ordinal = false;
+    bool not_a_count = false;
+};
+
+// What the steps of reading the free numbers share: the numbers, the open
+// inputs, how well each number's words fit each input, and the pairing.
+struct FreeRead {
     std::vector<Free> free;
     std::vector<std::size_t> spelled_free;
+    std::vector<const ProcedureInput*> scalars;
+    std::vector<WordSet> scalar_words;
+    std::vector<std::vector<float>> m;
+    Alignment al;
+    std::optional<std::size_t> level_row;
+    std::optional<std::size_t> span_row;
+};
+
+// The numbers no reader took, with their units, percent marks and words around.
+void collect_free_numbers(ReadState& s, FreeRead& fr) {
+    std::vector<Free>& free = fr.free;
+    std::vector<std::size_t>& spelled_free = fr.spelled_free;
     for (std::size_t i = 0; i < s.n; ++i) {
         if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
         if (s.spelled[i]) {
@@ -39,8 +57,14 @@ void read_free_numbers(ReadState& s) {
         f.ordinal = ordinal;
         free.push_back(std::move(f));
     }
-    const std::vector<const ProcedureInput*> scalars = unfilled_number_inputs(s.procedure.inputs, s.placed);
-    std::vector<WordSet> scalar_words;
+}
+
+// How well the words around each free number fit each open input.
+void score_free_numbers(ReadState& s, FreeRead& fr) {
+    const std::vector<Free>& free = fr.free;
+    fr.scalars = unfilled_number_inputs(s.procedure.inputs, s.placed);
+    const std::vector<const ProcedureInput*>& scalars = fr.scalars;
+    std::vector<WordSet>& scalar_words = fr.scalar_words;
     for (const ProcedureInput* in : scalars) scalar_words.push_back(input_words(*in));
 
     auto unit_ok = [&](const Free& f, const ProcedureInput& in) {
@@ -50,7 +74,8 @@ void read_free_numbers(ReadState& s) {
         }
         return !f.unit || is_dimensionless(f.unit->unit.dim);
     };
-    std::vector<std::vector<float>> m(free.size(), std::vector<float>(scalars.size(), 0.0f));
+    fr.m.assign(free.size(), std::vector<float>(scalars.size(), 0.0f));
+    std::vector<std::vector<float>>& m = fr.m;
     for (std::size_t r = 0; r < free.size(); ++r) {
         const double x = s.tokens[free[r].index].value;
         for (std::size_t c = 0; c < scalars.size(); ++c) {
@@ -73,7 +98,12 @@ void read_free_numbers(ReadState& s) {
     // A count of the entries of a placed list is that list's size, whatever input its words fit.
     for (std::size_t r = 0; r < free.size(); ++r)
         if (!free[r].percent && counts_a_placed_list(s, free[r].index)) std::fill(m[r].begin(), m[r].end(), 0.0f);
-    Alignment al = align_words(m, 1.5f);
+}
+
+// Numbers left open that restate a placed list's size, one of its entries, or a placed value.
+void drop_restated_free_numbers(ReadState& s, FreeRead& fr) {
+    const std::vector<Free>& free = fr.free;
+    Alignment& al = fr.al;
     // "10 patients: 15, 22, ...": a whole number that counts the values of a
     // placed list is that list's size, not a value of its own.
     for (std::size_t k = al.open_rows.size(); k-- > 0;) {
@@ -129,6 +159,14 @@ void read_free_numbers(ReadState& s) {
         if (describes_placed_data(s, f.index, f.percent))
             al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
     }
+}
+
+// Numbers left open that date, label or set the scene rather than give a value.
+void drop_setting_free_numbers(ReadState& s, FreeRead& fr) {
+    const std::vector<Free>& free = fr.free;
+    const std::vector<const ProcedureInput*>& scalars = fr.scalars;
+    const std::vector<WordSet>& scalar_words = fr.scalar_words;
+    Alignment& al = fr.al;
 
     // Dates and names of a class, site or exercise left over beside placed
     // values, or values paired above; with nothing placed ("a Model 3") the
@@ -171,6 +209,13 @@ void read_free_numbers(ReadState& s) {
                 al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
         }
     }
+}
+
+// The whole numbers left as a count of successes and its total.
+void pair_count_and_total(ReadState& s, FreeRead& fr) {
+    const std::vector<Free>& free = fr.free;
+    const std::vector<const ProcedureInput*>& scalars = fr.scalars;
+    Alignment& al = fr.al;
 
     // "542 of them said yes" after "a sample of 1,000", "I inspected 300 and
     // found 24 defective": the whole numbers left over are the count of
@@ -214,6 +259,14 @@ void read_free_numbers(ReadState& s) {
             }
         }
     }
+}
+
+// A lone number, or a lone chance, whose words fit nothing.
+void place_lone_number_or_chance(ReadState& s, FreeRead& fr) {
+    const std::vector<Free>& free = fr.free;
+    const std::vector<const ProcedureInput*>& scalars = fr.scalars;
+    const std::vector<std::vector<float>>& m = fr.m;
+    Alignment& al = fr.al;
     // The lone number: placed by elimination when nothing better is known.
     if (al.open_rows.size() == 1) {
         const std::size_t r = al.open_rows[0];
@@ -278,7 +331,15 @@ void read_free_numbers(ReadState& s) {
             al.open_rows.clear();
         }
     }
-    std::optional<std::size_t> level_row;
+}
+
+// Lone percentages that are a level or a chance beside the number of trials.
+void place_lone_percentages(ReadState& s, FreeRead& fr) {
+    const std::vector<Free>& free = fr.free;
+    const std::vector<const ProcedureInput*>& scalars = fr.scalars;
+    const std::vector<std::vector<float>>& m = fr.m;
+    Alignment& al = fr.al;
+    std::optional<std::size_t>& level_row = fr.level_row;
     // A lone small percentage whose words fit nothing is the significance
     // level when a level input is the only open input a percentage fits
     // ("upper 2.5% point of F with 8 and 10 df").
@@ -343,9 +404,16 @@ void read_free_numbers(ReadState& s) {
             al.open_rows.clear();
         }
     }
+}
+
+// The number of trials left over, set beside a span of time that is no value.
+void place_trials_left_over(ReadState& s, FreeRead& fr) {
+    const std::vector<Free>& free = fr.free;
+    const std::vector<const ProcedureInput*>& scalars = fr.scalars;
+    Alignment& al = fr.al;
+    std::optional<std::size_t>& span_row = fr.span_row;
     // "readmitted within 30 days. For 45 admissions": beside a span of time,
     // a bare whole number is the one left over to count the trials.
-    std::optional<std::size_t> span_row;
     if (al.open_rows.size() == 2) {
         auto span = [&](std::size_t r) {
             const Free& f = free[r];
@@ -397,6 +465,15 @@ void read_free_numbers(ReadState& s) {
     }
     if (span_row) al.open_rows.push_back(*span_row);
     s.reading.unread += al.open_rows.size();
+}
+
+// Doubts on pairs whose words describe a result rather than the input.
+void doubt_free_pairs(ReadState& s, const FreeRead& fr) {
+    const std::vector<Free>& free = fr.free;
+    const std::vector<const ProcedureInput*>& scalars = fr.scalars;
+    const std::vector<WordSet>& scalar_words = fr.scalar_words;
+    const Alignment& al = fr.al;
+    const std::optional<std::size_t>& level_row = fr.level_row;
 
     for (auto [r, c] : al.pairs) {
         const Free& f = free[r];
@@ -424,6 +501,13 @@ void read_free_numbers(ReadState& s) {
             }
         }
     }
+}
+
+// Each paired number placed as its input takes it: a text with its unit, a share, a whole number or as written.
+void place_free_pairs(ReadState& s, const FreeRead& fr) {
+    const std::vector<Free>& free = fr.free;
+    const std::vector<const ProcedureInput*>& scalars = fr.scalars;
+    const Alignment& al = fr.al;
     for (auto [r, c] : al.pairs) {
         const Free& f = free[r];
         const ProcedureInput& in = *scalars[c];
@@ -445,9 +529,10 @@ void read_free_numbers(ReadState& s) {
         }
         s.place(in.symbol, std::move(value), std::move(as_written));
     }
-    place_spelled_numbers(s, spelled_free);
+}
 
-    // Choices written in the question's words.
+// Choices written in the question's words, by negation or loosely; else the side of a test.
+void read_written_choices(ReadState& s) {
     const std::vector<std::string> qwords = question_words(s.tokens);
     for (const ProcedureInput* in : unfilled_choice_inputs(s.procedure.inputs, s.placed)) {
         if (const std::string* other = choice_by_negation(s.procedure, s.tokens, *in)) {
@@ -478,6 +563,27 @@ void read_free_numbers(ReadState& s) {
         else if (matches.size() > 1) s.doubt(fill("several values of {} are written", in->symbol));
         else read_direction(s, *in);
     }
+}
+
+}  // namespace
+
+void read_free_numbers(ReadState& s) {
+    FreeRead fr;
+    collect_free_numbers(s, fr);
+    score_free_numbers(s, fr);
+    fr.al = align_words(fr.m, 1.5f);
+    drop_restated_free_numbers(s, fr);
+    drop_setting_free_numbers(s, fr);
+    pair_count_and_total(s, fr);
+    place_lone_number_or_chance(s, fr);
+    place_lone_percentages(s, fr);
+    place_trials_left_over(s, fr);
+    doubt_free_pairs(s, fr);
+    place_free_pairs(s, fr);
+    place_spelled_numbers(s, fr.spelled_free);
+
+    // Choices written in the question's words.
+    read_written_choices(s);
 }
 
 bool only_in_own_name(const ReadState& s, const ProcedureInput& in, std::string_view w) {

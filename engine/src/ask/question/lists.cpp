@@ -141,200 +141,194 @@ void read_values_of_one_unit(ReadState& s) {
     place_as_list(s, *list, at);
 }
 
-void read_lists(ReadState& s) {
-    read_numbered_single_values(s);
-    mark_numbered_list_labels(s);
-    read_numbered_label_values(s);
-    read_category_counts(s);
-    read_censored_times(s);
-    read_time_status_pairs(s);
-    read_times_with_status_words(s);
-    read_censored_runs(s);
-    read_group_censoring_words(s);
-    read_total_first_rows(s);
-    read_outcome_word_rows(s);
-    read_tables(s);
-    split_response_column(s);
-    read_bracket_pairs(s);
-    read_value_pair_runs(s);
-    read_headed_pair_rows(s);
-    read_named_value_runs(s);
-    read_lower_case_named_values(s);
-    read_labelled_table_rows(s);
-    read_fraction_runs(s);
-    read_counts_out_of_one_size(s);
-    const auto& inputs = s.procedure.inputs;
-    const bool has_list_input = std::any_of(inputs.begin(), inputs.end(), [](const ProcedureInput& in) {
-        return in.type == "vector" || in.type == "matrix" || in.type == "edges";
-    });
-    std::size_t paren_groups = 0;
-    for (const QuestionToken& t : s.tokens)
-        if (t.kind == QuestionTokenKind::List && t.text.starts_with("(")) ++paren_groups;
-    // "97%, 99.5%, 98%" are fractions where a list holds chances or shares
-    // (component reliabilities, probabilities); as data ("yields of 4.2%,
-    // 5.1%") they keep the numbers written, so a variance comes out in %^2.
-    const bool percent_lists_as_fractions = std::any_of(inputs.begin(), inputs.end(), [](const ProcedureInput& in) {
-        return in.type == "vector" && meaning_has(in, {"probabilit", "reliabilit", "proportion"});
-    });
+namespace {
 
-    for (std::size_t i = 0; i < s.n; ++i) {
-        const QuestionToken& t = s.tokens[i];
-        if (t.kind == QuestionTokenKind::List && !s.used[i]) {
-            if (t.text.starts_with("(") && paren_groups >= 2) s.doubt("points written as pairs are read only by a documented form");
-            if (auto pv = list_value(t.text)) s.found.emplace_back(i, std::move(*pv));
-            else s.doubt("a list that is not a list of numbers");
-            s.used[i] = true;
-            continue;
-        }
-        if (t.kind != QuestionTokenKind::Number || s.used[i] || !has_list_input) continue;
-        if (numbers_a_labelled_run(s, i)) {
-            s.used[i] = true;
-            continue;
-        }
-        std::vector<std::size_t> run{i};
-        std::size_t j = i;
-        // Numbers separated by blanks alone ("median of 3 9 4 1") also make a
-        // run, as long as the run has no comma.
-        bool blank_run = true;
-        bool and_chain = true;  // every number so far joined by "and"
-        auto number_at = [&](std::size_t k) {
-            return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && !s.used[k];
-        };
-        auto mark_at = [&](std::size_t k, std::string_view m) { return k < s.n && s.tokens[k].text == m; };
-        // "14.2; 13.8; 15.1": numbers parted by semicolons alone, one by one.
-        const bool semicolon_run = mark_at(i + 1, ";") && number_at(i + 2) && mark_at(i + 3, ";") && number_at(i + 4);
-        // "97%, 99.5%, 98%": a run of percentages is a list of fractions.
-        const bool percent_run = mark_at(i + 1, "%");
-        // "$12, $8 and $15", "£63.20, £58.90": the same currency sign before each
-        // number of a run belongs to the numbers, not between them.
-        const std::string_view currency =
-            i > 0 && is_currency_sign(s.tokens[i - 1].text) ? std::string_view(s.tokens[i - 1].text) : std::string_view();
-        while (semicolon_run) {
-            if (!mark_at(j + 1, ";") || !number_at(j + 2) || run.size() >= 2000) break;
-            j += 2;
-            run.push_back(j);
-        }
-        std::size_t unit = repeated_unit_after(s, i);
-        const bool glued_units = unit == 0 && !semicolon_run && glued_unit_run_at(s, i);
-        if (glued_units) unit = 1;
-        while (unit > 0) {
-            std::size_t k = j + 1 + unit;
-            const bool comma = mark_at(k, ",");
-            if (comma) ++k;
-            const bool after_and = word_at(s, k, "and");
-            if (after_and) ++k;
-            // "$42k, $38k": the sign before each amount with its unit after.
-            if (!currency.empty() && mark_at(k, currency)) ++k;
-            const bool blank = glued_units && !comma && !after_and && number_at(k) && s.tokens[k].space_before &&
-                               k + 1 < s.n && !s.tokens[k + 1].space_before;
-            if ((!comma && !after_and && !blank) || !number_at(k) || run.size() >= 2000 ||
-                !same_tokens(s, i + 1, k + 1, unit))
-                break;
-            run.push_back(k);
-            j = k;
-            if (after_and) break;
-        }
-        while (!semicolon_run && unit == 0) {
-            if (percent_run) ++j;  // past the number's "%"
-            std::size_t k = j + 1;
-            if (!(k < s.n && is_word(s.tokens[k]) && s.tokens[k].lower == "and")) and_chain = false;
-            bool comma = false;
-            if (k < s.n && s.tokens[k].text == ",") { comma = true; blank_run = false; ++k; }
-            bool after_and = false;
-            if (k < s.n && is_word(s.tokens[k]) && s.tokens[k].lower == "and") {
-                // "5.5 6.1 4.9 and 6.0 6.2": "and" between lists written with blanks parts them.
-                // "0.25 0.5 0.125 and 1": one last number after "and" ends the same run.
-                const bool last_one = k + 1 < s.n && s.tokens[k + 1].kind == QuestionTokenKind::Number &&
-                                      !(k + 2 < s.n && (s.tokens[k + 2].kind == QuestionTokenKind::Number ||
-                                                        s.tokens[k + 2].text == ","));
-                if (blank_run && run.size() >= 2 && !and_chain && !last_one) break;
-                ++k;
-                // "scores of 72, 80 and 68, with 25, 30 and 20 students": after
-                // numbers parted by commas, the one after "and" ends the list
-                // even when a comma and words follow it.
-                // ", and customers gave ...": a clause after "and" ends it too.
-                const bool and_clause = word_at(s, k + 2, "and") && k + 3 < s.n && is_word(s.tokens[k + 3]);
-                const bool ends_comma_list = !blank_run && run.size() >= 2 && k + 2 < s.n && number_at(k) &&
-                                             s.tokens[k + 1].text == "," && is_word(s.tokens[k + 2]) &&
-                                             (s.tokens[k + 2].lower != "and" || and_clause) &&
-                                             s.tokens[k + 2].lower != "respectively";
-                if (ends_comma_list) {
-                    if (level_after_values(s, k)) break;
-                    run.push_back(k);
-                    break;
-                }
-                if (k + 1 < s.n && s.tokens[k + 1].text == ",") break;
-                // "1.1 and 0.9 and -0.2 and 0.7": every number joined by "and" goes on.
-                after_and = !(and_chain && k + 2 < s.n && is_word(s.tokens[k + 1]) && s.tokens[k + 1].lower == "and" &&
-                              number_at(k + 2));
-            } else if (!blank_run && run.size() >= 2 && word_at(s, k, "or") && number_at(k + 1)) {
-                // "0, 1, 2 or 3": after two numbers parted by commas, "or"
-                // before the last one ends the list as "and" does.
-                ++k;
-                after_and = true;
-            } else if (!comma && !(blank_run && k < s.n && s.tokens[k].space_before)) {
-                break;
-            }
-            if (!currency.empty() && mark_at(k, currency)) ++k;
-            if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::Number || s.used[k]) break;
-            // "..., 25.40, 80% confidence": a percentage after values written
-            // without one is the level asked for, not another value.
-            if (!percent_run && level_after_values(s, k)) break;
-            // "..., 6.80, 2 sided": the number of tails is no value of the list.
-            if (k + 1 < s.n && taken_by_other_readers(s.tokens[k + 1]) && s.tokens[k + 1].lower != "percent") break;
-            if (run.size() >= 2000) break;
-            if (percent_run && !mark_at(k + 1, "%")) break;
-            run.push_back(k);
-            if (after_and) break;
-            j = k;
-        }
-        // "tank 1 7.2, 7.4, 7.1": a number after a label word and set off by a blank
-        // from a list written with commas numbers the list, not a value of it.
-        if (!percent_run && !semicolon_run && run.size() >= 4 && i > 0 && is_word(s.tokens[i - 1]) && !is_stop_word(s.tokens[i - 1].lower) &&
-            s.tokens[run[1] - 1].kind == QuestionTokenKind::Number &&
-            s.tokens[run[2] - 1].text == "," && s.tokens[i].value >= 1.0 && s.tokens[i].value <= 9.0 &&
-            s.tokens[i].value == std::floor(s.tokens[i].value)) {
-            s.used[i] = true;
-            run.erase(run.begin());
-        }
-        // "Panel Scratches 1 4 2 7 3 3 ...": rows pasted from a sheet that each
-        // begin with their row number. With one value per row the values are
-        // the list; with more the run is a table, not one list.
-        // Pairs of lists ("x y 1 2.1 2 3.9 ...") keep their first column.
-        const bool one_list = std::count_if(s.procedure.inputs.begin(), s.procedure.inputs.end(),
-                                            [](const ProcedureInput& in) { return in.type == "vector"; }) == 1;
-        if (blank_run && !percent_run && !semicolon_run && one_list) {
-            const std::size_t width = row_numbered_width(s, run);
-            if (width == 2) {
-                std::vector<std::size_t> values;
-                for (std::size_t k = 0; k < run.size(); ++k) {
-                    if (k % 2 == 0) s.used[run[k]] = true;
-                    else values.push_back(run[k]);
-                }
-                run = std::move(values);
-            } else if (width > 2) {
-                continue;
-            }
-        }
-        if (run.size() < 3) continue;
-        json::Value arr = json::Value::array();
-        json::Value as_written = json::Value::array();
-        for (std::size_t k : run) {
-            if (percent_run) s.used[k + 1] = true;
-            if (percent_run && percent_lists_as_fractions) {
-                arr.push_back(json::Value(s.tokens[k].value / 100.0));
-                as_written.push_back(json::Value(s.tokens[k].value / 100.0));
-            } else {
-                arr.push_back(json::Value(s.tokens[k].value));
-                as_written.push_back(written_number(s.tokens[k]));
-            }
-            s.used[k] = true;
-        }
-        s.found_written.emplace(s.found.size(), std::move(as_written));
-        s.found.emplace_back(i, std::move(arr));
+// A run of numbers read as one list, and how its numbers were parted.
+struct NumberRun {
+    std::vector<std::size_t> run;
+    bool blank_run;
+    bool percent_run;
+    bool semicolon_run;
+};
+
+// The numbers from i on that make one run: parted by commas, "and",
+// semicolons or blanks, or each with the same unit or currency sign.
+NumberRun gather_number_run(ReadState& s, std::size_t i) {
+    std::vector<std::size_t> run{i};
+    std::size_t j = i;
+    // Numbers separated by blanks alone ("median of 3 9 4 1") also make a
+    // run, as long as the run has no comma.
+    bool blank_run = true;
+    bool and_chain = true;  // every number so far joined by "and"
+    auto number_at = [&](std::size_t k) {
+        return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && !s.used[k];
+    };
+    auto mark_at = [&](std::size_t k, std::string_view m) { return k < s.n && s.tokens[k].text == m; };
+    // "14.2; 13.8; 15.1": numbers parted by semicolons alone, one by one.
+    const bool semicolon_run = mark_at(i + 1, ";") && number_at(i + 2) && mark_at(i + 3, ";") && number_at(i + 4);
+    // "97%, 99.5%, 98%": a run of percentages is a list of fractions.
+    const bool percent_run = mark_at(i + 1, "%");
+    // "$12, $8 and $15", "£63.20, £58.90": the same currency sign before each
+    // number of a run belongs to the numbers, not between them.
+    const std::string_view currency =
+        i > 0 && is_currency_sign(s.tokens[i - 1].text) ? std::string_view(s.tokens[i - 1].text) : std::string_view();
+    while (semicolon_run) {
+        if (!mark_at(j + 1, ";") || !number_at(j + 2) || run.size() >= 2000) break;
+        j += 2;
+        run.push_back(j);
     }
+    std::size_t unit = repeated_unit_after(s, i);
+    const bool glued_units = unit == 0 && !semicolon_run && glued_unit_run_at(s, i);
+    if (glued_units) unit = 1;
+    while (unit > 0) {
+        std::size_t k = j + 1 + unit;
+        const bool comma = mark_at(k, ",");
+        if (comma) ++k;
+        const bool after_and = word_at(s, k, "and");
+        if (after_and) ++k;
+        // "$42k, $38k": the sign before each amount with its unit after.
+        if (!currency.empty() && mark_at(k, currency)) ++k;
+        const bool blank = glued_units && !comma && !after_and && number_at(k) && s.tokens[k].space_before &&
+                           k + 1 < s.n && !s.tokens[k + 1].space_before;
+        if ((!comma && !after_and && !blank) || !number_at(k) || run.size() >= 2000 ||
+            !same_tokens(s, i + 1, k + 1, unit))
+            break;
+        run.push_back(k);
+        j = k;
+        if (after_and) break;
+    }
+    while (!semicolon_run && unit == 0) {
+        if (percent_run) ++j;  // past the number's "%"
+        std::size_t k = j + 1;
+        if (!(k < s.n && is_word(s.tokens[k]) && s.tokens[k].lower == "and")) and_chain = false;
+        bool comma = false;
+        if (k < s.n && s.tokens[k].text == ",") { comma = true; blank_run = false; ++k; }
+        bool after_and = false;
+        if (k < s.n && is_word(s.tokens[k]) && s.tokens[k].lower == "and") {
+            // "5.5 6.1 4.9 and 6.0 6.2": "and" between lists written with blanks parts them.
+            // "0.25 0.5 0.125 and 1": one last number after "and" ends the same run.
+            const bool last_one = k + 1 < s.n && s.tokens[k + 1].kind == QuestionTokenKind::Number &&
+                                  !(k + 2 < s.n && (s.tokens[k + 2].kind == QuestionTokenKind::Number ||
+                                                    s.tokens[k + 2].text == ","));
+            if (blank_run && run.size() >= 2 && !and_chain && !last_one) break;
+            ++k;
+            // "scores of 72, 80 and 68, with 25, 30 and 20 students": after
+            // numbers parted by commas, the one after "and" ends the list
+            // even when a comma and words follow it.
+            // ", and customers gave ...": a clause after "and" ends it too.
+            const bool and_clause = word_at(s, k + 2, "and") && k + 3 < s.n && is_word(s.tokens[k + 3]);
+            const bool ends_comma_list = !blank_run && run.size() >= 2 && k + 2 < s.n && number_at(k) &&
+                                         s.tokens[k + 1].text == "," && is_word(s.tokens[k + 2]) &&
+                                         (s.tokens[k + 2].lower != "and" || and_clause) &&
+                                         s.tokens[k + 2].lower != "respectively";
+            if (ends_comma_list) {
+                if (level_after_values(s, k)) break;
+                run.push_back(k);
+                break;
+            }
+            if (k + 1 < s.n && s.tokens[k + 1].text == ",") break;
+            // "1.1 and 0.9 and -0.2 and 0.7": every number joined by "and" goes on.
+            after_and = !(and_chain && k + 2 < s.n && is_word(s.tokens[k + 1]) && s.tokens[k + 1].lower == "and" &&
+                          number_at(k + 2));
+        } else if (!blank_run && run.size() >= 2 && word_at(s, k, "or") && number_at(k + 1)) {
+            // "0, 1, 2 or 3": after two numbers parted by commas, "or"
+            // before the last one ends the list as "and" does.
+            ++k;
+            after_and = true;
+        } else if (!comma && !(blank_run && k < s.n && s.tokens[k].space_before)) {
+            break;
+        }
+        if (!currency.empty() && mark_at(k, currency)) ++k;
+        if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::Number || s.used[k]) break;
+        // "..., 25.40, 80% confidence": a percentage after values written
+        // without one is the level asked for, not another value.
+        if (!percent_run && level_after_values(s, k)) break;
+        // "..., 6.80, 2 sided": the number of tails is no value of the list.
+        if (k + 1 < s.n && taken_by_other_readers(s.tokens[k + 1]) && s.tokens[k + 1].lower != "percent") break;
+        if (run.size() >= 2000) break;
+        if (percent_run && !mark_at(k + 1, "%")) break;
+        run.push_back(k);
+        if (after_and) break;
+        j = k;
+    }
+    return NumberRun{std::move(run), blank_run, percent_run, semicolon_run};
+}
 
-    // Lists read ahead of the run above (names, fractions) take their place in the question's order.
+// Row numbers and a list's own number taken out of the run; false when the run is a table.
+bool drop_row_numbers(ReadState& s, std::size_t i, NumberRun& nr) {
+    std::vector<std::size_t>& run = nr.run;
+    const bool blank_run = nr.blank_run, percent_run = nr.percent_run, semicolon_run = nr.semicolon_run;
+    // "tank 1 7.2, 7.4, 7.1": a number after a label word and set off by a blank
+    // from a list written with commas numbers the list, not a value of it.
+    if (!percent_run && !semicolon_run && run.size() >= 4 && i > 0 && is_word(s.tokens[i - 1]) && !is_stop_word(s.tokens[i - 1].lower) &&
+        s.tokens[run[1] - 1].kind == QuestionTokenKind::Number &&
+        s.tokens[run[2] - 1].text == "," && s.tokens[i].value >= 1.0 && s.tokens[i].value <= 9.0 &&
+        s.tokens[i].value == std::floor(s.tokens[i].value)) {
+        s.used[i] = true;
+        run.erase(run.begin());
+    }
+    // "Panel Scratches 1 4 2 7 3 3 ...": rows pasted from a sheet that each
+    // begin with their row number. With one value per row the values are
+    // the list; with more the run is a table, not one list.
+    // Pairs of lists ("x y 1 2.1 2 3.9 ...") keep their first column.
+    const bool one_list = std::count_if(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                        [](const ProcedureInput& in) { return in.type == "vector"; }) == 1;
+    if (blank_run && !percent_run && !semicolon_run && one_list) {
+        const std::size_t width = row_numbered_width(s, run);
+        if (width == 2) {
+            std::vector<std::size_t> values;
+            for (std::size_t k = 0; k < run.size(); ++k) {
+                if (k % 2 == 0) s.used[run[k]] = true;
+                else values.push_back(run[k]);
+            }
+            run = std::move(values);
+        } else if (width > 2) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A list written in brackets, or a run of numbers from i, found as a list.
+void read_list_or_run_at(ReadState& s, std::size_t i, bool has_list_input, std::size_t paren_groups,
+                         bool percent_lists_as_fractions) {
+    const QuestionToken& t = s.tokens[i];
+    if (t.kind == QuestionTokenKind::List && !s.used[i]) {
+        if (t.text.starts_with("(") && paren_groups >= 2) s.doubt("points written as pairs are read only by a documented form");
+        if (auto pv = list_value(t.text)) s.found.emplace_back(i, std::move(*pv));
+        else s.doubt("a list that is not a list of numbers");
+        s.used[i] = true;
+        return;
+    }
+    if (t.kind != QuestionTokenKind::Number || s.used[i] || !has_list_input) return;
+    if (numbers_a_labelled_run(s, i)) {
+        s.used[i] = true;
+        return;
+    }
+    NumberRun nr = gather_number_run(s, i);
+    if (!drop_row_numbers(s, i, nr)) return;
+    const std::vector<std::size_t>& run = nr.run;
+    const bool percent_run = nr.percent_run;
+    if (run.size() < 3) return;
+    json::Value arr = json::Value::array();
+    json::Value as_written = json::Value::array();
+    for (std::size_t k : run) {
+        if (percent_run) s.used[k + 1] = true;
+        if (percent_run && percent_lists_as_fractions) {
+            arr.push_back(json::Value(s.tokens[k].value / 100.0));
+            as_written.push_back(json::Value(s.tokens[k].value / 100.0));
+        } else {
+            arr.push_back(json::Value(s.tokens[k].value));
+            as_written.push_back(written_number(s.tokens[k]));
+        }
+        s.used[k] = true;
+    }
+    s.found_written.emplace(s.found.size(), std::move(as_written));
+    s.found.emplace_back(i, std::move(arr));
+}
+
+// Lists read ahead of the run above (names, fractions) take their place in the question's order.
+void sort_found_lists(ReadState& s) {
     if (!std::is_sorted(s.found.begin(), s.found.end(), [](const auto& a, const auto& b) { return a.first < b.first; })) {
         std::vector<std::size_t> order(s.found.size());
         for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
@@ -349,6 +343,11 @@ void read_lists(ReadState& s) {
         s.found = std::move(sorted);
         s.found_written = std::move(written);
     }
+}
+
+// The lists found, placed by their words, their labels or their order.
+void place_found_lists(ReadState& s) {
+    const auto& inputs = s.procedure.inputs;
     std::vector<const ProcedureInput*> lists = unfilled_list_inputs(inputs, s.placed);
     auto& found = s.found;
     if (found.size() >= 2 && lists.size() >= 2 && read_lists_by_symbol(s, lists)) return;
@@ -419,6 +418,50 @@ void read_lists(ReadState& s) {
         if (places[r]) s.place(lists[*places[r]]->symbol, InputValue::of_json(found[r].second), written_list(s, r));
         else ++s.reading.unread;
     }
+}
+
+}  // namespace
+
+void read_lists(ReadState& s) {
+    read_numbered_single_values(s);
+    mark_numbered_list_labels(s);
+    read_numbered_label_values(s);
+    read_category_counts(s);
+    read_censored_times(s);
+    read_time_status_pairs(s);
+    read_times_with_status_words(s);
+    read_censored_runs(s);
+    read_group_censoring_words(s);
+    read_total_first_rows(s);
+    read_outcome_word_rows(s);
+    read_tables(s);
+    split_response_column(s);
+    read_bracket_pairs(s);
+    read_value_pair_runs(s);
+    read_headed_pair_rows(s);
+    read_named_value_runs(s);
+    read_lower_case_named_values(s);
+    read_labelled_table_rows(s);
+    read_fraction_runs(s);
+    read_counts_out_of_one_size(s);
+    const auto& inputs = s.procedure.inputs;
+    const bool has_list_input = std::any_of(inputs.begin(), inputs.end(), [](const ProcedureInput& in) {
+        return in.type == "vector" || in.type == "matrix" || in.type == "edges";
+    });
+    std::size_t paren_groups = 0;
+    for (const QuestionToken& t : s.tokens)
+        if (t.kind == QuestionTokenKind::List && t.text.starts_with("(")) ++paren_groups;
+    // "97%, 99.5%, 98%" are fractions where a list holds chances or shares
+    // (component reliabilities, probabilities); as data ("yields of 4.2%,
+    // 5.1%") they keep the numbers written, so a variance comes out in %^2.
+    const bool percent_lists_as_fractions = std::any_of(inputs.begin(), inputs.end(), [](const ProcedureInput& in) {
+        return in.type == "vector" && meaning_has(in, {"probabilit", "reliabilit", "proportion"});
+    });
+
+    for (std::size_t i = 0; i < s.n; ++i)
+        read_list_or_run_at(s, i, has_list_input, paren_groups, percent_lists_as_fractions);
+    sort_found_lists(s);
+    place_found_lists(s);
 }
 
 WordSet output_set_with_symbol_parts(const ProcedureOutput& o) {

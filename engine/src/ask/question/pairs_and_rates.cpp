@@ -13,44 +13,44 @@ namespace reader {
 // of their probabilities, frequencies or weights. The joining word says which
 // side is which: after "with", "in" or "came up" stands the companion, after
 // "at" the value (a price or a score at which a count was taken).
-void read_value_pairs(ReadState& s) {
-    const ProcedureInput* values = nullptr;
-    const ProcedureInput* companion = nullptr;
-    int vectors = 0;
-    for (const ProcedureInput& in : s.procedure.inputs) {
-        if (in.type != "vector") continue;
-        ++vectors;
-        if (meaning_has(in, {"values"})) values = &in;
-        else if (meaning_has(in, {"frequenc", "probabilit", "weight"})) companion = &in;
-    }
-    if (vectors != 2 || !values || !companion || s.placed.contains(values->symbol) ||
-        s.placed.contains(companion->symbol))
-        return;
-    const bool chances = meaning_has(*companion, {"probabilit"});
-    const bool counts = meaning_has(*companion, {"frequenc"});
-    // "pays nothing with probability 0.6": the word is the value 0.
-    auto nothing_at = [&](std::size_t i) {
+namespace {
+
+// A run of value pairs and the words that join them, read for one pair of lists.
+struct ValuePairs {
+    ReadState& s;
+    const ProcedureInput* values;
+    const ProcedureInput* companion;
+    bool chances;
+    bool counts;
+    bool weights;
+    std::vector<std::pair<std::size_t, std::size_t>> best{};
+    std::string best_join{};
+    std::vector<std::size_t> value_at{}, companion_at{};
+    double total = 0.0;
+    std::optional<std::size_t> otherwise_at{};
+    double rest = 0.0;
+    bool mixed = false;
+
+        // "pays nothing with probability 0.6": the word is the value 0.
+    bool nothing_at(std::size_t i) const {
         return i < s.n && chances && word_at(s, i, "nothing");
-    };
-    // "0 pts 55% of the time, 1 pt 5%": a percentage beside a value is its chance.
-    auto percent_at = [&](std::size_t i) {
+    }
+        // "0 pts 55% of the time, 1 pt 5%": a percentage beside a value is its chance.
+    bool percent_at(std::size_t i) const {
         return chances && i < s.n && s.tokens[i].kind == QuestionTokenKind::Number && percent_mark(s, i) > 0;
-    };
-    // "homework 88 (weight 25%)", "bonds 3.2% with weight 0.4": beside weights a
-    // percentage is a value or a weight like any other number.
-    const bool weights = meaning_has(*companion, {"weight"});
-    auto number_at = [&](std::size_t i) {
+    }
+    bool number_at(std::size_t i) const {
         return i < s.n && ((s.tokens[i].kind == QuestionTokenKind::Number && !s.used[i] &&
                             (weights || percent_mark(s, i) == 0 || percent_at(i))) ||
                            nothing_at(i));
-    };
-    auto value_of = [&](std::size_t i) {
+    }
+    double value_of(std::size_t i) const {
         return nothing_at(i) ? 0.0 : percent_at(i) ? s.tokens[i].value / 100.0 : s.tokens[i].value;
-    };
-    auto separator = [&](std::size_t i) {
+    }
+    bool separator(std::size_t i) const {
         return s.tokens[i].text == "," || s.tokens[i].text == ";" || s.tokens[i].lower == "and";
-    };
-    auto connector = [&](std::size_t i, bool inner) -> std::string {
+    }
+    std::string connector(std::size_t i, bool inner) const {
         const std::string& w = s.tokens[i].lower;
         // "0 falls: 40 patients, 1 fall: 15", "mark 2 (3 students), mark 3 (7 students)":
         // a colon or a bracket after a value brings its companion, as "with" does;
@@ -70,23 +70,23 @@ void read_value_pairs(ReadState& s) {
         // "4.5 stars over 12 shifts, 3.8 over 20": an average over the count it was taken over.
         if (w == "over" && weights) return "with";
         return w == "with" || w == "in" || w == "at" || w == "up" ? w : std::string();
-    };
-    // The number after `from` past a gap of at most `most` tokens without
-    // numbers or a sentence end; the gap's joining word, and whether it parts pairs.
-    struct Gap {
-        std::size_t next = 0;
-        std::string join;
-        int joins = 0;
-        bool parts = false;
-    };
-    // "64 in paper 1, 71 in paper 2": a number right after such a word numbers an item, it counts nothing.
-    auto item_number_at = [&](std::size_t j) {
+    }
+        // The number after `from` past a gap of at most `most` tokens without
+        // numbers or a sentence end; the gap's joining word, and whether it parts pairs.
+        struct Gap {
+            std::size_t next = 0;
+            std::string join;
+            int joins = 0;
+            bool parts = false;
+        };
+        // "64 in paper 1, 71 in paper 2": a number right after such a word numbers an item, it counts nothing.
+    bool item_number_at(std::size_t j) const {
         static constexpr std::string_view kItems[] = {"paper", "round", "game", "match", "week", "day", "year",
                                                       "question", "part", "stage", "heat", "lane", "module", "unit"};
         return j > 0 && is_word(s.tokens[j - 1]) &&
                std::find(std::begin(kItems), std::end(kItems), s.tokens[j - 1].lower) != std::end(kItems);
-    };
-    auto gap_after = [&](std::size_t from, std::size_t most, bool inner) -> std::optional<Gap> {
+    }
+    std::optional<Gap> gap_after(std::size_t from, std::size_t most, bool inner) const {
         Gap g;
         for (std::size_t j = from + 1; j < s.n && j <= from + most + 1; ++j) {
             if (s.tokens[j].kind == QuestionTokenKind::Number || nothing_at(j)) {
@@ -103,141 +103,146 @@ void read_value_pairs(ReadState& s) {
             }
         }
         return std::nullopt;
-    };
-    // "size 38 sold 5 times, 39 sold 9 times", "1 ten times, 2 eight times":
-    // a count followed by "times" is the frequency of the value before it,
-    // whatever words stand between them.
-    // A count of one says "time": "score 5 appears 1 time".
-    // Beside weights too: "Basic ($4,150) 18 times" weighs the price by how often it was chosen.
-    auto times_after = [&](std::size_t k) {
+    }
+        // "size 38 sold 5 times, 39 sold 9 times", "1 ten times, 2 eight times":
+        // a count followed by "times" is the frequency of the value before it,
+        // whatever words stand between them.
+        // A count of one says "time": "score 5 appears 1 time".
+        // Beside weights too: "Basic ($4,150) 18 times" weighs the price by how often it was chosen.
+    bool times_after(std::size_t k) const {
         return (counts || weights) && k + 1 < s.n &&
                (word_at(s, k + 1, "times") || (word_at(s, k + 1, "time") && s.tokens[k].value == 1.0)) &&
                s.tokens[k].value == std::trunc(s.tokens[k].value);
-    };
-    std::vector<std::pair<std::size_t, std::size_t>> best;
-    std::string best_join;
-    int runs = 0;
-    // Only words between a value and its chance: "1 car 0.30" after "0 cars
-    // with probability 0.15" says the pair as the first one did.
-    auto words_only = [&](std::size_t from, std::size_t to) {
+    }
+        // Only words between a value and its chance: "1 car 0.30" after "0 cars
+        // with probability 0.15" says the pair as the first one did.
+    bool words_only(std::size_t from, std::size_t to) const {
         if (to - from > 3) return false;
         for (std::size_t j = from + 1; j < to; ++j)
             if (!is_word(s.tokens[j])) return false;
         return true;
-    };
-    for (std::size_t i = 0; i < s.n; ++i) {
-        if (!number_at(i)) continue;
-        std::vector<std::pair<std::size_t, std::size_t>> pairs;
-        std::string join;
-        std::size_t left = i;
-        while (true) {
-            auto inner = gap_after(left, chances ? 6 : 5, true);
-            if (inner && inner->joins == 0 && times_after(inner->next)) {
-                inner->join = "times";
-                inner->joins = 1;
-            }
-            if (inner && !inner->parts && (percent_at(left) != percent_at(inner->next))) {
-                // A percentage on one side marks the chance, whatever word joins them:
-                // "28% have 0 kids", "3 pts 10%".
-                inner->join = percent_at(left) ? "%before" : "%after";
-                inner->joins = 1;
-            } else if (inner && (percent_at(left) || percent_at(inner->next))) {
-                break;
-            } else if (inner && chances && !inner->parts) {
-                // "4 eggs in a day with chance 0.1": "with" brings the chance.
-                if (inner->joins == 2 && inner->join == "with") inner->joins = 1;
-                if (inner->joins == 0 && join == "with" && words_only(left, inner->next)) {
-                    inner->join = join;
-                    inner->joins = 1;
-                }
-            }
-            if (!inner || inner->parts || inner->joins != 1 || (!join.empty() && inner->join != join)) break;
-            join = inner->join;
-            pairs.emplace_back(left, inner->next);
-            const auto outer = gap_after(inner->next, 8, false);
-            // "eighty with weight two seventy with weight three": said aloud,
-            // pairs follow each other with no comma between them.
-            const bool abutting = outer && outer->next == inner->next + 1;
-            if (!outer || !(outer->parts || abutting) || outer->joins != 0) break;
-            left = outer->next;
-        }
-        if (pairs.size() < 2) continue;
-        ++runs;
-        best = pairs;
-        best_join = join;
-        i = pairs.back().second;
     }
-    if (runs != 1) return;
-    bool companion_first = best_join == "at" || best_join == "%before";
-    // "sung at 27 services: 3 verses at 7 services, 4 verses at 12, ...": when
-    // the numbers after "at" add up to a total the question states of the same
-    // things, they are the counts and the numbers before them the values.
-    if (best_join == "at" && counts) {
-        double after_at = 0.0;
-        for (auto [l, r] : best) after_at += s.tokens[r].value;
-        const std::size_t first = best.front().second;
-        const bool named = first + 1 < s.n && is_word(s.tokens[first + 1]);
-        for (std::size_t k = 0; named && k + 1 < s.n; ++k)
-            if (s.tokens[k].kind == QuestionTokenKind::Number && k != first && s.tokens[k].value == after_at &&
-                is_word(s.tokens[k + 1]) && s.tokens[k + 1].lower == s.tokens[first + 1].lower) {
-                companion_first = false;
-                break;
-            }
-    }
-    std::vector<std::size_t> value_at, companion_at;
-    for (auto [l, r] : best) {
-        value_at.push_back(companion_first ? r : l);
-        companion_at.push_back(companion_first ? l : r);
-    }
-    double total = 0.0;
-    for (std::size_t k : companion_at) {
-        const double c = value_of(k);
-        if (c < 0) return;
-        if (counts && c != std::trunc(c)) return;
-        total += c;
-    }
-    // "$100 with probability 0.01, $20 with probability 0.05 and nothing
-    // otherwise": the one value said to come otherwise takes the rest.
-    std::optional<std::size_t> otherwise_at;
-    double rest = 0.0;
-    if (chances && total < 1.0 - 1e-9) {
-        const std::size_t end = std::max(best.back().first, best.back().second);
-        bool parted = false;
-        for (std::size_t j = end + 1; j < s.n && j <= end + 4; ++j) {
-            if (separator(j)) parted = true;
-            if (!number_at(j) || percent_at(j)) {
-                if (s.tokens[j].kind == QuestionTokenKind::Number || sentence_end(s.tokens[j])) break;
-                continue;
-            }
-            if (parted && (word_at(s, j + 1, "otherwise") || word_at(s, j + 1, "else"))) otherwise_at = j;
-            break;
-        }
-        if (!otherwise_at) return;
-        rest = std::round((1.0 - total) * 1e12) / 1e12;
-        // "... and $0 otherwise (probability 0.94)": the rest said again.
-        for (std::size_t j = *otherwise_at + 2; j < s.n && j <= *otherwise_at + 5 && !sentence_end(s.tokens[j]); ++j)
-            if (s.tokens[j].kind == QuestionTokenKind::Number && !s.used[j]) {
-                if (std::abs(value_of(j) - rest) < 1e-9) s.used[j] = true;
-                break;
-            }
-    } else if (chances && std::abs(total - 1.0) > 1e-9) {
-        return;
-    }
-    // "lose $50 with probability 0.2": an outcome said as a loss is a
-    // negative value of a gain.
-    auto lost_at = [&](std::size_t k) {
+        // "lose $50 with probability 0.2": an outcome said as a loss is a
+        // negative value of a gain.
+    bool lost_at(std::size_t k) const {
         if (!chances || nothing_at(k)) return false;
         std::size_t b = k;
         if (b > 0 && is_currency_sign(s.tokens[b - 1].text)) --b;
         for (std::string_view w : {"lose", "loses", "losing", "lost", "loss"})
             if (b > 0 && word_at(s, b - 1, w)) return true;
         return b > 1 && word_at(s, b - 1, "of") && (word_at(s, b - 2, "loss") || word_at(s, b - 2, "losses"));
-    };
-    // Only beside outcomes that are not losses: "lose 1 game, lose 2 games"
-    // counts what is lost.
-    const bool mixed = std::any_of(value_at.begin(), value_at.end(), lost_at) &&
-                       !std::all_of(value_at.begin(), value_at.end(), lost_at);
-    auto place_list = [&](const ProcedureInput& in, const std::vector<std::size_t>& at) {
+    }
+
+    // The runs of pairs joined each by one word; the last one is kept.
+    int find_runs() {
+        int runs = 0;
+        for (std::size_t i = 0; i < s.n; ++i) {
+            if (!number_at(i)) continue;
+            std::vector<std::pair<std::size_t, std::size_t>> pairs;
+            std::string join;
+            std::size_t left = i;
+            while (true) {
+                auto inner = gap_after(left, chances ? 6 : 5, true);
+                if (inner && inner->joins == 0 && times_after(inner->next)) {
+                    inner->join = "times";
+                    inner->joins = 1;
+                }
+                if (inner && !inner->parts && (percent_at(left) != percent_at(inner->next))) {
+                    // A percentage on one side marks the chance, whatever word joins them:
+                    // "28% have 0 kids", "3 pts 10%".
+                    inner->join = percent_at(left) ? "%before" : "%after";
+                    inner->joins = 1;
+                } else if (inner && (percent_at(left) || percent_at(inner->next))) {
+                    break;
+                } else if (inner && chances && !inner->parts) {
+                    // "4 eggs in a day with chance 0.1": "with" brings the chance.
+                    if (inner->joins == 2 && inner->join == "with") inner->joins = 1;
+                    if (inner->joins == 0 && join == "with" && words_only(left, inner->next)) {
+                        inner->join = join;
+                        inner->joins = 1;
+                    }
+                }
+                if (!inner || inner->parts || inner->joins != 1 || (!join.empty() && inner->join != join)) break;
+                join = inner->join;
+                pairs.emplace_back(left, inner->next);
+                const auto outer = gap_after(inner->next, 8, false);
+                // "eighty with weight two seventy with weight three": said aloud,
+                // pairs follow each other with no comma between them.
+                const bool abutting = outer && outer->next == inner->next + 1;
+                if (!outer || !(outer->parts || abutting) || outer->joins != 0) break;
+                left = outer->next;
+            }
+            if (pairs.size() < 2) continue;
+            ++runs;
+            best = pairs;
+            best_join = join;
+            i = pairs.back().second;
+        }
+        return runs;
+    }
+
+    // Which side of each pair is the value; false when a companion cannot be one.
+    bool order_pairs() {
+        bool companion_first = best_join == "at" || best_join == "%before";
+        // "sung at 27 services: 3 verses at 7 services, 4 verses at 12, ...": when
+        // the numbers after "at" add up to a total the question states of the same
+        // things, they are the counts and the numbers before them the values.
+        if (best_join == "at" && counts) {
+            double after_at = 0.0;
+            for (auto [l, r] : best) after_at += s.tokens[r].value;
+            const std::size_t first = best.front().second;
+            const bool named = first + 1 < s.n && is_word(s.tokens[first + 1]);
+            for (std::size_t k = 0; named && k + 1 < s.n; ++k)
+                if (s.tokens[k].kind == QuestionTokenKind::Number && k != first && s.tokens[k].value == after_at &&
+                    is_word(s.tokens[k + 1]) && s.tokens[k + 1].lower == s.tokens[first + 1].lower) {
+                    companion_first = false;
+                    break;
+                }
+        }
+        for (auto [l, r] : best) {
+            value_at.push_back(companion_first ? r : l);
+            companion_at.push_back(companion_first ? l : r);
+        }
+        for (std::size_t k : companion_at) {
+            const double c = value_of(k);
+            if (c < 0) return false;
+            if (counts && c != std::trunc(c)) return false;
+            total += c;
+        }
+        return true;
+    }
+
+    // Chances short of one: the value said to come otherwise takes the rest.
+    bool read_otherwise() {
+        // "$100 with probability 0.01, $20 with probability 0.05 and nothing
+        // otherwise": the one value said to come otherwise takes the rest.
+        if (chances && total < 1.0 - 1e-9) {
+            const std::size_t end = std::max(best.back().first, best.back().second);
+            bool parted = false;
+            for (std::size_t j = end + 1; j < s.n && j <= end + 4; ++j) {
+                if (separator(j)) parted = true;
+                if (!number_at(j) || percent_at(j)) {
+                    if (s.tokens[j].kind == QuestionTokenKind::Number || sentence_end(s.tokens[j])) break;
+                    continue;
+                }
+                if (parted && (word_at(s, j + 1, "otherwise") || word_at(s, j + 1, "else"))) otherwise_at = j;
+                break;
+            }
+            if (!otherwise_at) return false;
+            rest = std::round((1.0 - total) * 1e12) / 1e12;
+            // "... and $0 otherwise (probability 0.94)": the rest said again.
+            for (std::size_t j = *otherwise_at + 2; j < s.n && j <= *otherwise_at + 5 && !sentence_end(s.tokens[j]); ++j)
+                if (s.tokens[j].kind == QuestionTokenKind::Number && !s.used[j]) {
+                    if (std::abs(value_of(j) - rest) < 1e-9) s.used[j] = true;
+                    break;
+                }
+        } else if (chances && std::abs(total - 1.0) > 1e-9) {
+            return false;
+        }
+        return true;
+    }
+
+    void place_list(const ProcedureInput& in, const std::vector<std::size_t>& at) {
         json::Value v = json::Value::array(), w = json::Value::array();
         for (std::size_t k : at) {
             // A weight written as a percentage is its share.
@@ -264,9 +269,44 @@ void read_value_pairs(ReadState& s) {
             s.used[*otherwise_at] = true;
         }
         s.place(in.symbol, InputValue::of_json(std::move(v)), std::move(w));
-    };
-    place_list(*values, value_at);
-    place_list(*companion, companion_at);
+    }
+
+    void place_pairs() {
+        const auto lost_at = [this](std::size_t k) { return this->lost_at(k); };
+        // Only beside outcomes that are not losses: "lose 1 game, lose 2 games"
+        // counts what is lost.
+        mixed = std::any_of(value_at.begin(), value_at.end(), lost_at) &&
+                !std::all_of(value_at.begin(), value_at.end(), lost_at);
+        place_list(*values, value_at);
+        place_list(*companion, companion_at);
+    }
+};
+
+}  // namespace
+
+void read_value_pairs(ReadState& s) {
+    const ProcedureInput* values = nullptr;
+    const ProcedureInput* companion = nullptr;
+    int vectors = 0;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector") continue;
+        ++vectors;
+        if (meaning_has(in, {"values"})) values = &in;
+        else if (meaning_has(in, {"frequenc", "probabilit", "weight"})) companion = &in;
+    }
+    if (vectors != 2 || !values || !companion || s.placed.contains(values->symbol) ||
+        s.placed.contains(companion->symbol))
+        return;
+    const bool chances = meaning_has(*companion, {"probabilit"});
+    const bool counts = meaning_has(*companion, {"frequenc"});
+    // "homework 88 (weight 25%)", "bonds 3.2% with weight 0.4": beside weights a
+    // percentage is a value or a weight like any other number.
+    const bool weights = meaning_has(*companion, {"weight"});
+    ValuePairs vp{s, values, companion, chances, counts, weights};
+    if (vp.find_runs() != 1) return;
+    if (!vp.order_pairs()) return;
+    if (!vp.read_otherwise()) return;
+    vp.place_pairs();
 }
 
 // "Scores 1 to 6 came up 8, 11, 9, 12, 7 and 13 times", "values 0 to 4

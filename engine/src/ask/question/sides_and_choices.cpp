@@ -5,45 +5,68 @@ namespace qv {
 
 namespace reader {
 
-void read_direction(ReadState& s, const ProcedureInput& in) {
-    const std::string* lower = nullptr;
-    const std::string* upper = nullptr;
-    const std::string* both = nullptr;
-    for (const std::string& c : in.choices) {
-        if (c == "less" || c == "left-tailed") lower = &c;
-        else if (c == "greater" || c == "right-tailed") upper = &c;
-        else if (c == "two-sided" || c == "two-tailed") both = &c;
-    }
-    if (!lower || !upper) return;
-    static constexpr std::string_view kUp[] = {"greater", "bigger", "larger", "more", "higher", "exceed", "exceeds",
-                                               "above", "increase", "increases", "increased", "raise", "raises",
-                                               "improve", "improves", "right", "longer", "taller", "heavier",
-                                               "exceeding", "exceeded", "stronger"};
-    static constexpr std::string_view kDown[] = {"less", "smaller", "lower", "fewer", "below", "decrease",
-                                                 "decreases", "decreased", "reduce", "reduces", "left", "worse",
-                                                 "shorter", "sooner", "earlier", "weaker"};
-    // Comparatives of one measure each; read only as written, since many
-    // everyday words are a letter from them ("farmer", "order", "folder").
-    static constexpr std::string_view kUpAsWritten[] = {"louder", "warmer", "hotter", "wider", "deeper", "thicker", "wetter"};
-    static constexpr std::string_view kDownAsWritten[] = {"quieter", "colder",    "cooler",   "cheaper",
-                                                          "thinner", "narrower", "shallower", "lighter", "drier"};
-    // "more consistent", "less precise": of a spread, steadiness is its
-    // opposite side; of a mean it names no side at all.
-    static constexpr std::string_view kSteady[] = {"consistent", "precise", "stable", "uniform", "steady",
-                                                   "predictable", "reliable", "repeatable", "homogeneous"};
+namespace {
+
+static constexpr std::string_view kUp[] = {"greater", "bigger", "larger", "more", "higher", "exceed", "exceeds",
+                                           "above", "increase", "increases", "increased", "raise", "raises",
+                                           "improve", "improves", "right", "longer", "taller", "heavier",
+                                           "exceeding", "exceeded", "stronger"};
+static constexpr std::string_view kDown[] = {"less", "smaller", "lower", "fewer", "below", "decrease",
+                                             "decreases", "decreased", "reduce", "reduces", "left", "worse",
+                                             "shorter", "sooner", "earlier", "weaker"};
+// Comparatives of one measure each; read only as written, since many
+// everyday words are a letter from them ("farmer", "order", "folder").
+static constexpr std::string_view kUpAsWritten[] = {"louder", "warmer", "hotter", "wider", "deeper", "thicker", "wetter"};
+static constexpr std::string_view kDownAsWritten[] = {"quieter", "colder",    "cooler",   "cheaper",
+                                                      "thinner", "narrower", "shallower", "lighter", "drier"};
+// "more consistent", "less precise": of a spread, steadiness is its
+// opposite side; of a mean it names no side at all.
+static constexpr std::string_view kSteady[] = {"consistent", "precise", "stable", "uniform", "steady",
+                                               "predictable", "reliable", "repeatable", "homogeneous"};
+static constexpr std::string_view kTwo[] = {"differ", "differs", "different"};
+// "Did the diet reduce weight?": a change from the first measurement to
+// the second is the opposite side of first minus second, and which list
+// is the first is the reader's guess; comparing two samples, such a verb
+// leaves the side open instead of choosing it.
+static constexpr std::string_view kChange[] = {"increase", "increases", "increased", "raise",   "raises",
+                                               "raised",   "improve",   "improves",  "improved", "decrease",
+                                               "decreases", "decreased", "reduce",   "reduces",  "reduced",
+                                               "lowered",  "lowers",    "boost",     "boosts",   "boosted"};
+// Times measured, and no speed or rate: "faster" means a lower time.
+static constexpr std::string_view kTimes[] = {"time", "times", "ms", "millisecond", "milliseconds", "second",
+                                              "seconds", "sec", "secs", "minute", "minutes", "min", "mins",
+                                              "hour", "hours", "hr", "hrs", "latency", "duration", "durations",
+                                              "wait", "waits", "waiting"};
+static constexpr std::string_view kSpeeds[] = {"speed", "speeds", "velocity", "mph", "kph", "throughput",
+                                               "rate", "rates", "wpm"};
+
+// What the question measures, and what its words say of the side asked.
+struct SideRead {
+    bool tests_spread = false;
+    bool two_samples = false;
+    bool table_input = false;
+    bool timed = false;
+    bool speed_only = false;
+    bool low_is_good = false;
+    bool change = false;
+    bool up = false, down = false, two = false;
+    std::size_t side_at = 0;  // where the word or sign naming the side stands
+    std::size_t change_at = 0;
+    bool change_up = false;
+    bool change_vague = false;
+    // "Are they doing better than average?": better is higher for scores and
+    // lower for times or errors, so such a word alone leaves the side open.
+    bool vague = false;
+};
+
+// What is measured and how many samples are compared, which decide what a side word means.
+SideRead side_context(const ReadState& s) {
+    SideRead side;
     const std::string own_name = lower_text(s.procedure.name);
     const bool tests_spread = own_name.find("t-test") == std::string::npos &&
                               (own_name.find("variance") != std::string::npos ||
                                own_name.find("standard deviation") != std::string::npos);
-    static constexpr std::string_view kTwo[] = {"differ", "differs", "different"};
-    // "Did the diet reduce weight?": a change from the first measurement to
-    // the second is the opposite side of first minus second, and which list
-    // is the first is the reader's guess; comparing two samples, such a verb
-    // leaves the side open instead of choosing it.
-    static constexpr std::string_view kChange[] = {"increase", "increases", "increased", "raise",   "raises",
-                                                   "raised",   "improve",   "improves",  "improved", "decrease",
-                                                   "decreases", "decreased", "reduce",   "reduces",  "reduced",
-                                                   "lowered",  "lowers",    "boost",     "boosts",   "boosted"};
+    side.tests_spread = tests_spread;
     int samples = 0;
     for (const ProcedureInput& p : s.procedure.inputs) samples += p.type == "vector" ? 1 : 0;
     // Two groups' counts or summaries ("successes in sample 2", "mean of
@@ -52,65 +75,10 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
         return is_scalar_type(p.type) && (meaning_has(p, {"sample 2"}) || meaning_has(p, {"group 2"}));
     });
     const bool two_samples = samples >= 2 || second_group;
-    bool change = false;
-    bool up = false, down = false, two = false;
-    std::size_t side_at = s.n;  // where the word or sign naming the side stands
-    // "did the new drug lower it?": "lower" as a verb of change, not "lower than".
-    auto lower_as_verb = [&](std::size_t i, std::string_view w) {
-        if (w != "lower" || word_at(s, i + 1, "than")) return false;
-        for (std::size_t k = i, steps = 0; k > 0 && steps < 4 && !sentence_end(s.tokens[k - 1]); --k, ++steps)
-            for (std::string_view v : {"did", "does", "do", "will", "would", "can", "could", "to"})
-                if (word_at(s, k - 1, v)) return true;
-        return false;
-    };
-    // "did weight go down?", "sales went up", "did it drop?": phrasal and
-    // plain verbs of change are such a verb too.
-    auto phrasal_change = [&](std::size_t i, std::string_view w) {
-        static constexpr std::string_view kMove[] = {"go", "goes", "went", "gone", "going", "come", "comes", "came"};
-        static constexpr std::string_view kPlain[] = {"drop", "drops", "dropped", "fall", "falls", "fell",
-                                                      "rise", "rises", "rose", "decline", "declines", "declined"};
-        // "seven rose bushes", "the rose garden": a flower, not a rise.
-        if (w == "rose") {
-            for (std::string_view b : {"a", "the", "my", "our", "their", "his", "her", "of", "each", "every"})
-                if (i > 0 && word_at(s, i - 1, b)) return false;
-            if (i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number) return false;
-            for (std::string_view n : {"bush", "bushes", "garden", "gardens", "bed", "beds", "petals", "hips", "plant", "plants",
-                                       "variety", "varieties", "cuttings"})
-                if (word_at(s, i + 1, n)) return false;
-        }
-        if (std::find(std::begin(kPlain), std::end(kPlain), w) != std::end(kPlain)) return true;
-        return std::find(std::begin(kMove), std::end(kMove), w) != std::end(kMove) &&
-               (word_at(s, i + 1, "up") || word_at(s, i + 1, "down"));
-    };
+    side.two_samples = two_samples;
     const bool table_input = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
                                          [](const ProcedureInput& p) { return p.type == "matrix"; });
-    // "has dropped", "has the fill dropped?": a perfect tense says a change.
-    auto perfect_before = [&](std::size_t i) {
-        for (std::size_t k = i, steps = 0; k > 0 && steps < 4 && !sentence_end(s.tokens[k - 1]); --k, ++steps)
-            if (word_at(s, k - 1, "has") || word_at(s, k - 1, "have") || word_at(s, k - 1, "had")) return true;
-        return false;
-    };
-    auto became_before = [&](std::size_t i) {
-        for (std::string_view v : {"got", "get", "gets", "getting", "gotten", "become", "became", "becomes", "grew", "grow", "grown"})
-            if (i > 0 && word_at(s, i - 1, v)) return true;
-        return false;
-    };
-    auto is_move_word = [](std::string_view w) {
-        return w == "go" || w == "goes" || w == "went" || w == "gone" || w == "going";
-    };
-    std::size_t change_at = s.n;
-    bool change_up = false;
-    bool change_vague = false;
-    // "Are they doing better than average?": better is higher for scores and
-    // lower for times or errors, so such a word alone leaves the side open.
-    bool vague = false;
-    // Times measured, and no speed or rate: "faster" means a lower time.
-    static constexpr std::string_view kTimes[] = {"time", "times", "ms", "millisecond", "milliseconds", "second",
-                                                  "seconds", "sec", "secs", "minute", "minutes", "min", "mins",
-                                                  "hour", "hours", "hr", "hrs", "latency", "duration", "durations",
-                                                  "wait", "waits", "waiting"};
-    static constexpr std::string_view kSpeeds[] = {"speed", "speeds", "velocity", "mph", "kph", "throughput",
-                                                   "rate", "rates", "wpm"};
+    side.table_input = table_input;
     // "claims per hour" is a rate; "hours per claim" is still a time.
     bool per_time = false;
     for (std::size_t i = 0; i + 1 < s.n; ++i)
@@ -129,161 +97,246 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
         "rejects", "rejected", "dropout", "dropouts", "abandoned", "bounce", "price", "prices", "pollution",
         "latency", "delay", "delays", "golf", "strokes", "handicap", "pain", "relapse", "infections"};
     const bool low_is_good = timed || says_any_word(s.tokens, kLowIsGood);
-    // "Surpass" and "outsell" are higher whatever is measured.
-    auto wins = [](std::string_view w) {
-        for (std::string_view v : {"beat", "beats", "beating", "outdo", "outdoes", "outdid"})
-            if (w == v) return true;
-        return false;
-    };
-    auto surpasses = [](std::string_view w) {
-        for (std::string_view v : {"surpass", "surpasses", "surpassed", "surpassing", "outsell", "outsells"})
-            if (w == v) return true;
-        return false;
-    };
-    auto scan = [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) {
-            const QuestionToken& t = s.tokens[i];
-            if (t.kind == QuestionTokenKind::Symbol) {
-                if (t.text == ">" || t.text == ">=") up = true;
-                if (t.text == "<" || t.text == "<=") down = true;
-                if (t.text == "≠" || t.text == "!=") two = true;
-                if (t.text == ">" || t.text == ">=" || t.text == "<" || t.text == "<=") side_at = i;
-                continue;
-            }
-            if (!is_word(t)) continue;
-            if (compares_a_counted_measure(s, i) || names_a_place(s, i)) continue;
-            // "a one-sided upper-tail test": "upper" names a side only beside "tail".
-            if ((t.lower.starts_with("upper-tail") ||
-                 (t.lower == "upper" && (word_at(s, i + 1, "tail") || word_at(s, i + 1, "tailed")))) &&
-                !up && !down) {
-                up = true;
-                side_at = i;
-                continue;
-            }
-            for (const std::string& w : split_at(t.lower, '-')) {
-                // "our handling time has gone up", "has the rate dropped?": of one
-                // sample against a value, a verb of change names the side.
-                // "128 came up" (of seeds) is no change, nor "fell ill"; a table of
-                // counts has no one sample to change.
-                if (!two_samples && !table_input && phrasal_change(i, w) && !w.starts_with("com") && w != "came" &&
-                    (is_move_word(w) || perfect_before(i))) {
-                    // "gone up or down", "risen or fallen": both sides.
-                    const std::size_t after = word_at(s, i + 1, "up") || word_at(s, i + 1, "down") ? i + 2 : i + 1;
-                    if (word_at(s, after, "or")) {
-                        two = true;
-                        continue;
-                    }
-                    const bool rises = w.starts_with("ris") || w == "rose" || word_at(s, i + 1, "up");
-                    if (!up && !down) side_at = i;
-                    (rises ? up : down) = true;
-                    continue;
-                }
-                if (two_samples && (std::find(std::begin(kChange), std::end(kChange), w) != std::end(kChange) ||
-                                    lower_as_verb(i, w) || phrasal_change(i, w))) {
-                    if (!change) {
-                        change_at = i;
-                        // "improved the times": better, which is lower for times.
-                        change_vague = w.starts_with("impro") && low_is_good;
-                        change_up = w.starts_with("incr") || w.starts_with("rais") || w.starts_with("impro") ||
-                                    w.starts_with("boost") || w.starts_with("ris") || w == "rose" ||
-                                    word_at(s, i + 1, "up");
-                    }
-                    change = true;
-                    continue;
-                }
-                // "did the journeys get shorter?": a comparative after a verb of
-                // becoming is a change from one list to the other, as "decrease" is.
-                if (two_samples && became_before(i) && !word_at(s, i + 1, "than")) {
-                    const bool rises = is_one_of(kUp, w) || is_one_of(kUpAsWritten, w);
-                    if (rises || is_one_of(kDown, w) || is_one_of(kDownAsWritten, w)) {
-                        if (!change) {
-                            change_at = i;
-                            change_up = rises;
-                        }
-                        change = true;
-                        continue;
-                    }
-                }
-                const bool was = up || down;
-                if ((w == "more" || w == "less") && i + 1 < s.n && is_word(s.tokens[i + 1]) &&
-                    std::find(std::begin(kSteady), std::end(kSteady), s.tokens[i + 1].lower) != std::end(kSteady)) {
-                    if (!tests_spread) vague = true;
-                    else {
-                        if (!was) side_at = i;
-                        ((w == "more") ? down : up) = true;
-                    }
-                    continue;
-                }
-                if (w == "better" || w.starts_with("outperform")) vague = true;
-                // "a worse error rate" is a higher one: of a measure better low, "worse" says no side here.
-                if (w == "worse" && low_is_good) {
-                    vague = true;
-                    continue;
-                }
-                if (wins(w) || surpasses(w)) {
-                    if (low_is_good && !surpasses(w)) vague = true;
-                    else {
-                        if (!was) side_at = i;
-                        up = true;
-                    }
-                }
-                // "is A preferred?": a preference, like "better", says no side of the scale.
-                if (w == "preferred" || w == "prefer" || w == "favoured" || w == "favored") vague = true;
-                // "faster" is lower for times and higher for speeds.
-                if (w == "faster" || w == "quicker" || w == "slower") {
-                    if (timed) ((w == "slower") ? up : down) = true;
-                    else if (speed_only) ((w == "slower") ? down : up) = true;
-                    else vague = true;
-                    if (!was && (timed || speed_only)) side_at = i;
-                }
-                // "a positive correlation", "negatively associated": the sign of
-                // a relation names the side of a test of it.
-                if ((w == "positive" || w == "positively" || w == "negative" || w == "negatively") && i + 1 < s.n &&
-                    is_word(s.tokens[i + 1])) {
-                    const std::string next = normalize_word(s.tokens[i + 1].lower);
-                    for (std::string_view r : {"correlation", "correlated", "association", "associated",
-                                               "relationship", "related", "relation", "trend", "slope"})
-                        if (next == r) (w.starts_with("pos") ? up : down) = true;
-                }
-                if ((w == "positive" || w == "negative") && relation_said_signed(s, i)) {
-                    // "the mean change is positive" of two samples: which minus which is
-                    // not said, so the sign names no side.
-                    if (two_lists_placed(s) && signs_a_change(s, i)) {
-                        s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
-                        return;
-                    }
-                    (w == "positive" ? up : down) = true;
-                }
-                // "left eye", "right hand": a side of the body or a place; only
-                // "left-tailed", "right tail" and the like name a tail.
-                if ((w == "left" || w == "right") && !names_a_tail(s, i)) continue;
-                for (std::string_view u : kUp) up = up || w == u;
-                for (std::string_view d : kDown) down = down || w == d;
-                for (std::string_view u : kUpAsWritten) up = up || w == u;
-                for (std::string_view d : kDownAsWritten) down = down || w == d;
-                if (!was && (up || down)) side_at = i;
-                for (std::string_view d : kTwo) two = two || w == d;
-                // "is the machine overfilling?", "are bags underweight?": an
-                // over- or under- word of amount names the side by its prefix.
-                // "under-filling" is written with a hyphen as often as without.
-                std::string joined = w;
-                if ((w == "over" || w == "under") && t.lower.starts_with(w + "-")) joined = w + t.lower.substr(w.size() + 1);
-                for (std::string_view stem : {"fill", "weigh", "charg", "estimat", "stat", "spend", "spent",
-                                              "perform", "dos", "paid", "pay"}) {
-                    const bool over = joined.starts_with("over") && std::string_view(joined).substr(4).starts_with(stem);
-                    const bool under = joined.starts_with("under") && std::string_view(joined).substr(5).starts_with(stem);
-                    if (!was && (over || under)) side_at = i;
-                    up = up || over;
-                    down = down || under;
-                }
-                // "lesss", "grater": a word of no capability one edit from a word of a side.
-                if (char_count(w) < 5 || s.index.idf.contains(w) || s.index.idf.contains(normalize_word(w))) continue;
-                for (std::string_view u : kUp) up = up || misspelling_of(w, u);
-                for (std::string_view d : kDown) down = down || misspelling_of(w, d);
-            }
+    side.timed = timed;
+    side.speed_only = speed_only;
+    side.low_is_good = low_is_good;
+    side.side_at = s.n;
+    side.change_at = s.n;
+    return side;
+}
+
+// "did the new drug lower it?": "lower" as a verb of change, not "lower than".
+bool lower_as_verb(const ReadState& s, std::size_t i, std::string_view w) {
+    if (w != "lower" || word_at(s, i + 1, "than")) return false;
+    for (std::size_t k = i, steps = 0; k > 0 && steps < 4 && !sentence_end(s.tokens[k - 1]); --k, ++steps)
+        for (std::string_view v : {"did", "does", "do", "will", "would", "can", "could", "to"})
+            if (word_at(s, k - 1, v)) return true;
+    return false;
+}
+
+// "did weight go down?", "sales went up", "did it drop?": phrasal and
+// plain verbs of change are such a verb too.
+bool phrasal_change(const ReadState& s, std::size_t i, std::string_view w) {
+    static constexpr std::string_view kMove[] = {"go", "goes", "went", "gone", "going", "come", "comes", "came"};
+    static constexpr std::string_view kPlain[] = {"drop", "drops", "dropped", "fall", "falls", "fell",
+                                                  "rise", "rises", "rose", "decline", "declines", "declined"};
+    // "seven rose bushes", "the rose garden": a flower, not a rise.
+    if (w == "rose") {
+        for (std::string_view b : {"a", "the", "my", "our", "their", "his", "her", "of", "each", "every"})
+            if (i > 0 && word_at(s, i - 1, b)) return false;
+        if (i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number) return false;
+        for (std::string_view n : {"bush", "bushes", "garden", "gardens", "bed", "beds", "petals", "hips", "plant", "plants",
+                                   "variety", "varieties", "cuttings"})
+            if (word_at(s, i + 1, n)) return false;
+    }
+    if (std::find(std::begin(kPlain), std::end(kPlain), w) != std::end(kPlain)) return true;
+    return std::find(std::begin(kMove), std::end(kMove), w) != std::end(kMove) &&
+           (word_at(s, i + 1, "up") || word_at(s, i + 1, "down"));
+}
+
+// "has dropped", "has the fill dropped?": a perfect tense says a change.
+bool perfect_before(const ReadState& s, std::size_t i) {
+    for (std::size_t k = i, steps = 0; k > 0 && steps < 4 && !sentence_end(s.tokens[k - 1]); --k, ++steps)
+        if (word_at(s, k - 1, "has") || word_at(s, k - 1, "have") || word_at(s, k - 1, "had")) return true;
+    return false;
+}
+
+bool became_before(const ReadState& s, std::size_t i) {
+    for (std::string_view v : {"got", "get", "gets", "getting", "gotten", "become", "became", "becomes", "grew", "grow", "grown"})
+        if (i > 0 && word_at(s, i - 1, v)) return true;
+    return false;
+}
+
+bool is_move_word(std::string_view w) {
+    return w == "go" || w == "goes" || w == "went" || w == "gone" || w == "going";
+}
+
+bool wins(std::string_view w) {
+    for (std::string_view v : {"beat", "beats", "beating", "outdo", "outdoes", "outdid"})
+        if (w == v) return true;
+    return false;
+}
+
+// "Surpass" and "outsell" are higher whatever is measured.
+bool surpasses(std::string_view w) {
+    for (std::string_view v : {"surpass", "surpasses", "surpassed", "surpassing", "outsell", "outsells"})
+        if (w == v) return true;
+    return false;
+}
+
+// A verb of change: of one sample it names the side, of two it says which
+// way the second moved from the first. True when the word is read so.
+bool read_change_word(const ReadState& s, SideRead& side, std::size_t i, const std::string& w) {
+    const bool two_samples = side.two_samples, table_input = side.table_input, low_is_good = side.low_is_good;
+    bool &up = side.up, &down = side.down, &two = side.two, &change = side.change;
+    std::size_t &side_at = side.side_at, &change_at = side.change_at;
+    bool &change_up = side.change_up, &change_vague = side.change_vague;
+    // "our handling time has gone up", "has the rate dropped?": of one
+    // sample against a value, a verb of change names the side.
+    // "128 came up" (of seeds) is no change, nor "fell ill"; a table of
+    // counts has no one sample to change.
+    if (!two_samples && !table_input && phrasal_change(s, i, w) && !w.starts_with("com") && w != "came" &&
+        (is_move_word(w) || perfect_before(s, i))) {
+        // "gone up or down", "risen or fallen": both sides.
+        const std::size_t after = word_at(s, i + 1, "up") || word_at(s, i + 1, "down") ? i + 2 : i + 1;
+        if (word_at(s, after, "or")) {
+            two = true;
+            return true;
         }
-    };
-    scan(0, s.n);
+        const bool rises = w.starts_with("ris") || w == "rose" || word_at(s, i + 1, "up");
+        if (!up && !down) side_at = i;
+        (rises ? up : down) = true;
+        return true;
+    }
+    if (two_samples && (std::find(std::begin(kChange), std::end(kChange), w) != std::end(kChange) ||
+                        lower_as_verb(s, i, w) || phrasal_change(s, i, w))) {
+        if (!change) {
+            change_at = i;
+            // "improved the times": better, which is lower for times.
+            change_vague = w.starts_with("impro") && low_is_good;
+            change_up = w.starts_with("incr") || w.starts_with("rais") || w.starts_with("impro") ||
+                        w.starts_with("boost") || w.starts_with("ris") || w == "rose" ||
+                        word_at(s, i + 1, "up");
+        }
+        change = true;
+        return true;
+    }
+    // "did the journeys get shorter?": a comparative after a verb of
+    // becoming is a change from one list to the other, as "decrease" is.
+    if (two_samples && became_before(s, i) && !word_at(s, i + 1, "than")) {
+        const bool rises = is_one_of(kUp, w) || is_one_of(kUpAsWritten, w);
+        if (rises || is_one_of(kDown, w) || is_one_of(kDownAsWritten, w)) {
+            if (!change) {
+                change_at = i;
+                change_up = rises;
+            }
+            change = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Comparatives, signs and prefixes of one word that name a side. True when
+// the reading of sides stops here, with a doubt.
+bool read_side_word(ReadState& s, const ProcedureInput& in, SideRead& side, std::size_t i, const std::string& w) {
+    const QuestionToken& t = s.tokens[i];
+    const bool tests_spread = side.tests_spread, low_is_good = side.low_is_good, timed = side.timed, speed_only = side.speed_only;
+    bool &up = side.up, &down = side.down, &two = side.two, &vague = side.vague;
+    std::size_t& side_at = side.side_at;
+    const bool was = up || down;
+    if ((w == "more" || w == "less") && i + 1 < s.n && is_word(s.tokens[i + 1]) &&
+        std::find(std::begin(kSteady), std::end(kSteady), s.tokens[i + 1].lower) != std::end(kSteady)) {
+        if (!tests_spread) vague = true;
+        else {
+            if (!was) side_at = i;
+            ((w == "more") ? down : up) = true;
+        }
+        return false;
+    }
+    if (w == "better" || w.starts_with("outperform")) vague = true;
+    // "a worse error rate" is a higher one: of a measure better low, "worse" says no side here.
+    if (w == "worse" && low_is_good) {
+        vague = true;
+        return false;
+    }
+    if (wins(w) || surpasses(w)) {
+        if (low_is_good && !surpasses(w)) vague = true;
+        else {
+            if (!was) side_at = i;
+            up = true;
+        }
+    }
+    // "is A preferred?": a preference, like "better", says no side of the scale.
+    if (w == "preferred" || w == "prefer" || w == "favoured" || w == "favored") vague = true;
+    // "faster" is lower for times and higher for speeds.
+    if (w == "faster" || w == "quicker" || w == "slower") {
+        if (timed) ((w == "slower") ? up : down) = true;
+        else if (speed_only) ((w == "slower") ? down : up) = true;
+        else vague = true;
+        if (!was && (timed || speed_only)) side_at = i;
+    }
+    // "a positive correlation", "negatively associated": the sign of
+    // a relation names the side of a test of it.
+    if ((w == "positive" || w == "positively" || w == "negative" || w == "negatively") && i + 1 < s.n &&
+        is_word(s.tokens[i + 1])) {
+        const std::string next = normalize_word(s.tokens[i + 1].lower);
+        for (std::string_view r : {"correlation", "correlated", "association", "associated",
+                                   "relationship", "related", "relation", "trend", "slope"})
+            if (next == r) (w.starts_with("pos") ? up : down) = true;
+    }
+    if ((w == "positive" || w == "negative") && relation_said_signed(s, i)) {
+        // "the mean change is positive" of two samples: which minus which is
+        // not said, so the sign names no side.
+        if (two_lists_placed(s) && signs_a_change(s, i)) {
+            s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
+            return true;
+        }
+        (w == "positive" ? up : down) = true;
+    }
+    // "left eye", "right hand": a side of the body or a place; only
+    // "left-tailed", "right tail" and the like name a tail.
+    if ((w == "left" || w == "right") && !names_a_tail(s, i)) return false;
+    for (std::string_view u : kUp) up = up || w == u;
+    for (std::string_view d : kDown) down = down || w == d;
+    for (std::string_view u : kUpAsWritten) up = up || w == u;
+    for (std::string_view d : kDownAsWritten) down = down || w == d;
+    if (!was && (up || down)) side_at = i;
+    for (std::string_view d : kTwo) two = two || w == d;
+    // "is the machine overfilling?", "are bags underweight?": an
+    // over- or under- word of amount names the side by its prefix.
+    // "under-filling" is written with a hyphen as often as without.
+    std::string joined = w;
+    if ((w == "over" || w == "under") && t.lower.starts_with(w + "-")) joined = w + t.lower.substr(w.size() + 1);
+    for (std::string_view stem : {"fill", "weigh", "charg", "estimat", "stat", "spend", "spent",
+                                  "perform", "dos", "paid", "pay"}) {
+        const bool over = joined.starts_with("over") && std::string_view(joined).substr(4).starts_with(stem);
+        const bool under = joined.starts_with("under") && std::string_view(joined).substr(5).starts_with(stem);
+        if (!was && (over || under)) side_at = i;
+        up = up || over;
+        down = down || under;
+    }
+    // "lesss", "grater": a word of no capability one edit from a word of a side.
+    if (char_count(w) < 5 || s.index.idf.contains(w) || s.index.idf.contains(normalize_word(w))) return false;
+    for (std::string_view u : kUp) up = up || misspelling_of(w, u);
+    for (std::string_view d : kDown) down = down || misspelling_of(w, d);
+    return false;
+}
+
+// Words and signs from..to that name a side or a change.
+void scan_sides(ReadState& s, const ProcedureInput& in, SideRead& side, std::size_t from, std::size_t to) {
+    bool &up = side.up, &down = side.down, &two = side.two;
+    std::size_t& side_at = side.side_at;
+    for (std::size_t i = from; i < to; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.kind == QuestionTokenKind::Symbol) {
+            if (t.text == ">" || t.text == ">=") up = true;
+            if (t.text == "<" || t.text == "<=") down = true;
+            if (t.text == "≠" || t.text == "!=") two = true;
+            if (t.text == ">" || t.text == ">=" || t.text == "<" || t.text == "<=") side_at = i;
+            continue;
+        }
+        if (!is_word(t)) continue;
+        if (compares_a_counted_measure(s, i) || names_a_place(s, i)) continue;
+        // "a one-sided upper-tail test": "upper" names a side only beside "tail".
+        if ((t.lower.starts_with("upper-tail") ||
+             (t.lower == "upper" && (word_at(s, i + 1, "tail") || word_at(s, i + 1, "tailed")))) &&
+            !up && !down) {
+            up = true;
+            side_at = i;
+            continue;
+        }
+        for (const std::string& w : split_at(t.lower, '-')) {
+            if (read_change_word(s, side, i, w)) continue;
+            if (read_side_word(s, in, side, i, w)) return;
+        }
+    }
+}
+
+// Sides written in the null and the alternative, or in the setting before a closing question.
+void read_sides_of_closing_question(ReadState& s, const ProcedureInput& in, SideRead& side) {
+    bool &up = side.up, &down = side.down, &two = side.two, &vague = side.vague;
+    std::size_t& side_at = side.side_at;
     // Both sides written, one in the null and one in the alternative: the alternative's is the test's.
     if (up && down) {
         if (const int sign = sign_of_written_alternative(s); sign != 0) {
@@ -315,11 +368,11 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                 from = s.n;
         up = down = two = false;
         side_at = s.n;
-        scan(from, s.n);
+        scan_sides(s, in, side, from, s.n);
         if (!up && !down) {
             up = down = two = false;
             side_at = s.n;
-            scan(0, s.n);
+            scan_sides(s, in, side, 0, s.n);
         }
     }
     // "... one courier is way more erratic. Is there a difference in average
@@ -335,7 +388,7 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
         if (differs && side_at < from) {
             const bool was_up = up, was_down = down, was_vague = vague;
             up = down = false;
-            scan(from, s.n);
+            scan_sides(s, in, side, from, s.n);
             if (!up && !down) {
                 two = true;
                 side_at = s.n;
@@ -346,6 +399,12 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
             }
         }
     }
+}
+
+// A side said beside the number of tails; true when the question is one-sided.
+bool read_one_sided(ReadState& s, SideRead& side) {
+    bool &up = side.up, &down = side.down;
+    std::size_t& side_at = side.side_at;
     // "one-tailed upper", "lower one-sided": a side word beside the number of
     // tails names the side; "one-sided" with no side read at all leaves it
     // open, since the two-sided default would answer another question.
@@ -389,10 +448,16 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
             side_at = k;
         }
     }
-    if (one_sided && !up && !down && !change) {
-        s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
-        return;
-    }
+    return one_sided;
+}
+
+// The side read, placed, or a doubt where it is not clear.
+void place_direction(ReadState& s, const ProcedureInput& in, SideRead& side, const std::string* lower,
+                     const std::string* upper, const std::string* both) {
+    const bool two_samples = side.two_samples, change = side.change, two = side.two, low_is_good = side.low_is_good;
+    bool &up = side.up, &down = side.down, &vague = side.vague;
+    const std::size_t side_at = side.side_at, change_at = side.change_at;
+    const bool change_up = side.change_up, change_vague = side.change_vague;
     // "Which class waits longer?": asking which of two samples is no side.
     if (two_samples && (up || down) && side_at < s.n) {
         std::size_t from = side_at;
@@ -440,6 +505,29 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
         if (order == -1) up = !up;
     }
     s.placed.insert_or_assign(in.symbol, InputValue::text(up ? *upper : *lower));
+}
+
+}  // namespace
+
+void read_direction(ReadState& s, const ProcedureInput& in) {
+    const std::string* lower = nullptr;
+    const std::string* upper = nullptr;
+    const std::string* both = nullptr;
+    for (const std::string& c : in.choices) {
+        if (c == "less" || c == "left-tailed") lower = &c;
+        else if (c == "greater" || c == "right-tailed") upper = &c;
+        else if (c == "two-sided" || c == "two-tailed") both = &c;
+    }
+    if (!lower || !upper) return;
+    SideRead side = side_context(s);
+    scan_sides(s, in, side, 0, s.n);
+    read_sides_of_closing_question(s, in, side);
+    const bool one_sided = read_one_sided(s, side);
+    if (one_sided && !side.up && !side.down && !side.change) {
+        s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
+        return;
+    }
+    place_direction(s, in, side, lower, upper, both);
 }
 
 // The words an input's meaning gives a choice in brackets right after it:

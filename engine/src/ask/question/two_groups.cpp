@@ -11,16 +11,21 @@ namespace reader {
 // 1.1, n = 45) and 7.2 h (SD 0.9, n = 50)"): two standard deviations, two
 // sizes and two means, the one group's three all before the other's. Any
 // other number left free, or groups that overlap, and nothing is placed.
-void read_two_group_summaries(ReadState& s) {
-    const ProcedureInput* m1 = only_input_with(s, {"mean", "group 1"});
-    const ProcedureInput* s1 = only_input_with(s, {"standard deviation", "group 1"});
-    const ProcedureInput* n1 = only_input_with(s, {"size", "group 1"});
-    const ProcedureInput* m2 = only_input_with(s, {"mean", "group 2"});
-    const ProcedureInput* s2 = only_input_with(s, {"standard deviation", "group 2"});
-    const ProcedureInput* n2 = only_input_with(s, {"size", "group 2"});
-    if (!m1 || !s1 || !n1 || !m2 || !s2 || !n2) return;
+namespace {
+
+// The numbers of two groups' summaries sorted by the word that names each.
+struct GroupSummaries {
+    ReadState& s;
+    const ProcedureInput *m1, *s1, *n1, *m2, *s2, *n2;
+    std::vector<std::size_t> means{}, sds{}, sizes{}, labels{}, percent{};
+    std::vector<std::size_t> plural_named{};  // numbers after a plural name of their kind
+    std::vector<std::size_t> group_count{};   // "the two groups" after the first number
+    std::vector<std::size_t> unnamed{};       // numbers read as means for want of a name
+    std::size_t reclaimed = 0;
+    bool first = true;
+
     // The word naming a number: the one before it, past "=", ":", "of", "is".
-    auto word_before = [&](std::size_t i) -> std::string {
+    std::string word_before(std::size_t i) const {
         std::size_t j = i;
         // "SD £5,300", "average $54.20": a currency sign stands between the word and its number.
         while (j > 0 && (s.tokens[j - 1].text == "=" || s.tokens[j - 1].text == ":" || word_at(s, j - 1, "is") ||
@@ -28,30 +33,30 @@ void read_two_group_summaries(ReadState& s) {
             --j;
         if (j == 0 || !is_word(s.tokens[j - 1])) return {};
         return s.tokens[j - 1].lower;
-    };
+    }
     // "28 students", "25 male students": a whole number that counts things.
-    auto counts_things = [&](std::size_t i) {
+    bool counts_things(std::size_t i) const {
         if (i + 1 >= s.n) return false;
         if (plural_noun(s.tokens[i + 1])) return true;
         const QuestionToken& next = s.tokens[i + 1];
         return i + 2 < s.n && s.tokens[i].value == std::trunc(s.tokens[i].value) && is_word(next) &&
                !is_stop_word(next.lower) && plural_noun(s.tokens[i + 2]);
-    };
+    }
     // "n = 45" where n is no input of this capability was set aside unread
     // by the assignments (the value alone marked): it is read here again.
-    auto set_aside = [&](std::size_t i) {
+    bool set_aside(std::size_t i) const {
         return i >= 2 && s.used[i] && (s.tokens[i - 1].text == "=" || s.tokens[i - 1].text == ":") && !s.used[i - 1] &&
                is_word(s.tokens[i - 2]) && !s.used[i - 2];
-    };
+    }
     // Whether a number stands before every value read.
-    auto i_before_values = [](std::size_t i, const auto& a, const auto& b, const auto& c) {
+    static bool i_before_values(std::size_t i, const auto& a, const auto& b, const auto& c) {
         for (const auto* v : {&a, &b, &c})
             for (std::size_t k : *v)
                 if (k < i) return false;
         return true;
-    };
+    }
     // "plant 1 ... plant 2", "Lab 2 ... lab 1": one word numbered 1 and 2 names the two groups.
-    auto numbers_a_pair_of_labels = [&](std::size_t i) {
+    bool numbers_a_pair_of_labels(std::size_t i) const {
         if (i == 0 || !is_word(s.tokens[i - 1]) || is_stop_word(s.tokens[i - 1].lower)) return false;
         const double x = s.tokens[i].value;
         if (x != 1.0 && x != 2.0) return false;
@@ -60,10 +65,10 @@ void read_two_group_summaries(ReadState& s) {
                 is_word(s.tokens[k - 1]) && s.tokens[k - 1].lower == s.tokens[i - 1].lower)
                 return true;
         return false;
-    };
+    }
     // "30 patients on drug A had ... and 28 on drug B had ...": the second
     // group's count says its things no more, only how it was treated.
-    auto elided_count = [&](std::size_t i, const std::vector<std::size_t>& counted) {
+    bool elided_count(std::size_t i, const std::vector<std::size_t>& counted) const {
         static constexpr std::string_view kHow[] = {"on", "in", "with", "using", "taking", "receiving", "given", "from"};
         if (counted.size() != 1 || !counts_things(counted[0]) || i == 0 || i + 1 >= s.n) return false;
         if (!(s.tokens[i].value >= 2) || s.tokens[i].value != std::trunc(s.tokens[i].value)) return false;
@@ -72,135 +77,164 @@ void read_two_group_summaries(ReadState& s) {
             return false;
         return std::any_of(std::begin(kHow), std::end(kHow), [&](std::string_view w) { return word_at(s, i + 1, w); }) &&
                word_at(s, counted[0] + 2, s.tokens[i + 1].lower);
-    };
-    std::vector<std::size_t> means, sds, sizes, labels, percent;
-    std::vector<std::size_t> plural_named;  // numbers after a plural name of their kind
-    std::vector<std::size_t> group_count;   // "the two groups" after the first number
-    std::vector<std::size_t> unnamed;       // numbers read as means for want of a name
-    std::size_t reclaimed = 0;
-    bool first = true;
-    for (std::size_t i = 0; i < s.n; ++i) {
-        if (s.tokens[i].kind != QuestionTokenKind::Number) continue;
-        if (set_aside(i)) {
-            ++reclaimed;
-        } else {
-            if (s.used[i]) continue;
-            if (!free_number_at(s, i)) return;
-        }
-        const double x = s.tokens[i].value;
-        // "a 2022 report", "in 2019": a year that dates the story is no group's value.
-        if (s.tokens[i].text.size() == 4 && x >= 1900 && x <= 2099 && x == std::trunc(x) && names_a_date_or_label(s, i))
-            continue;
-        if (percent_mark(s, i) > 0) {
-            // "test at the 5% level": the level of the test is no group's value.
-            if (word_at(s, i + 2, "level") || word_at(s, i + 2, "significance")) continue;
-            // "mean HbA1c 7.1%": a mean may be a percentage; checked below.
-            percent.push_back(i);
-        }
-        // "my two classes: ...": a 2 before every value counts the groups themselves.
-        // "a two-sample t test", "two group comparison": the 2 names the kind of test.
-        if (std::exchange(first, false) && x == 2.0 && i + 1 < s.n &&
-            (counts_things(i) || word_at(s, i + 1, "sample") || word_at(s, i + 1, "group"))) {
-            labels.push_back(i);
-            continue;
-        }
-        // "do the two warehouses differ?", "the two population means": "two"
-        // in words counts the groups wherever it stands, unless it is named as
-        // a value ("a standard deviation of two").
-        if (i < s.spelled.size() && s.spelled[i] && x == 2.0 && i + 1 < s.n && is_word(s.tokens[i + 1])) {
-            const std::string named = word_before(i);
-            static constexpr std::string_view kKinds[] = {"mean", "average", "avg", "sd", "deviation", "s", "stdev",
-                                                          "n", "size", "means", "averages", "deviations", "sizes"};
-            if (std::find(std::begin(kKinds), std::end(kKinds), named) == std::end(kKinds)) {
-                group_count.push_back(i);
+    }
+
+    // Each free number as a mean, a deviation, a size or a group's label; false when one is no free value.
+    bool sort_numbers() {
+        for (std::size_t i = 0; i < s.n; ++i) {
+            if (s.tokens[i].kind != QuestionTokenKind::Number) continue;
+            if (set_aside(i)) {
+                ++reclaimed;
+            } else {
+                if (s.used[i]) continue;
+                if (!free_number_at(s, i)) return false;
+            }
+            const double x = s.tokens[i].value;
+            // "a 2022 report", "in 2019": a year that dates the story is no group's value.
+            if (s.tokens[i].text.size() == 4 && x >= 1900 && x <= 2099 && x == std::trunc(x) && names_a_date_or_label(s, i))
+                continue;
+            if (percent_mark(s, i) > 0) {
+                // "test at the 5% level": the level of the test is no group's value.
+                if (word_at(s, i + 2, "level") || word_at(s, i + 2, "significance")) continue;
+                // "mean HbA1c 7.1%": a mean may be a percentage; checked below.
+                percent.push_back(i);
+            }
+            // "my two classes: ...": a 2 before every value counts the groups themselves.
+            // "a two-sample t test", "two group comparison": the 2 names the kind of test.
+            if (std::exchange(first, false) && x == 2.0 && i + 1 < s.n &&
+                (counts_things(i) || word_at(s, i + 1, "sample") || word_at(s, i + 1, "group"))) {
+                labels.push_back(i);
                 continue;
             }
+            // "do the two warehouses differ?", "the two population means": "two"
+            // in words counts the groups wherever it stands, unless it is named as
+            // a value ("a standard deviation of two").
+            if (i < s.spelled.size() && s.spelled[i] && x == 2.0 && i + 1 < s.n && is_word(s.tokens[i + 1])) {
+                const std::string named = word_before(i);
+                static constexpr std::string_view kKinds[] = {"mean", "average", "avg", "sd", "deviation", "s", "stdev",
+                                                              "n", "size", "means", "averages", "deviations", "sizes"};
+                if (std::find(std::begin(kKinds), std::end(kKinds), named) == std::end(kKinds)) {
+                    group_count.push_back(i);
+                    continue;
+                }
+            }
+            std::string w = word_before(i);
+            const std::string right = i > 0 && is_word(s.tokens[i - 1]) ? s.tokens[i - 1].lower : std::string();
+            // "means 5.8 and 5.1, standard deviations 0.9 and 0.4 and sample sizes
+            // 15 and 18": plural names, and the second number of a pair joined by
+            // "and" is of the kind of the first.
+            const bool plural = w == "means" || w == "averages" || w == "deviations" || w == "sds" || w == "sizes";
+            if (plural) plural_named.push_back(i);
+            if (w == "means" || w == "averages") w = "mean";
+            if (w == "deviations" || w == "sds") w = "sd";
+            if (w == "sizes") w = "size";
+            auto paired_with = [&](const std::vector<std::size_t>& v) {
+                return i >= 2 && !v.empty() && v.back() == i - 2 &&
+                       std::find(plural_named.begin(), plural_named.end(), i - 2) != plural_named.end();
+            };
+            const bool second_of_pair = right == "and";
+            if ((right == "group" || right == "sample" || numbers_a_pair_of_labels(i)) && (x == 1.0 || x == 2.0)) labels.push_back(i);
+            else if (second_of_pair && paired_with(sds)) sds.push_back(i);
+            else if (second_of_pair && paired_with(sizes)) sizes.push_back(i);
+            else if (w == "mean" || w == "average" || w == "avg") means.push_back(i);
+            else if (w == "sd" || w == "deviation" || w == "s" || w == "stdev") sds.push_back(i);
+            else if (w == "n" || w == "size" || counts_things(i) || elided_count(i, sizes)) sizes.push_back(i);
+            // "a random sample of 40 who did not": the sample's count, its things unsaid.
+            else if (w == "sample" && word_at(s, i - 1, "of") && x >= 2 && x == std::trunc(x)) sizes.push_back(i);
+            else {
+                means.push_back(i);
+                unnamed.push_back(i);
+            }
         }
-        std::string w = word_before(i);
-        const std::string right = i > 0 && is_word(s.tokens[i - 1]) ? s.tokens[i - 1].lower : std::string();
-        // "means 5.8 and 5.1, standard deviations 0.9 and 0.4 and sample sizes
-        // 15 and 18": plural names, and the second number of a pair joined by
-        // "and" is of the kind of the first.
-        const bool plural = w == "means" || w == "averages" || w == "deviations" || w == "sds" || w == "sizes";
-        if (plural) plural_named.push_back(i);
-        if (w == "means" || w == "averages") w = "mean";
-        if (w == "deviations" || w == "sds") w = "sd";
-        if (w == "sizes") w = "size";
-        auto paired_with = [&](const std::vector<std::size_t>& v) {
-            return i >= 2 && !v.empty() && v.back() == i - 2 &&
-                   std::find(plural_named.begin(), plural_named.end(), i - 2) != plural_named.end();
-        };
-        const bool second_of_pair = right == "and";
-        if ((right == "group" || right == "sample" || numbers_a_pair_of_labels(i)) && (x == 1.0 || x == 2.0)) labels.push_back(i);
-        else if (second_of_pair && paired_with(sds)) sds.push_back(i);
-        else if (second_of_pair && paired_with(sizes)) sizes.push_back(i);
-        else if (w == "mean" || w == "average" || w == "avg") means.push_back(i);
-        else if (w == "sd" || w == "deviation" || w == "s" || w == "stdev") sds.push_back(i);
-        else if (w == "n" || w == "size" || counts_things(i) || elided_count(i, sizes)) sizes.push_back(i);
-        // "a random sample of 40 who did not": the sample's count, its things unsaid.
-        else if (w == "sample" && word_at(s, i - 1, "of") && x >= 2 && x == std::trunc(x)) sizes.push_back(i);
-        else {
-            means.push_back(i);
-            unnamed.push_back(i);
+        return true;
+    }
+
+    // Two of each kind, the first of each the first group's.
+    bool check_kinds() {
+        // "Warehouse A: 18 staff, mean 41.2 hours, standard deviation 3.8": with
+        // both means and both spreads named, the two whole numbers left unnamed
+        // count each group.
+        if (sizes.empty() && means.size() == 4 && sds.size() == 2 && unnamed.size() == 2 &&
+            std::all_of(unnamed.begin(), unnamed.end(), [&](std::size_t i) {
+                return s.tokens[i].value >= 2 && s.tokens[i].value == std::trunc(s.tokens[i].value) && percent_mark(s, i) == 0;
+            })) {
+            sizes = unnamed;
+            std::erase_if(means, [&](std::size_t i) { return std::find(unnamed.begin(), unnamed.end(), i) != unnamed.end(); });
         }
+        if (means.size() != 2 || sds.size() != 2 || sizes.size() != 2) return false;
+        // Percentages only as both means, or both means and both standard deviations.
+        std::vector<std::size_t> means_and_sds{means[0], means[1], sds[0], sds[1]};
+        std::sort(means_and_sds.begin(), means_and_sds.end());
+        if (!percent.empty() && percent != means && percent != means_and_sds) return false;
+        for (std::size_t i : sizes)
+            if (!(s.tokens[i].value >= 2) || s.tokens[i].value != std::trunc(s.tokens[i].value)) return false;
+        for (std::size_t i : sds)
+            if (!(s.tokens[i].value > 0)) return false;
+        // Each kind said for both groups at once ("means 5.8 and 5.1"): the
+        // first of each pair is the first group's.
+        auto pair = [&](const std::vector<std::size_t>& v) { return v[1] == v[0] + 2 && word_at(s, v[0] + 1, "and"); };
+        const bool pairs = pair(means) && pair(sds) && pair(sizes);
+        if (!pairs && std::max({means[0], sds[0], sizes[0]}) > std::min({means[1], sds[1], sizes[1]})) return false;
+        return true;
     }
-    // "Warehouse A: 18 staff, mean 41.2 hours, standard deviation 3.8": with
-    // both means and both spreads named, the two whole numbers left unnamed
-    // count each group.
-    if (sizes.empty() && means.size() == 4 && sds.size() == 2 && unnamed.size() == 2 &&
-        std::all_of(unnamed.begin(), unnamed.end(), [&](std::size_t i) {
-            return s.tokens[i].value >= 2 && s.tokens[i].value == std::trunc(s.tokens[i].value) && percent_mark(s, i) == 0;
-        })) {
-        sizes = unnamed;
-        std::erase_if(means, [&](std::size_t i) { return std::find(unnamed.begin(), unnamed.end(), i) != unnamed.end(); });
+
+    // The group labels said, 1 before 2, where they stand.
+    bool check_labels() {
+        std::vector<std::size_t> numbered = labels;
+        // "... Is the mean of group 1 greater?": a label said again after both
+        // groups' values names a group in the request; it numbers nothing. Only
+        // when the first group is named first there: a side said of the second
+        // ("is group 2 lower?") is turned round, which is not read here.
+        const std::size_t last_value = std::max({means[1], sds[1], sizes[1]});
+        const auto trailing = std::find_if(numbered.begin(), numbered.end(), [&](std::size_t at) { return at > last_value; });
+        if (trailing != numbered.end() && s.tokens[*trailing].value == 1.0) numbered.erase(trailing, numbered.end());
+        if (!numbered.empty() && s.tokens[numbered[0]].value == 2.0 && i_before_values(numbered[0], means, sds, sizes))
+            numbered.erase(numbered.begin());
+        // "group one ..., group 2 ...": a label written in words may not read as a
+        // number, so one label alone is enough where it stands: 1 before the first
+        // group's values, 2 between the groups'.
+        if (numbered.size() == 1) {
+            const std::size_t at = numbered[0];
+            const double k = s.tokens[at].value;
+            const std::size_t first_from = std::min({means[0], sds[0], sizes[0]});
+            const std::size_t first_to = std::max({means[0], sds[0], sizes[0]});
+            const std::size_t second_from = std::min({means[1], sds[1], sizes[1]});
+            if (!(k == 1.0 && at < first_from) && !(k == 2.0 && at > first_to && at < second_from)) return false;
+        }
+        if (numbered.size() > 1 &&
+            (numbered.size() != 2 || s.tokens[numbered[0]].value != 1.0 || s.tokens[numbered[1]].value != 2.0))
+            return false;
+        return true;
     }
-    if (means.size() != 2 || sds.size() != 2 || sizes.size() != 2) return;
-    // Percentages only as both means, or both means and both standard deviations.
-    std::vector<std::size_t> means_and_sds{means[0], means[1], sds[0], sds[1]};
-    std::sort(means_and_sds.begin(), means_and_sds.end());
-    if (!percent.empty() && percent != means && percent != means_and_sds) return;
-    for (std::size_t i : sizes)
-        if (!(s.tokens[i].value >= 2) || s.tokens[i].value != std::trunc(s.tokens[i].value)) return;
-    for (std::size_t i : sds)
-        if (!(s.tokens[i].value > 0)) return;
-    // Each kind said for both groups at once ("means 5.8 and 5.1"): the
-    // first of each pair is the first group's.
-    auto pair = [&](const std::vector<std::size_t>& v) { return v[1] == v[0] + 2 && word_at(s, v[0] + 1, "and"); };
-    const bool pairs = pair(means) && pair(sds) && pair(sizes);
-    if (!pairs && std::max({means[0], sds[0], sizes[0]}) > std::min({means[1], sds[1], sizes[1]})) return;
-    std::vector<std::size_t> numbered = labels;
-    // "... Is the mean of group 1 greater?": a label said again after both
-    // groups' values names a group in the request; it numbers nothing. Only
-    // when the first group is named first there: a side said of the second
-    // ("is group 2 lower?") is turned round, which is not read here.
-    const std::size_t last_value = std::max({means[1], sds[1], sizes[1]});
-    const auto trailing = std::find_if(numbered.begin(), numbered.end(), [&](std::size_t at) { return at > last_value; });
-    if (trailing != numbered.end() && s.tokens[*trailing].value == 1.0) numbered.erase(trailing, numbered.end());
-    if (!numbered.empty() && s.tokens[numbered[0]].value == 2.0 && i_before_values(numbered[0], means, sds, sizes))
-        numbered.erase(numbered.begin());
-    // "group one ..., group 2 ...": a label written in words may not read as a
-    // number, so one label alone is enough where it stands: 1 before the first
-    // group's values, 2 between the groups'.
-    if (numbered.size() == 1) {
-        const std::size_t at = numbered[0];
-        const double k = s.tokens[at].value;
-        const std::size_t first_from = std::min({means[0], sds[0], sizes[0]});
-        const std::size_t first_to = std::max({means[0], sds[0], sizes[0]});
-        const std::size_t second_from = std::min({means[1], sds[1], sizes[1]});
-        if (!(k == 1.0 && at < first_from) && !(k == 2.0 && at > first_to && at < second_from)) return;
+
+    void place_summaries() {
+        place_number(s, *m1, means[0], s.tokens[means[0]].value, true);
+        place_number(s, *s1, sds[0], s.tokens[sds[0]].value, true);
+        place_number(s, *n1, sizes[0], s.tokens[sizes[0]].value, true);
+        place_number(s, *m2, means[1], s.tokens[means[1]].value, true);
+        place_number(s, *s2, sds[1], s.tokens[sds[1]].value, true);
+        place_number(s, *n2, sizes[1], s.tokens[sizes[1]].value, true);
+        for (const auto* v : {&means, &sds, &sizes, &labels, &group_count})
+            for (std::size_t i : *v) s.used[i] = true;
+        s.reading.unread -= std::min(s.reading.unread, reclaimed);
     }
-    if (numbered.size() > 1 &&
-        (numbered.size() != 2 || s.tokens[numbered[0]].value != 1.0 || s.tokens[numbered[1]].value != 2.0))
-        return;
-    place_number(s, *m1, means[0], s.tokens[means[0]].value, true);
-    place_number(s, *s1, sds[0], s.tokens[sds[0]].value, true);
-    place_number(s, *n1, sizes[0], s.tokens[sizes[0]].value, true);
-    place_number(s, *m2, means[1], s.tokens[means[1]].value, true);
-    place_number(s, *s2, sds[1], s.tokens[sds[1]].value, true);
-    place_number(s, *n2, sizes[1], s.tokens[sizes[1]].value, true);
-    for (const auto* v : {&means, &sds, &sizes, &labels, &group_count})
-        for (std::size_t i : *v) s.used[i] = true;
-    s.reading.unread -= std::min(s.reading.unread, reclaimed);
+};
+
+}  // namespace
+
+void read_two_group_summaries(ReadState& s) {
+    const ProcedureInput* m1 = only_input_with(s, {"mean", "group 1"});
+    const ProcedureInput* s1 = only_input_with(s, {"standard deviation", "group 1"});
+    const ProcedureInput* n1 = only_input_with(s, {"size", "group 1"});
+    const ProcedureInput* m2 = only_input_with(s, {"mean", "group 2"});
+    const ProcedureInput* s2 = only_input_with(s, {"standard deviation", "group 2"});
+    const ProcedureInput* n2 = only_input_with(s, {"size", "group 2"});
+    if (!m1 || !s1 || !n1 || !m2 || !s2 || !n2) return;
+    GroupSummaries g{s, m1, s1, n1, m2, s2, n2};
+    if (!g.sort_numbers()) return;
+    if (!g.check_kinds()) return;
+    if (!g.check_labels()) return;
+    g.place_summaries();
 }
 
 bool time_unit_word(const ReadState& s, std::size_t i) {

@@ -5,231 +5,289 @@ namespace qv {
 
 namespace reader {
 
+namespace {
+
+// What the check of words this capability does not mention reads, found once.
+struct UnmentionedCheck {
+    ReadState& s;
+    std::size_t doc;
+    // The words that label a run of the user's values ("heart rate 132, 140,
+    // ...", "GPA: 3.8, 3.1, ..."): said again in the request, they name the
+    // user's data, not another capability.
+    WordSet labels;
+    // Words of the user's data ("group", "sample") and the things a stated
+    // value counts name no capability's result.
+    WordSet counted;
+    const std::string tmpl = "the question asks about '{}', which this capability does not mention";
+    std::vector<std::string> lower_words{};
+    std::size_t start = 0, end = 0;
+    std::optional<std::size_t> begin{};
+    bool event_named = false;
+    bool size_asked = false;
+
+    bool mentioned(std::string_view w) const { return word_in_groups(s.index.documents, doc, w); }
+    // "above" and "below" are data words too, but they tell sibling capabilities apart.
+    static bool data_noun(const std::string& w) { return is_generic_data_word(w) && w != "above" && w != "below"; }
+    bool test_follows(std::size_t i) const {
+        for (std::size_t j = i + 1; j < s.n && j <= i + 3 && is_word(s.tokens[j]); ++j)
+            for (const std::string& part : split_at(s.tokens[j].lower, '-'))
+                if (part == "test") return true;
+        return false;
+    }
+    // Only the event's subject, a word right after "a" or "the" ("a student");
+    // "at least", "at most" still say which probability.
+    bool event_subject(std::size_t i) const {
+        if (!event_named || i <= *begin + 1 || !is_word(s.tokens[i - 1])) return false;
+        const std::string& w = s.tokens[i - 1].lower;
+        return w == "a" || w == "an" || w == "the";
+    }
+    // The first word of the asked phrase when it names this capability's
+    // probability in everyday words ("percent", "fraction").
+    bool asked_probability_word(std::size_t i) const {
+        if (!event_named || i < *begin) return false;
+        for (std::size_t k = *begin; k < i; ++k)
+            if (!is_word(s.tokens[k]) || !is_stop_word(normalize_word(s.tokens[k].lower))) return false;
+        return true;
+    }
+    bool after_how(std::size_t i) const { return size_asked && i > 0 && s.tokens[i - 1].lower == "how"; }
+    bool is_number(std::size_t k) const { return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number; }
+    bool is_comma(std::size_t k) const { return k < s.n && s.tokens[k].text == ","; }
+
+    // Capital words that name another capability; true when one is doubted.
+    bool doubt_capital_words() {
+        const auto mentioned = [this](std::string_view w) { return this->mentioned(w); };
+        for (std::size_t i = 0; i < s.n; ++i) {
+            const QuestionToken& t = s.tokens[i];
+            if (!is_word(t) || !is_acronym(t, true)) continue;
+            // A symbol whose value went to an input ("R1 = 0.99") names that input.
+            if (i + 2 < s.n && s.tokens[i + 1].text == "=" && (s.used[i] || number_went_to_input(s, i + 2))) continue;
+            if (unit_of_standardized_effect(s, i) || numbers_an_exercise(s.tokens, i)) continue;
+            // "rather than ANOVA", "why ANOVA is unsuitable": a method turned away from.
+            if (excluded_by_contrast(s.tokens, i)) continue;
+            // "TRUE" in "NORM.DIST(68, 75, 6, TRUE)" is the function's flag.
+            if (within_calculator_call(s.tokens, i)) continue;
+            const std::string w = normalize_word(t.lower);
+            // Only a capital word that names some capability, its inputs or
+            // results asks about another one; "IQ", "API" or "CPU" name the user's
+            // subject, and "SD" is this capability's when it names a deviation.
+            if (!std::binary_search(s.index.naming_words.begin(), s.index.naming_words.end(), w)) continue;
+            if (spells_out_own_words(w, mentioned)) continue;
+            if (modifies_a_plain_noun(s, i) || qualifies_counted_things(s, i)) continue;
+            if (measured_subject_keyword(w)) continue;
+            if (s.index.idf.contains(w) && !mentioned(w) && !labels.contains(w) && !setting_acronym(s, w) &&
+                !acronym_of_own_words(s, i, t.lower)) {
+                s.doubt(fill(tmpl, w));
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A test called by its author's name anywhere in the question ("with
+    // Levene's original test"): the name is another capability's, not this
+    // one's. A quantity so named ("Cohen's d") may be an input of this one.
+    bool doubt_authors_tests() {
+        for (std::size_t i = 0; i < s.n; ++i) {
+            const QuestionToken& t = s.tokens[i];
+            if (!is_word(t) || t.lower.size() < 5 || !t.lower.ends_with("'s") || !test_follows(i)) continue;
+            const std::string w = normalize_word(t.lower.substr(0, t.lower.size() - 2));
+            if (s.rare(w) && !mentioned(w) && names_some_capability(s.index, w)) {
+                s.doubt(fill(tmpl, w));
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void find_asked_span() {
+        for (std::size_t i = 0; i < s.n; ++i) lower_words.push_back(is_word(s.tokens[i]) ? s.tokens[i].lower : std::string());
+        std::tie(start, end) = question_verb_span(s.tokens);
+        // "the probability that a student spends ...", "the chance a random man
+        // is ...": after an everyday name of this capability's probability the
+        // words say the event in the user's own words.
+        begin = asked_phrase_start(s.tokens);
+        event_named =
+            begin && ((s.reading.target == s.procedure.primary && asks_main_probability(s)) || asks_failure_probability(s));
+        // "how large a sample": the size asked, not the large-sample methods.
+        size_asked = s.reading.target == s.procedure.primary && asks_main_size(s);
+    }
+
+    // A mark between words of the request: the user's notation, or another capability's operator.
+    bool doubt_symbol(std::size_t i) {
+        const auto mentioned = [this](std::string_view w) { return this->mentioned(w); };
+        const QuestionToken& t = s.tokens[i];
+        // "4, 5 / 3, 2": a slash between lists of numbers separates rows.
+        if (t.text == "/" && i >= 2 && is_number(i - 1) && is_comma(i - 2) && is_number(i + 1) && is_comma(i + 2))
+            return false;
+        if (marks_a_value(s.tokens, i, start, end, mentioned)) return false;
+        if (t.text == "/" && i > 0 && slash_abbreviation_at(s.tokens, i - 1, i, s.tokens[i - 1].lower)) return false;
+        if (unit_slash_at(s.tokens, i) || division_by_count_said(s.procedure, s.tokens, i)) return false;
+        if (slash_between_placed_runs(s, i)) return false;
+        if (separates_labelled_values(s, i)) return false;
+        // The bars of a table read as the user's values part its columns;
+        // the slash of a chance read as a fraction ("p = 1/6") writes that value.
+        if ((t.text == "|" || t.text == "/") && s.used[i]) return false;
+        if (star_of_critical_value(s, i)) return false;
+        // "a 3 × 4 table": the mark between a table's read rows and columns.
+        if (t.text == "*" && gives_critical_value(s.procedure) && is_number(i - 1) && is_number(i + 1) &&
+            s.used[i - 1] && s.used[i + 1])
+            return false;
+        if (writes_a_unit(s.tokens, i) || inside_a_written_formula(s.tokens, i)) return false;
+        // "the 1.5*IQR rule", "1.5 × IQR": a multiple of a quantity this capability names.
+        if (t.text == "*" && is_number(i - 1) && i + 1 < s.n && is_word(s.tokens[i + 1]) &&
+            mentioned(normalize_word(s.tokens[i + 1].lower)))
+            return false;
+        // An operator the capability's own method or results write ("CV =
+        // s / mean", "s / sqrt(n)") is its own notation.
+        if ((t.text == "/" || t.text == "+" || t.text == "*" || t.text == "|") &&
+            s.procedure.method.find(t.text) == std::string::npos &&
+            std::none_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [&](const ProcedureOutput& o) {
+                return o.meaning.find(t.text) != std::string::npos;
+            })) {
+            s.doubt(fill(tmpl, t.text));
+            return true;
+        }
+        return false;
+    }
+
+    // A word of the request, part by part, that names another capability.
+    // One part of a hyphened word of the request; true when it is doubted.
+    bool doubt_word_part(std::size_t i, const std::vector<std::string>& parts, std::size_t pi, bool acronym) {
+        const std::string& p = parts[pi];
+        if (char_count(p) < 2) return false;
+        const std::string before_p =
+            pi > 0 ? parts[pi - 1] : (i > 0 && is_word(s.tokens[i - 1]) ? s.tokens[i - 1].lower : std::string());
+        if (everyday_compound(before_p, p)) return false;
+        if (counted_before_rate(s, i, pi + 1 < parts.size() ? std::string_view(parts[pi + 1]) : std::string_view()))
+            return false;
+        if (acronym || is_arithmetic_word(p)) {
+            if (unit_of_standardized_effect(s, i) || half_of_standardized_effect(s, i)) return false;
+            // "R_sys for series: R1 = 0.85, R2 = 0.78": a symbol whose value
+            // went to an input names that input, here as before the request.
+            if (acronym && s.used[i] && i + 1 < s.n && s.tokens[i + 1].text == "=") return false;
+            if (numbers_an_exercise(s.tokens, i)) return false;
+            // "the mean IQ", "the mean API latency", "IQ scores": a capital
+            // word right after this capability's result, or before a
+            // plural noun, names the user's subject.
+            if (acronym && (subject_acronym(s, i) || qualifies_counted_things(s, i))) return false;
+            // "R1 = 0.85": a symbol whose value went to an input names that input.
+            if (acronym && i + 2 < s.n && s.tokens[i + 1].text == "=" && number_went_to_input(s, i + 2)) return false;
+            if (acronym &&
+                !std::binary_search(s.index.naming_words.begin(), s.index.naming_words.end(), normalize_word(p)) &&
+                ((i > 0 && is_word(s.tokens[i - 1]) &&
+                  names_own_result(s.procedure, normalize_word(s.tokens[i - 1].lower))) ||
+                 (i + 1 < s.n && is_word(s.tokens[i + 1]) && plural_noun(s.tokens[i + 1]))))
+                return false;
+            // "my times" are measurements; "17 times 23" is arithmetic.
+            if (p == "times" && !(i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number)) return false;
+            // "10 percent" is how the number is written.
+            if ((p == "percent" || p == "percentage") && i > 0 &&
+                (is_number(i - 1) || number_word_value(s.tokens[i - 1].lower)))
+                return false;
+            // "the correlation between practice hours and free-throw percentage": a
+            // variable of the paired data read, named by what it measures.
+            if ((p == "percent" || p == "percentage") && names_a_paired_variable(s, i)) return false;
+            // "What percent of scores ...": the everyday name of the asked probability.
+            if (asked_probability_word(i)) return false;
+            // A difference is written with "minus" ("A minus B").
+            if (p == "minus" && mentioned("difference")) return false;
+            if (plus_joins_own_result(s, i) || item_of_asked_reliability(s, i)) return false;
+            // "divide by N": the operation the capability's method says in words ("divided by n").
+            if (!acronym && method_says_operation(s.procedure, p)) return false;
+            if (!mentioned(p) && !names_own_result(s.procedure, normalize_word(p)) &&
+                !averaged_after_own_mean_name(s.procedure, lower_words, i) &&
+                !(acronym && labels.contains(normalize_word(p))) &&
+                !(acronym && setting_acronym(s, normalize_word(p))) &&
+                !(acronym && acronym_of_own_words(s, i, p)) && !difference_of_compared_groups(s.procedure, p) &&
+                !everyday_use_of_a_naming_word(s, i, p)) {
+                s.doubt(fill(tmpl, p));
+                return true;
+            }
+        } else if (s.rare(p) && !mentioned(p) && names_capability_as_said(s, normalize_word(p)) &&
+                   !labels.contains(normalize_word(p)) && !event_subject(i) && !after_how(i) &&
+                   !data_noun(normalize_word(p)) && !counted.contains(normalize_word(p)) &&
+                   !negates_own_event(s.procedure, s.tokens, i) && !without_names_placed_group(s, i) &&
+                   !sets_aside_an_assumption(s, i, i + 2, p) &&
+                   !difference_of_compared_groups(s.procedure, p) && !median_of_rank_test(s.procedure, p) &&
+                   !rate_of_a_proportion(s, p) && !process_of_a_chart(s.procedure, p) &&
+                   !item_of_asked_reliability(s, i) &&
+                   !significance_of_a_test(s.procedure, p) && !names_a_placed_value(s, i) &&
+                   !(alpha_level_at(s, i) && reports_p_value(s.procedure)) && !measured_in_a_unit(s, i) &&
+                   !either_way_or_a_variable_of_a_law(s, i) && !numbered_like_another(s, i) &&
+                   !side_of_a_placed_alternative(s, p) && !sign_of_a_placed_alternative(s, i) &&
+                   !everyday_use_of_a_naming_word(s, i, p) &&
+                   !(p == "range" && asks_range_at_confidence(s)) &&
+                   !(parts.size() == 1 && counts_plural_things(s, i)) &&
+                   !averaged_after_own_mean_name(s.procedure, lower_words, i) &&
+                   !(i > 0 && is_word(s.tokens[i - 1]) &&
+                     coefficient_of_named_measure(s.procedure, p, s.tokens[i - 1].lower))) {
+            s.doubt(fill(tmpl, p));
+            return true;
+        }
+        return false;
+    }
+
+    bool doubt_word(std::size_t i) {
+        const QuestionToken& t = s.tokens[i];
+        // "the 6th": an ordinal's ending belongs to its number.
+        if (!is_word(t) || is_ordinal_suffix(s.tokens, i)) return false;
+        // The name and the flag of a function the question calls ("NORM.DIST(68, 75, 6, TRUE)").
+        if (within_calculator_call(s.tokens, i)) return false;
+        // "exactly five heads": a count written as a word that went to an input is a value.
+        if (s.spelled[i] && s.used[i]) return false;
+        // "five percent": a number said in words before "percent" is a value, read as its digits.
+        if (number_word_value(t.lower) && i + 1 < s.n && word_at(s, i + 1, "percent")) return false;
+        // "more than half": a share written as a word that went to an input is a value too.
+        if (s.used[i] && (t.lower == "half" || t.lower == "third" || t.lower == "quarter")) return false;
+        // "at most twice": a count of times said in one word that went to an input.
+        if (s.used[i] && times_word_value(t.lower)) return false;
+        // "roll it 4 times": the number before "times" went to an input as a count of trials.
+        if (t.lower == "times" && i > 0 && s.used[i - 1] && is_number(i - 1) && !is_number(i + 1)) return false;
+        // "X-bar and s charts, not range based": the user turns away from what these words name.
+        if (excluded_by_contrast(s.tokens, i)) return false;
+        // The verb that opens the request ("Estimate the regression line.") asks
+        // for nothing; "use it to estimate the price" still asks for an estimate.
+        if (i == start && (i == 0 || sentence_end(s.tokens[i - 1])) &&
+            (is_question_verb(t.lower) || is_request_verb(t.lower)))
+            return false;
+        // "Set up X-bar and R charts": the phrasal verb opens the request as "work out" does.
+        if (i == start && (i == 0 || sentence_end(s.tokens[i - 1])) && t.lower == "set" && i + 1 < s.n &&
+            is_word(s.tokens[i + 1]) && s.tokens[i + 1].lower == "up")
+            return false;
+        const bool acronym = is_acronym(t, false);
+        const std::vector<std::string> parts = split_at(t.lower, '-');
+        if (phrasal_noun(t.lower)) return false;
+        for (std::size_t pi = 0; pi < parts.size(); ++pi) {
+            if (doubt_word_part(i, parts, pi, acronym)) return true;
+        }
+        return false;
+    }
+
+    bool doubt_asked_words() {
+        for (std::size_t i = start; i < end && i < s.n; ++i) {
+            const QuestionToken& t = s.tokens[i];
+            if (t.kind == QuestionTokenKind::Symbol) {
+                if (doubt_symbol(i)) return true;
+                continue;
+            }
+            if (doubt_word(i)) return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
         if (s.index.documents[d].key == s.procedure.key) { doc = d; break; }
     if (doc == s.index.documents.size()) return;
-    auto mentioned = [&](std::string_view w) { return word_in_groups(s.index.documents, doc, w); };
-    const std::string tmpl = "the question asks about '{}', which this capability does not mention";
-    // The words that label a run of the user's values ("heart rate 132, 140,
-    // ...", "GPA: 3.8, 3.1, ..."): said again in the request, they name the
-    // user's data, not another capability.
-    const WordSet labels = value_labels(s);
-    // Words of the user's data ("group", "sample") and the things a stated
-    // value counts name no capability's result.
-    const WordSet counted = counted_words(s);
-    // "above" and "below" are data words too, but they tell sibling capabilities apart.
-    auto data_noun = [](const std::string& w) { return is_generic_data_word(w) && w != "above" && w != "below"; };
-    for (std::size_t i = 0; i < s.n; ++i) {
-        const QuestionToken& t = s.tokens[i];
-        if (!is_word(t) || !is_acronym(t, true)) continue;
-        // A symbol whose value went to an input ("R1 = 0.99") names that input.
-        if (i + 2 < s.n && s.tokens[i + 1].text == "=" && (s.used[i] || number_went_to_input(s, i + 2))) continue;
-        if (unit_of_standardized_effect(s, i) || numbers_an_exercise(s.tokens, i)) continue;
-        // "rather than ANOVA", "why ANOVA is unsuitable": a method turned away from.
-        if (excluded_by_contrast(s.tokens, i)) continue;
-        // "TRUE" in "NORM.DIST(68, 75, 6, TRUE)" is the function's flag.
-        if (within_calculator_call(s.tokens, i)) continue;
-        const std::string w = normalize_word(t.lower);
-        // Only a capital word that names some capability, its inputs or
-        // results asks about another one; "IQ", "API" or "CPU" name the user's
-        // subject, and "SD" is this capability's when it names a deviation.
-        if (!std::binary_search(s.index.naming_words.begin(), s.index.naming_words.end(), w)) continue;
-        if (spells_out_own_words(w, mentioned)) continue;
-        if (modifies_a_plain_noun(s, i) || qualifies_counted_things(s, i)) continue;
-        if (measured_subject_keyword(w)) continue;
-        if (s.index.idf.contains(w) && !mentioned(w) && !labels.contains(w) && !setting_acronym(s, w) &&
-            !acronym_of_own_words(s, i, t.lower)) {
-            s.doubt(fill(tmpl, w));
-            return;
-        }
-    }
-    // A test called by its author's name anywhere in the question ("with
-    // Levene's original test"): the name is another capability's, not this
-    // one's. A quantity so named ("Cohen's d") may be an input of this one.
-    auto test_follows = [&](std::size_t i) {
-        for (std::size_t j = i + 1; j < s.n && j <= i + 3 && is_word(s.tokens[j]); ++j)
-            for (const std::string& part : split_at(s.tokens[j].lower, '-'))
-                if (part == "test") return true;
-        return false;
-    };
-    for (std::size_t i = 0; i < s.n; ++i) {
-        const QuestionToken& t = s.tokens[i];
-        if (!is_word(t) || t.lower.size() < 5 || !t.lower.ends_with("'s") || !test_follows(i)) continue;
-        const std::string w = normalize_word(t.lower.substr(0, t.lower.size() - 2));
-        if (s.rare(w) && !mentioned(w) && names_some_capability(s.index, w)) {
-            s.doubt(fill(tmpl, w));
-            return;
-        }
-    }
-    std::vector<std::string> lower_words;
-    for (std::size_t i = 0; i < s.n; ++i) lower_words.push_back(is_word(s.tokens[i]) ? s.tokens[i].lower : std::string());
-    const auto [start, end] = question_verb_span(s.tokens);
-    // "the probability that a student spends ...", "the chance a random man
-    // is ...": after an everyday name of this capability's probability the
-    // words say the event in the user's own words.
-    const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
-    const bool event_named =
-        begin && ((s.reading.target == s.procedure.primary && asks_main_probability(s)) || asks_failure_probability(s));
-    // Only the event's subject, a word right after "a" or "the" ("a student");
-    // "at least", "at most" still say which probability.
-    auto event_subject = [&](std::size_t i) {
-        if (!event_named || i <= *begin + 1 || !is_word(s.tokens[i - 1])) return false;
-        const std::string& w = s.tokens[i - 1].lower;
-        return w == "a" || w == "an" || w == "the";
-    };
-    // The first word of the asked phrase when it names this capability's
-    // probability in everyday words ("percent", "fraction").
-    auto asked_probability_word = [&](std::size_t i) {
-        if (!event_named || i < *begin) return false;
-        for (std::size_t k = *begin; k < i; ++k)
-            if (!is_word(s.tokens[k]) || !is_stop_word(normalize_word(s.tokens[k].lower))) return false;
-        return true;
-    };
-    // "how large a sample": the size asked, not the large-sample methods.
-    const bool size_asked = s.reading.target == s.procedure.primary && asks_main_size(s);
-    auto after_how = [&](std::size_t i) { return size_asked && i > 0 && s.tokens[i - 1].lower == "how"; };
-    auto is_number = [&](std::size_t k) { return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number; };
-    auto is_comma = [&](std::size_t k) { return k < s.n && s.tokens[k].text == ","; };
-    for (std::size_t i = start; i < end && i < s.n; ++i) {
-        const QuestionToken& t = s.tokens[i];
-        if (t.kind == QuestionTokenKind::Symbol) {
-            // "4, 5 / 3, 2": a slash between lists of numbers separates rows.
-            if (t.text == "/" && i >= 2 && is_number(i - 1) && is_comma(i - 2) && is_number(i + 1) && is_comma(i + 2))
-                continue;
-            if (marks_a_value(s.tokens, i, start, end, mentioned)) continue;
-            if (t.text == "/" && i > 0 && slash_abbreviation_at(s.tokens, i - 1, i, s.tokens[i - 1].lower)) continue;
-            if (unit_slash_at(s.tokens, i) || division_by_count_said(s.procedure, s.tokens, i)) continue;
-            if (slash_between_placed_runs(s, i)) continue;
-            if (separates_labelled_values(s, i)) continue;
-            // The bars of a table read as the user's values part its columns;
-            // the slash of a chance read as a fraction ("p = 1/6") writes that value.
-            if ((t.text == "|" || t.text == "/") && s.used[i]) continue;
-            if (star_of_critical_value(s, i)) continue;
-            // "a 3 × 4 table": the mark between a table's read rows and columns.
-            if (t.text == "*" && gives_critical_value(s.procedure) && is_number(i - 1) && is_number(i + 1) &&
-                s.used[i - 1] && s.used[i + 1])
-                continue;
-            if (writes_a_unit(s.tokens, i) || inside_a_written_formula(s.tokens, i)) continue;
-            // "the 1.5*IQR rule", "1.5 × IQR": a multiple of a quantity this capability names.
-            if (t.text == "*" && is_number(i - 1) && i + 1 < s.n && is_word(s.tokens[i + 1]) &&
-                mentioned(normalize_word(s.tokens[i + 1].lower)))
-                continue;
-            // An operator the capability's own method or results write ("CV =
-            // s / mean", "s / sqrt(n)") is its own notation.
-            if ((t.text == "/" || t.text == "+" || t.text == "*" || t.text == "|") &&
-                s.procedure.method.find(t.text) == std::string::npos &&
-                std::none_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [&](const ProcedureOutput& o) {
-                    return o.meaning.find(t.text) != std::string::npos;
-                })) {
-                s.doubt(fill(tmpl, t.text));
-                return;
-            }
-            continue;
-        }
-        // "the 6th": an ordinal's ending belongs to its number.
-        if (!is_word(t) || is_ordinal_suffix(s.tokens, i)) continue;
-        // The name and the flag of a function the question calls ("NORM.DIST(68, 75, 6, TRUE)").
-        if (within_calculator_call(s.tokens, i)) continue;
-        // "exactly five heads": a count written as a word that went to an input is a value.
-        if (s.spelled[i] && s.used[i]) continue;
-        // "five percent": a number said in words before "percent" is a value, read as its digits.
-        if (number_word_value(t.lower) && i + 1 < s.n && word_at(s, i + 1, "percent")) continue;
-        // "more than half": a share written as a word that went to an input is a value too.
-        if (s.used[i] && (t.lower == "half" || t.lower == "third" || t.lower == "quarter")) continue;
-        // "at most twice": a count of times said in one word that went to an input.
-        if (s.used[i] && times_word_value(t.lower)) continue;
-        // "roll it 4 times": the number before "times" went to an input as a count of trials.
-        if (t.lower == "times" && i > 0 && s.used[i - 1] && is_number(i - 1) && !is_number(i + 1)) continue;
-        // "X-bar and s charts, not range based": the user turns away from what these words name.
-        if (excluded_by_contrast(s.tokens, i)) continue;
-        // The verb that opens the request ("Estimate the regression line.") asks
-        // for nothing; "use it to estimate the price" still asks for an estimate.
-        if (i == start && (i == 0 || sentence_end(s.tokens[i - 1])) &&
-            (is_question_verb(t.lower) || is_request_verb(t.lower)))
-            continue;
-        // "Set up X-bar and R charts": the phrasal verb opens the request as "work out" does.
-        if (i == start && (i == 0 || sentence_end(s.tokens[i - 1])) && t.lower == "set" && i + 1 < s.n &&
-            is_word(s.tokens[i + 1]) && s.tokens[i + 1].lower == "up")
-            continue;
-        const bool acronym = is_acronym(t, false);
-        const std::vector<std::string> parts = split_at(t.lower, '-');
-        if (phrasal_noun(t.lower)) continue;
-        for (std::size_t pi = 0; pi < parts.size(); ++pi) {
-            const std::string& p = parts[pi];
-            if (char_count(p) < 2) continue;
-            const std::string before_p =
-                pi > 0 ? parts[pi - 1] : (i > 0 && is_word(s.tokens[i - 1]) ? s.tokens[i - 1].lower : std::string());
-            if (everyday_compound(before_p, p)) continue;
-            if (counted_before_rate(s, i, pi + 1 < parts.size() ? std::string_view(parts[pi + 1]) : std::string_view()))
-                continue;
-            if (acronym || is_arithmetic_word(p)) {
-                if (unit_of_standardized_effect(s, i) || half_of_standardized_effect(s, i)) continue;
-                // "R_sys for series: R1 = 0.85, R2 = 0.78": a symbol whose value
-                // went to an input names that input, here as before the request.
-                if (acronym && s.used[i] && i + 1 < s.n && s.tokens[i + 1].text == "=") continue;
-                if (numbers_an_exercise(s.tokens, i)) continue;
-                // "the mean IQ", "the mean API latency", "IQ scores": a capital
-                // word right after this capability's result, or before a
-                // plural noun, names the user's subject.
-                if (acronym && (subject_acronym(s, i) || qualifies_counted_things(s, i))) continue;
-                // "R1 = 0.85": a symbol whose value went to an input names that input.
-                if (acronym && i + 2 < s.n && s.tokens[i + 1].text == "=" && number_went_to_input(s, i + 2)) continue;
-                if (acronym &&
-                    !std::binary_search(s.index.naming_words.begin(), s.index.naming_words.end(), normalize_word(p)) &&
-                    ((i > 0 && is_word(s.tokens[i - 1]) &&
-                      names_own_result(s.procedure, normalize_word(s.tokens[i - 1].lower))) ||
-                     (i + 1 < s.n && is_word(s.tokens[i + 1]) && plural_noun(s.tokens[i + 1]))))
-                    continue;
-                // "my times" are measurements; "17 times 23" is arithmetic.
-                if (p == "times" && !(i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number)) continue;
-                // "10 percent" is how the number is written.
-                if ((p == "percent" || p == "percentage") && i > 0 &&
-                    (is_number(i - 1) || number_word_value(s.tokens[i - 1].lower)))
-                    continue;
-                // "the correlation between practice hours and free-throw percentage": a
-                // variable of the paired data read, named by what it measures.
-                if ((p == "percent" || p == "percentage") && names_a_paired_variable(s, i)) continue;
-                // "What percent of scores ...": the everyday name of the asked probability.
-                if (asked_probability_word(i)) continue;
-                // A difference is written with "minus" ("A minus B").
-                if (p == "minus" && mentioned("difference")) continue;
-                if (plus_joins_own_result(s, i) || item_of_asked_reliability(s, i)) continue;
-                // "divide by N": the operation the capability's method says in words ("divided by n").
-                if (!acronym && method_says_operation(s.procedure, p)) continue;
-                if (!mentioned(p) && !names_own_result(s.procedure, normalize_word(p)) &&
-                    !averaged_after_own_mean_name(s.procedure, lower_words, i) &&
-                    !(acronym && labels.contains(normalize_word(p))) &&
-                    !(acronym && setting_acronym(s, normalize_word(p))) &&
-                    !(acronym && acronym_of_own_words(s, i, p)) && !difference_of_compared_groups(s.procedure, p) &&
-                    !everyday_use_of_a_naming_word(s, i, p)) {
-                    s.doubt(fill(tmpl, p));
-                    return;
-                }
-            } else if (s.rare(p) && !mentioned(p) && names_capability_as_said(s, normalize_word(p)) &&
-                       !labels.contains(normalize_word(p)) && !event_subject(i) && !after_how(i) &&
-                       !data_noun(normalize_word(p)) && !counted.contains(normalize_word(p)) &&
-                       !negates_own_event(s.procedure, s.tokens, i) && !without_names_placed_group(s, i) &&
-                       !sets_aside_an_assumption(s, i, i + 2, p) &&
-                       !difference_of_compared_groups(s.procedure, p) && !median_of_rank_test(s.procedure, p) &&
-                       !rate_of_a_proportion(s, p) && !process_of_a_chart(s.procedure, p) &&
-                       !item_of_asked_reliability(s, i) &&
-                       !significance_of_a_test(s.procedure, p) && !names_a_placed_value(s, i) &&
-                       !(alpha_level_at(s, i) && reports_p_value(s.procedure)) && !measured_in_a_unit(s, i) &&
-                       !either_way_or_a_variable_of_a_law(s, i) && !numbered_like_another(s, i) &&
-                       !side_of_a_placed_alternative(s, p) && !sign_of_a_placed_alternative(s, i) &&
-                       !everyday_use_of_a_naming_word(s, i, p) &&
-                       !(p == "range" && asks_range_at_confidence(s)) &&
-                       !(parts.size() == 1 && counts_plural_things(s, i)) &&
-                       !averaged_after_own_mean_name(s.procedure, lower_words, i) &&
-                       !(i > 0 && is_word(s.tokens[i - 1]) &&
-                         coefficient_of_named_measure(s.procedure, p, s.tokens[i - 1].lower))) {
-                s.doubt(fill(tmpl, p));
-                return;
-            }
-        }
-    }
+    UnmentionedCheck u{s, doc, value_labels(s), counted_words(s)};
+    if (u.doubt_capital_words()) return;
+    if (u.doubt_authors_tests()) return;
+    u.find_asked_span();
+    if (u.doubt_asked_words()) return;
 }
 
 // Whether the sibling's name differs by a condition on one of its required
