@@ -336,6 +336,7 @@ int run(int argc, char** argv) {
     data.append("distribution", need_text(top, "distribution", top_path));
     data.append("version", need_text(top, "version", top_path));
     data.append("terms", need(top, "terms", qv::json::Kind::Object, top_path));
+    data.append("notation", need(top, "notation", qv::json::Kind::Object, top_path));
     data.append("forms", std::move(forms));
     data.append("skipped", need(top, "skipped", qv::json::Kind::Array, top_path));
 

@@ -138,7 +138,7 @@ std::optional<Statement> statement_at(Tokens t, std::size_t i) {
 
 // The tail a capability's name gives ("Normal probability above a value",
 // "Poisson probability: at least k events").
-Tail tail_of(const Procedure& p) {
+Tail tail_of(const WrittenNotation& notation, const Procedure& p) {
     const std::string name = lower_text(p.name);
     auto has = [&](std::string_view w) { return name.find(w) != std::string::npos; };
     if (has("above")) return Tail::Above;
@@ -147,8 +147,9 @@ Tail tail_of(const Procedure& p) {
     if (has("at least")) return Tail::AtLeast;
     if (has("at most")) return Tail::AtMost;
     if (has("exactly")) return Tail::Exactly;
-    // The hypergeometric probability is that of exactly k successes drawn.
-    if (has("hypergeometric")) return Tail::Exactly;
+    // A family whose probability is always of one value (k successes drawn).
+    for (const NotationFamily& f : notation.families)
+        if (f.unnamed_tail_exactly && has(f.name)) return Tail::Exactly;
     return Tail::None;
 }
 
@@ -189,7 +190,7 @@ struct StatementReading {
 };
 
 // Read as a function of its own so that the asked result can ask again.
-void read_statement(const Procedure& p, Tokens tokens, StatementReading& out) {
+void read_statement(const WrittenNotation& notation, const Procedure& p, Tokens tokens, StatementReading& out) {
     PlacedInputs& placed = out.placed;
     std::unordered_map<std::string, json::Value>& written = out.written;
     std::vector<std::string>& doubts = out.doubts;
@@ -201,15 +202,19 @@ void read_statement(const Procedure& p, Tokens tokens, StatementReading& out) {
             doubts.push_back("the question gives " + statement_text(tokens, *st) + given + ", which this reader does not read");
             return;
         }
-    const Tail tail = tail_of(p);
+    const Tail tail = tail_of(notation, p);
     // "λ = 6, P(X <= 4) = ?": a question of symbols alone names no family, and
-    // λ is a Poisson mean as often as an exponential rate.
-    if (lower_text(p.name).find("exponential") != std::string::npos &&
+    // a family whose parameter's symbol another family shares needs its name.
+    const std::string own_name = lower_text(p.name);
+    const NotationFamily* unsaid = nullptr;
+    for (const NotationFamily& f : notation.families)
+        if (f.needs_its_name && own_name.find(f.name) != std::string::npos) unsaid = &f;
+    if (unsaid &&
         std::none_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
             return t.kind == QuestionTokenKind::Word && char_count(t.text) >= 2 &&
                    std::any_of(t.text.begin(), t.text.end(), [](char c) { return c >= 'A' && c <= 'z' && std::isalpha(static_cast<unsigned char>(c)); });
         })) {
-        doubts.push_back("the question writes only symbols, which do not say whether the distribution is exponential");
+        doubts.push_back("the question writes only symbols, which do not say whether the distribution is " + unsaid->name);
     }
     // "P(X < 41)?" asks for a probability: a capability that takes one as an
     // input and gives something else (the inverse normal) does not give it.
@@ -297,11 +302,11 @@ void read_statement(const Procedure& p, Tokens tokens, StatementReading& out) {
 
 }  // namespace
 
-void read_probability_statements(const Procedure& p, Tokens tokens, std::vector<bool>& used, PlacedInputs& placed,
+void read_probability_statements(const WrittenNotation& notation, const Procedure& p, Tokens tokens, std::vector<bool>& used, PlacedInputs& placed,
                                  std::unordered_map<std::string, json::Value>& written,
                                  std::vector<std::string>& doubts, WordSet& said) {
     StatementReading r;
-    read_statement(p, tokens, r);
+    read_statement(notation, p, tokens, r);
     for (std::size_t i = r.from; i < r.to; ++i) used[i] = true;
     for (auto& [symbol, value] : r.placed) {
         if (placed.contains(symbol)) doubts.push_back(symbol + " is given twice");
@@ -422,9 +427,30 @@ bool short_family_name_said(Tokens tokens, std::size_t i) {
            std::find(std::begin(kLeads), std::end(kLeads), w) != std::end(kLeads);
 }
 
+bool names_short(const NotationFamily& f, std::string_view w) {
+    return std::find(f.short_names.begin(), f.short_names.end(), w) != f.short_names.end();
+}
+
+// The family written at a word, by its name or a short name; null when none.
+const NotationFamily* family_written_as(const WrittenNotation& notation, std::string_view w) {
+    for (const NotationFamily& f : notation.families)
+        if (!f.parameters.empty() && (w == f.name || names_short(f, w))) return &f;
+    return nullptr;
+}
+
+// Whether written parameters fit their kinds: a count is whole and not
+// negative, a chance lies in [0, 1].
+bool parameters_fit(const NotationFamily& f, const std::vector<double>& v) {
+    for (std::size_t k = 0; k < f.parameter_kinds.size() && k < v.size(); ++k) {
+        const bool fits = f.parameter_kinds[k] == "count" ? whole(v[k]) && v[k] >= 0 : v[k] >= 0 && v[k] <= 1;
+        if (!fits) return false;
+    }
+    return true;
+}
+
 // The family a question writes as "X ~ Exp(...)", "Bin(...)", "N(...)" or
 // "Poisson(...)", with or without numbers inside; empty when none.
-std::string written_family(Tokens tokens) {
+std::string written_family(const WrittenNotation& notation, Tokens tokens) {
     for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
         if (tokens[i].kind != QuestionTokenKind::Word || tokens[i + 1].space_before) continue;
         if (tokens[i + 1].text != "(" && !(tokens[i + 1].kind == QuestionTokenKind::List && tokens[i + 1].text.starts_with("(")))
@@ -432,25 +458,22 @@ std::string written_family(Tokens tokens) {
         if (writes_normal_letter(tokens, i)) return "normal";
         const std::string& w = tokens[i].lower;
         const bool short_name_led = short_family_name_said(tokens, i);
-        if (w == "binomial" || (short_name_led && (w == "bin" || w == "b"))) return "binomial";
-        if (w == "poisson" || (short_name_led && (w == "pois" || w == "po"))) return "poisson";
-        if (w == "exponential" || (short_name_led && w == "exp")) return "exponential";
+        for (const NotationFamily& f : notation.families)
+            if (!f.parameters.empty() && (w == f.name || (short_name_led && names_short(f, w)))) return f.name;
     }
     return {};
 }
 
 }  // namespace
 
-void read_distribution_parameters(const Procedure& p, Tokens tokens, std::vector<bool>& used, PlacedInputs& placed,
+void read_distribution_parameters(const WrittenNotation& notation, const Procedure& p, Tokens tokens, std::vector<bool>& used, PlacedInputs& placed,
                                   std::unordered_map<std::string, json::Value>& written,
                                   std::vector<std::string>& doubts, WordSet& said) {
     // "T ~ Exp(λ = 0.5)": the written family rules out a capability of another one.
-    if (const std::string family = written_family(tokens); !family.empty()) {
+    if (const std::string family = written_family(notation, tokens); !family.empty()) {
         const std::string own = lower_text(p.name);
-        static constexpr std::string_view kFamilies[] = {"binomial", "poisson", "exponential", "normal",
-                                                         "geometric", "hypergeometric", "weibull"};
-        const bool of_a_family = std::any_of(std::begin(kFamilies), std::end(kFamilies),
-                                             [&](std::string_view f) { return own.find(f) != std::string::npos; });
+        const bool of_a_family = std::any_of(notation.families.begin(), notation.families.end(),
+                                             [&](const NotationFamily& f) { return own.find(f.name) != std::string::npos; });
         if (of_a_family && own.find(family) == std::string::npos) {
             doubts.push_back("the question writes a " + family + " distribution, which this capability does not use");
             return;
@@ -469,27 +492,25 @@ void read_distribution_parameters(const Procedure& p, Tokens tokens, std::vector
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].kind != QuestionTokenKind::Word) continue;
         const std::string& w = tokens[i].lower;
-        const bool binomial = w == "bin" || w == "binomial" || w == "b";
-        const bool poisson = w == "poisson" || w == "pois" || w == "po";
-        const bool exponential = w == "exp" || w == "exponential";
-        if (!binomial && !poisson && !exponential) continue;
+        const NotationFamily* fam = family_written_as(notation, w);
+        if (!fam) continue;
         // "X ~ Bin(...)": a short name only after "~" or "follows", the family's full name anywhere.
         const bool short_name_led = short_family_name_said(tokens, i);
-        if (!short_name_led && (w == "b" || w == "po" || w == "pois" || w == "bin" || w == "exp")) continue;
+        if (!short_name_led && names_short(*fam, w)) continue;
         std::vector<double> v;
         std::vector<std::string> texts;
         std::size_t end = 0;
         if (!parameters_after(tokens, i, v, texts, end)) continue;
         std::vector<std::pair<std::string, std::size_t>> to;  // input symbol, parameter
-        if (binomial && name.find("binomial") != std::string::npos && v.size() == 2) to = {{"n", 0}, {"p", 1}};
-        else if (poisson && name.find("poisson") != std::string::npos && v.size() == 1) to = {{"lam", 0}};
-        else if (exponential && name.find("exponential") != std::string::npos && v.size() == 1) to = {{"rate", 0}};
-        else continue;
+        if (name.find(fam->name) == std::string::npos || v.size() != fam->parameters.size()) continue;
+        for (std::size_t k = 0; k < v.size(); ++k) to.emplace_back(fam->parameters[k], k);
         for (auto& [symbol, k] : to)
             if (!input_named(p, symbol)) return;
-        if (binomial && !(whole(v[0]) && v[0] >= 0 && v[1] >= 0 && v[1] <= 1)) {
-            doubts.push_back("the binomial parameters " + tokens[i].text + "(" + texts[0] + ", " + texts[1] +
-                             ") are not a number of trials and a probability");
+        if (!parameters_fit(*fam, v)) {
+            std::string written_list;
+            for (const std::string& t : texts) written_list += (written_list.empty() ? "" : ", ") + t;
+            doubts.push_back("the " + fam->name + " parameters " + tokens[i].text + "(" + written_list + ") are not " +
+                             fam->parameters_meaning);
             return;
         }
         for (auto& [symbol, k] : to) {
@@ -500,7 +521,7 @@ void read_distribution_parameters(const Procedure& p, Tokens tokens, std::vector
             written.insert_or_assign(symbol, text_value(texts[k], v[k]));
         }
         for (std::size_t k = i; k < end; ++k) used[k] = true;
-        said.insert(normalize_word(binomial ? "binomial" : poisson ? "poisson" : "exponential"));
+        said.insert(normalize_word(fam->name));
         return;
     }
 }
@@ -510,37 +531,10 @@ namespace {
 // A calculator's or a spreadsheet's function ("binomcdf(20, 0.15, 4)",
 // "NORM.DIST(68, 75, 6, TRUE)", "1 - POISSON.DIST(5, 6, TRUE)"): the family,
 // the probability it gives and its arguments in the function's own order.
-enum class CallKind { Exactly, AtMost, Below, Between, Inverse, Cumulative };
 
-struct CallForm {
-    std::string_view name;
-    std::string_view family;
-    CallKind kind;
-    std::array<std::string_view, 5> roles;  // "" past the last; "cum" a TRUE or FALSE flag
-};
-
-constexpr CallForm kCallForms[] = {
-    {"binompdf", "binomial", CallKind::Exactly, {"n", "p", "k"}},
-    {"binomcdf", "binomial", CallKind::AtMost, {"n", "p", "k"}},
-    {"poissonpdf", "poisson", CallKind::Exactly, {"lam", "k"}},
-    {"poissoncdf", "poisson", CallKind::AtMost, {"lam", "k"}},
-    {"geometpdf", "geometric", CallKind::Exactly, {"p", "k"}},
-    {"normalcdf", "normal", CallKind::Between, {"a", "b", "mu", "sigma"}},
-    {"invnorm", "normal", CallKind::Inverse, {"p", "mu", "sigma"}},
-    {"norm.inv", "normal", CallKind::Inverse, {"p", "mu", "sigma"}},
-    {"norminv", "normal", CallKind::Inverse, {"p", "mu", "sigma"}},
-    {"norm.dist", "normal", CallKind::Cumulative, {"x", "mu", "sigma", "cum"}},
-    {"normdist", "normal", CallKind::Cumulative, {"x", "mu", "sigma", "cum"}},
-    {"binom.dist", "binomial", CallKind::Cumulative, {"k", "n", "p", "cum"}},
-    {"binomdist", "binomial", CallKind::Cumulative, {"k", "n", "p", "cum"}},
-    {"poisson.dist", "poisson", CallKind::Cumulative, {"k", "lam", "cum"}},
-    {"expon.dist", "exponential", CallKind::Cumulative, {"x", "rate", "cum"}},
-    {"expondist", "exponential", CallKind::Cumulative, {"x", "rate", "cum"}},
-    {"hypgeom.dist", "hypergeometric", CallKind::Cumulative, {"k", "n", "K", "N", "cum"}},
-};
 
 struct Call {
-    const CallForm* form = nullptr;
+    const CalculatorCall* form = nullptr;
     std::string written;  // the function's name as written
     std::vector<double> args;
     std::vector<std::string> texts;
@@ -556,7 +550,7 @@ bool minus_at(Tokens t, std::size_t i) {
 
 // The call whose name starts at i, its arguments read; nothing when the
 // words there are no known function or its arguments are not all numbers.
-std::optional<Call> call_at(Tokens t, std::size_t i) {
+std::optional<Call> call_at(const WrittenNotation& notation, Tokens t, std::size_t i) {
     if (t[i].kind != QuestionTokenKind::Word || (i > 0 && !t[i].space_before && t[i - 1].text == ".")) return std::nullopt;
     // "NORM.DIST": words joined by points, with no space between.
     std::string name = t[i].lower;
@@ -566,12 +560,9 @@ std::optional<Call> call_at(Tokens t, std::size_t i) {
         name += "." + t[j + 1].lower;
         j += 2;
     }
-    const CallForm* form = nullptr;
-    for (const CallForm& f : kCallForms)
-        if (f.name == name) form = &f;
+    const CalculatorCall* form = notation.call(name);
     if (!form || j >= t.size() || t[j].space_before) return std::nullopt;
-    std::size_t roles = 0;
-    while (roles < form->roles.size() && !form->roles[roles].empty()) ++roles;
+    const std::size_t roles = form->arguments.size();
     Call c;
     c.form = form;
     c.from = i;
@@ -595,7 +586,7 @@ std::optional<Call> call_at(Tokens t, std::size_t i) {
                 c.args.push_back(t[k].value);
                 c.texts.push_back(t[k].text);
             } else if (t[k].kind == QuestionTokenKind::Word && (t[k].lower == "true" || t[k].lower == "false") &&
-                       c.args.size() + 1 == roles && form->roles[roles - 1] == "cum") {
+                       c.args.size() + 1 == roles && form->arguments[roles - 1] == "cum") {
                 flag = true;
                 flag_true = t[k].lower == "true";
             } else {
@@ -610,69 +601,70 @@ std::optional<Call> call_at(Tokens t, std::size_t i) {
         c.to = k + 1;
     }
     // A flag written as 1 or 0 is the same flag.
-    if (!flag && form->roles[roles - 1] == "cum" && c.args.size() == roles &&
+    if (!flag && form->arguments[roles - 1] == "cum" && c.args.size() == roles &&
         (c.args.back() == 0 || c.args.back() == 1)) {
         flag = true;
         flag_true = c.args.back() == 1;
         c.args.pop_back();
         c.texts.pop_back();
     }
-    const std::size_t wanted = form->roles[roles - 1] == "cum" ? roles - 1 : roles;
-    if (c.args.size() != wanted || (form->roles[roles - 1] == "cum" && !flag)) return std::nullopt;
+    const std::size_t wanted = form->arguments[roles - 1] == "cum" ? roles - 1 : roles;
+    if (c.args.size() != wanted || (form->arguments[roles - 1] == "cum" && !flag)) return std::nullopt;
     c.complement = i >= 2 && minus_at(t, i - 1) && number_at(t, i - 2) && t[i - 2].value == 1;
     if (c.complement) c.from = i - 2;
-    CallKind kind = form->kind;
-    if (kind == CallKind::Cumulative) {
-        const bool discrete = form->family == "binomial" || form->family == "poisson" || form->family == "hypergeometric";
-        kind = !flag_true ? (discrete ? CallKind::Exactly : CallKind::Cumulative) : discrete ? CallKind::AtMost : CallKind::Below;
+    CallGives kind = form->gives;
+    if (kind == CallGives::Cumulative) {
+        const bool discrete = notation.family(form->family)->discrete;
+        kind = !flag_true ? (discrete ? CallGives::Exactly : CallGives::Cumulative) : discrete ? CallGives::AtMost : CallGives::Below;
     }
     switch (kind) {
-        case CallKind::Exactly: c.tail = c.complement ? Tail::None : Tail::Exactly; break;
-        case CallKind::AtMost: c.tail = c.complement ? Tail::AtLeast : Tail::AtMost; break;
-        case CallKind::Below: c.tail = c.complement ? Tail::Above : Tail::Below; break;
-        case CallKind::Between: c.tail = c.complement ? Tail::None : Tail::Between; break;
-        case CallKind::Inverse: c.inverse = !c.complement; break;
-        case CallKind::Cumulative: break;  // a density, which no capability gives
+        case CallGives::Exactly: c.tail = c.complement ? Tail::None : Tail::Exactly; break;
+        case CallGives::AtMost: c.tail = c.complement ? Tail::AtLeast : Tail::AtMost; break;
+        case CallGives::Below: c.tail = c.complement ? Tail::Above : Tail::Below; break;
+        case CallGives::Between: c.tail = c.complement ? Tail::None : Tail::Between; break;
+        case CallGives::Inverse: c.inverse = !c.complement; break;
+        case CallGives::Cumulative: break;  // a density, which no capability gives
     }
     return c;
 }
 
-std::optional<Call> first_call(Tokens t) {
+std::optional<Call> first_call(const WrittenNotation& notation, Tokens t) {
     for (std::size_t i = 0; i < t.size(); ++i)
-        if (auto c = call_at(t, i)) return c;
+        if (auto c = call_at(notation, t, i)) return c;
     return std::nullopt;
 }
 
 // Whether the capability is the one the call computes.
-bool computes_call(const Procedure& p, const Call& c) {
+bool computes_call(const WrittenNotation& notation, const Procedure& p, const Call& c) {
     const std::string name = lower_text(p.name);
-    const std::string family(c.form->family);
-    if (name.find(family) == std::string::npos) return false;
-    if (family == "binomial" && name.find("negative") != std::string::npos) return false;
-    if (family == "geometric" && name.find("hypergeometric") != std::string::npos) return false;
+    const NotationFamily& family = *notation.family(c.form->family);
+    if (name.find(family.name) == std::string::npos) return false;
+    for (const std::string& other : family.not_with)
+        if (name.find(other) != std::string::npos) return false;
     if (c.inverse) return name.find("inverse") != std::string::npos;
     if (c.tail == Tail::None) return false;
-    // The geometric probability is that of the first success on trial k.
-    const Tail own = family == "geometric" && tail_of(p) == Tail::None ? Tail::Exactly : tail_of(p);
+    // A family whose calls give one value's probability (the first success on trial k).
+    const Tail named = tail_of(notation, p);
+    const Tail own = family.calls_give_exactly && named == Tail::None ? Tail::Exactly : named;
     if (own != c.tail || name.find("inverse") != std::string::npos) return false;
-    for (std::string_view role : c.form->roles)
-        if (!role.empty() && role != "cum" && !input_named(p, role)) return false;
+    for (const std::string& role : c.form->arguments)
+        if (role != "cum" && !input_named(p, role)) return false;
     return true;
 }
 
 }  // namespace
 
-void read_calculator_call(const Procedure& p, Tokens tokens, std::vector<bool>& used, PlacedInputs& placed,
+void read_calculator_call(const WrittenNotation& notation, const Procedure& p, Tokens tokens, std::vector<bool>& used, PlacedInputs& placed,
                           std::unordered_map<std::string, json::Value>& written, std::vector<std::string>& doubts,
                           WordSet& said) {
-    const std::optional<Call> c = first_call(tokens);
+    const std::optional<Call> c = first_call(notation, tokens);
     if (!c) return;
-    if (!computes_call(p, *c)) {
+    if (!computes_call(notation, p, *c)) {
         doubts.push_back("the question asks for " + c->written + "(...), which this capability does not compute");
         return;
     }
     for (std::size_t r = 0; r < c->args.size(); ++r) {
-        const std::string symbol(c->form->roles[r]);
+        const std::string symbol(c->form->arguments[r]);
         const ProcedureInput* in = input_named(p, symbol);
         double v = c->args[r];
         // "1 - binomcdf(40, 0.3, 15)" is the chance of 16 or more.
@@ -709,14 +701,14 @@ void read_calculator_call(const Procedure& p, Tokens tokens, std::vector<bool>& 
     for (const std::string& w : phrase_words(lower_text(p.name))) said.insert(normalize_word(w));
 }
 
-bool calls_own_function(const Procedure& p, Tokens tokens) {
-    const std::optional<Call> c = first_call(tokens);
-    return c && computes_call(p, *c);
+bool calls_own_function(const WrittenNotation& notation, const Procedure& p, Tokens tokens) {
+    const std::optional<Call> c = first_call(notation, tokens);
+    return c && computes_call(notation, p, *c);
 }
 
-bool within_calculator_call(Tokens tokens, std::size_t i) {
+bool within_calculator_call(const WrittenNotation& notation, Tokens tokens, std::size_t i) {
     for (std::size_t k = 0; k < tokens.size(); ++k)
-        if (auto c = call_at(tokens, k)) {
+        if (auto c = call_at(notation, tokens, k)) {
             if (i >= c->from && i < c->to) return true;
             k = c->to - 1;
         }
@@ -770,9 +762,9 @@ bool writes_model_formula(Tokens tokens, std::size_t i) {
     return op == "~" ? terms >= 2 : coefficients && terms >= 3;
 }
 
-bool states_own_probability(const Procedure& p, Tokens tokens) {
+bool states_own_probability(const WrittenNotation& notation, const Procedure& p, Tokens tokens) {
     StatementReading r;
-    read_statement(p, tokens, r);
+    read_statement(notation, p, tokens, r);
     return r.read && r.doubts.empty() && p.primary == "probability";
 }
 

@@ -19,13 +19,13 @@ namespace qv {
 // bound input (x, k, or a and b), marks its tokens used, and doubts a
 // statement whose tail is not the one the capability gives. The words the
 // statement says as the capability's name does go into `said`.
-void read_probability_statements(const Procedure& p, Tokens tokens, std::vector<bool>& used, PlacedInputs& placed,
+void read_probability_statements(const WrittenNotation& notation, const Procedure& p, Tokens tokens, std::vector<bool>& used, PlacedInputs& placed,
                                  std::unordered_map<std::string, json::Value>& written,
                                  std::vector<std::string>& doubts, WordSet& said);
 
 // "X ~ Bin(15, 0.2)", "Poisson(3)", "Exp(0.5)": a distribution's parameters
 // placed into the inputs of a capability of that family.
-void read_distribution_parameters(const Procedure& p, Tokens tokens, std::vector<bool>& used, PlacedInputs& placed,
+void read_distribution_parameters(const WrittenNotation& notation, const Procedure& p, Tokens tokens, std::vector<bool>& used, PlacedInputs& placed,
                                   std::unordered_map<std::string, json::Value>& written,
                                   std::vector<std::string>& doubts, WordSet& said);
 
@@ -33,15 +33,15 @@ void read_distribution_parameters(const Procedure& p, Tokens tokens, std::vector
 // 6, TRUE)": a calculator's or a spreadsheet's function names the probability
 // asked and gives its arguments. Placed into the capability that computes
 // it; any other capability is doubted.
-void read_calculator_call(const Procedure& p, Tokens tokens, std::vector<bool>& used, PlacedInputs& placed,
+void read_calculator_call(const WrittenNotation& notation, const Procedure& p, Tokens tokens, std::vector<bool>& used, PlacedInputs& placed,
                           std::unordered_map<std::string, json::Value>& written, std::vector<std::string>& doubts,
                           WordSet& said);
 
 // Whether the question calls a function that this capability computes.
-bool calls_own_function(const Procedure& p, Tokens tokens);
+bool calls_own_function(const WrittenNotation& notation, const Procedure& p, Tokens tokens);
 
 // Whether the token at i is part of such a call ("TRUE" its flag).
-bool within_calculator_call(Tokens tokens, std::size_t i);
+bool within_calculator_call(const WrittenNotation& notation, Tokens tokens, std::size_t i);
 
 // Whether the token at i writes a normal distribution by its letter: "N("
 // after "~" or around two numbers ("N(170, 8)").
@@ -53,7 +53,7 @@ bool writes_model_formula(Tokens tokens, std::size_t i);
 
 // Whether the question writes one probability statement, of the tail this
 // capability gives: then it asks for the capability's probability.
-bool states_own_probability(const Procedure& p, Tokens tokens);
+bool states_own_probability(const WrittenNotation& notation, const Procedure& p, Tokens tokens);
 
 // Whether the short word `w` ("p", "x") is written as part of a probability
 // statement of the question, not as the asked quantity's name.

@@ -190,6 +190,9 @@ TextResult<Model> load_pack(std::string_view document) {
     pack.distribution = pack_opt_str(doc, "distribution");
     pack.version = pack_opt_str(doc, "version");
     pack.terms = member(doc, "terms");
+    auto notation = notation_from_json(member(doc, "notation"));
+    if (!notation.ok()) return R::fail(notation.take_error());
+    pack.notation = notation.take();
     for (const json::Value& f : member(doc, "forms").items()) pack.forms.push_back(f);
     return model;
 }

@@ -16,6 +16,7 @@
 #include "model/coerced_input.h"
 #include "model/expr_tree.h"
 #include "model/units.h"
+#include "model/written_notation.h"
 
 namespace qv {
 
@@ -147,6 +148,7 @@ struct Pack {
     json::Value terms;               // kept as parsed; null when missing
     KindMap kinds;
     LabelMap labels;
+    WrittenNotation notation;  // how its distributions are written; empty when none
 };
 
 // The inputs of one native call, coerced, by symbol.

@@ -145,5 +145,63 @@ TEST(LoadPack, TestModelLoads) {
     EXPECT_TRUE(find_kind(m.pack, "temperature_difference")->difference);
 }
 
+
+// How a model writes its distributions: read into typed records once, and a
+// malformed record stops the load with a message that names it.
+std::string with_notation(std::string_view notation) {
+    return "{\"kinds\": {}, \"relations\": [], \"notation\": " + std::string(notation) + "}";
+}
+
+TEST(LoadPack, NotationFailureTexts) {
+    struct Case {
+        std::string notation;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"[]", "notation: expected an object"},
+        {R"({"families": [{"short_names": ["b"]}]})", "notation: a family without a name"},
+        {R"({"families": [{"name": "fam", "parameters": ["n", "p"], "parameter_kinds": ["count"]}]})",
+         "notation: fam has 2 parameters but 1 kinds"},
+        {R"({"families": [{"name": "fam", "parameters": ["n"], "parameter_kinds": ["size"]}]})",
+         "notation: fam: no parameter kind 'size'"},
+        {R"({"families": [{"name": "fam"}], "calls": [{"name": "famcdf", "family": "fam", "gives": "above", "arguments": ["k"]}]})",
+         "notation: a call gives 'above', which is no known kind"},
+        {R"({"families": [{"name": "fam"}], "calls": [{"name": "othercdf", "family": "other", "gives": "at most", "arguments": ["k"]}]})",
+         "notation: othercdf names no family of the notation"},
+        {R"({"families": [{"name": "fam"}], "calls": [{"name": "famcdf", "family": "fam", "gives": "at most", "arguments": []}]})",
+         "notation: a call without a name or arguments"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(load_error(with_notation(c.notation)), c.error) << c.notation;
+}
+
+TEST(LoadPack, NotationRecords) {
+    const Model m = load(with_notation(R"({
+        "families": [
+            {"name": "fam", "short_names": ["f", "fm"], "parameters": ["n", "p"], "parameter_kinds": ["count", "chance"],
+             "parameters_meaning": "a count and a chance", "not_with": ["negative"], "discrete": true},
+            {"name": "other", "unnamed_tail_exactly": true, "calls_give_exactly": true, "needs_its_name": true}],
+        "calls": [{"name": "fam.dist", "family": "fam", "gives": "cumulative", "arguments": ["k", "n", "p", "cum"]}]})"));
+    const WrittenNotation& n = m.pack.notation;
+    ASSERT_EQ(n.families.size(), 2u);
+    const NotationFamily* fam = n.family("fam");
+    ASSERT_NE(fam, nullptr);
+    EXPECT_EQ(fam->short_names, (std::vector<std::string>{"f", "fm"}));
+    EXPECT_EQ(fam->parameter_kinds, (std::vector<std::string>{"count", "chance"}));
+    EXPECT_EQ(fam->parameters_meaning, "a count and a chance");
+    EXPECT_TRUE(fam->discrete);
+    EXPECT_FALSE(fam->unnamed_tail_exactly);
+    const NotationFamily* other = n.family("other");
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(other->unnamed_tail_exactly && other->calls_give_exactly && other->needs_its_name);
+    EXPECT_FALSE(other->discrete);
+    const CalculatorCall* call = n.call("fam.dist");
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(call->gives, CallGives::Cumulative);
+    EXPECT_EQ(call->arguments.back(), "cum");
+    EXPECT_EQ(n.call("famcdf"), nullptr);
+    // A model without notation writes no distribution.
+    EXPECT_TRUE(load(with_notation("null")).pack.notation.families.empty());
+}
+
 }  // namespace
 }  // namespace qv

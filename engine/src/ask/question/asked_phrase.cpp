@@ -477,7 +477,7 @@ void read_asked_phrase(ReadState& s) {
     // A question that says the capability's name beside every value it needs
     // ("... Does Bartlett's test say they differ?") asks for its main result.
     // "P(X > 3)" or "binomcdf(20, 0.15, 4)" is what is asked
-    const bool stated = states_own_probability(p, s.tokens) || calls_own_function(p, s.tokens);
+    const bool stated = states_own_probability(s.model.pack.notation, p, s.tokens) || calls_own_function(s.model.pack.notation, p, s.tokens);
     // "..., n2 = 310, H1: p1 > p2": a test's alternative written out asks for the test.
     const bool hypothesis = states_alternative_hypothesis(s.tokens) && has_alternative_input(p);
     if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated && !hypothesis &&

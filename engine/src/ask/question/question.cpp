@@ -597,9 +597,9 @@ void read_notation_levels_and_chances(ReadState& s) {
     read_percent_shares(s);
     read_level_phrases(s, true);
     if (!read_point_probabilities(s))
-        read_probability_statements(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
-    read_distribution_parameters(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
-    read_calculator_call(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
+        read_probability_statements(s.model.pack.notation, s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
+    read_distribution_parameters(s.model.pack.notation, s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
+    read_calculator_call(s.model.pack.notation, s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_trial_statement(s);
     read_throws_and_face_count(s);
     read_claimed_values(s);

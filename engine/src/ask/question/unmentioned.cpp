@@ -65,7 +65,7 @@ struct UnmentionedCheck {
             // "rather than ANOVA", "why ANOVA is unsuitable": a method turned away from.
             if (excluded_by_contrast(s.tokens, i)) continue;
             // "TRUE" in "NORM.DIST(68, 75, 6, TRUE)" is the function's flag.
-            if (within_calculator_call(s.tokens, i)) continue;
+            if (within_calculator_call(s.model.pack.notation, s.tokens, i)) continue;
             const std::string w = normalize_word(t.lower);
             // Only a capital word that names some capability, its inputs or
             // results asks about another one; "IQ", "API" or "CPU" name the user's
@@ -232,7 +232,7 @@ struct UnmentionedCheck {
         // "the 6th": an ordinal's ending belongs to its number.
         if (!is_word(t) || is_ordinal_suffix(s.tokens, i)) return false;
         // The name and the flag of a function the question calls ("NORM.DIST(68, 75, 6, TRUE)").
-        if (within_calculator_call(s.tokens, i)) return false;
+        if (within_calculator_call(s.model.pack.notation, s.tokens, i)) return false;
         // "exactly five heads": a count written as a word that went to an input is a value.
         if (s.spelled[i] && s.used[i]) return false;
         // "five percent": a number said in words before "percent" is a value, read as its digits.
