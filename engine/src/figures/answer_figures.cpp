@@ -2,6 +2,7 @@
 #include "figures/answer_figures.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "figures/charts.h"
@@ -588,7 +589,15 @@ std::string value_panels(const std::vector<std::string>& names, const std::vecto
                 fixed1(bw) + "\" height=\"" + fixed1(bottom - top) + "\"/>";
         body += "<rect class=\"qvp-b\" x=\"" + fixed1(cx - bw / 2) + "\" y=\"" + fixed1(std::min(zero, tip)) +
                 "\" width=\"" + fixed1(bw) + "\" height=\"" + fixed1(std::max(std::fabs(tip - zero), 1.0)) + "\"/>";
-        const std::string end_text = sig4(v < 0 ? -end : end);
+        // A scale end too long for the room left of its track is written
+        // with an exponent ("1e+13"): its round value reads the same.
+        std::string end_text = sig4(v < 0 ? -end : end);
+        const double room = cx - bw / 2 - 4 - px - 2;
+        if (static_cast<double>(end_text.size()) * 7.4 > room) {
+            char buf[32];
+            const auto r = std::to_chars(buf, buf + sizeof buf, v < 0 ? -end : end, std::chars_format::scientific);
+            end_text.assign(buf, r.ptr);
+        }
         body += "<text class=\"qvp-lt\" x=\"" + fixed1(cx - bw / 2 - 4) + "\" y=\"" + fixed1((v < 0 ? bottom : top) + 4) +
                 "\" text-anchor=\"end\">" + xml_escape(end_text) + "</text>";
         body += "<text class=\"qvp-lt\" x=\"" + fixed1(cx - bw / 2 - 4) + "\" y=\"" + fixed1(zero + 4) +
