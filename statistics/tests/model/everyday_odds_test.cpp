@@ -1,5 +1,5 @@
-// The odds that a question's words are of another subject, against the same
-// count taken by tools/eval/ask/blind/word_odds.py.
+// The odds that a question's words are of another subject, against the
+// counts of the development question sets.
 #include <gtest/gtest.h>
 
 #include "stats_model/everyday_odds.h"
