@@ -11,6 +11,7 @@
 // questions in all is left out. A set named *heldout* is refused: the
 // held-out questions judge the reader and are never counted. Anything
 // malformed stops the build with a message naming the file and line.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -84,20 +85,26 @@ std::string literal(std::string_view word) {
 }
 
 std::string table_text(const Tally& tally, std::uint32_t min_questions, std::size_t sets) {
-    std::ostringstream s;
-    s << "// Counted by count_everyday_words from " << sets << " question sets; do not edit.\n"
-      << "// Each word: questions of other subjects, statistics questions that say it.\n"
-      << "constexpr WordCounts kWordCounts[] = {\n";
-    std::size_t kept = 0;
+    std::ostringstream text, counts;
+    std::uint64_t at = 0;
     for (const auto& [word, c] : tally.words) {
         if (c.other + c.statistics < min_questions) continue;
-        s << "    {" << literal(word) << ", " << c.other << ", " << c.statistics << "},\n";
-        ++kept;
+        text << "    " << literal(word + '\0') << "\n";
+        counts << "    {" << at << ", " << c.other << ", " << c.statistics << "},\n";
+        at += word.size() + 1;
     }
-    if (kept == 0) fail("the question sets", "no word is said in " + std::to_string(min_questions) + " questions");
-    s << "};\n"
+    if (at == 0) fail("the question sets", "no word is said in " + std::to_string(min_questions) + " questions");
+    if (at > UINT32_MAX) fail("the question sets", "the words are too many for the table");
+    std::ostringstream s;
+    s << "// Counted by count_everyday_words from " << sets << " question sets; do not edit.\n"
+      << "// The words, each ended by a zero byte; then, for each, where it starts,\n"
+      << "// and the questions of other subjects and statistics questions that say it.\n"
+      << "constexpr char kWordText[] =\n"
+      << text.str() << "    \"\";\n"
+      << "constexpr WordCounts kWordCounts[] = {\n"
+      << counts.str() << "};\n"
       << "constexpr WordCountTable kWordCountTable{" << tally.other_questions << ", " << tally.statistics_questions
-      << ", kWordCounts};\n";
+      << ", kWordText, kWordCounts};\n";
     return s.str();
 }
 

@@ -24,8 +24,8 @@ double everyday_odds(std::string_view question, const WordCountTable& table) {
     double odds = std::log(static_cast<double>(table.other_questions) / table.statistics_questions);
     for (const std::string& w : everyday_words(question)) {
         const auto at = std::lower_bound(table.words.begin(), table.words.end(), w,
-                                         [](const WordCounts& c, const std::string& x) { return std::string_view(c.word) < x; });
-        if (at == table.words.end() || std::string_view(at->word) != w) continue;
+                                         [&](const WordCounts& c, const std::string& x) { return table.word(c) < x; });
+        if (at == table.words.end() || table.word(*at) != w) continue;
         odds += std::log((at->other + kSmoothing) / other_total) - std::log((at->statistics + kSmoothing) / statistics_total);
     }
     return odds;

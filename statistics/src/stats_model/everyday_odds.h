@@ -11,17 +11,22 @@ namespace qv::stats {
 
 // One word of everyday_words and how many questions of each kind said it.
 struct WordCounts {
-    const char* word;  // a pointer, not a view: measuring every word at compile time costs too much
+    std::uint32_t at;  // where the word starts in the table's text, ended by a zero byte
     std::uint32_t other;
     std::uint32_t statistics;
 };
 
 // Counts of questions of each kind, and their words sorted by bytes; written
-// at build time by tools/word_counts from the development question sets.
+// at build time by tools/word_counts from the development question sets. The
+// words are offsets into one text, not pointers, so that the table needs no
+// relocation when the program is loaded.
 struct WordCountTable {
     std::uint32_t other_questions;
     std::uint32_t statistics_questions;
+    const char* text;
     std::span<const WordCounts> words;
+
+    std::string_view word(const WordCounts& c) const { return text + c.at; }
 };
 
 // The natural log of the odds that a question saying these words is of

@@ -18,6 +18,12 @@ struct OddsCase {
     double odds;
 };
 
+struct ExpectedWord {
+    const char* word;
+    std::uint32_t other;
+    std::uint32_t statistics;
+};
+
 // count_everyday_words' table of the questions in word_counts_fixture/ (built
 // with the test), and the counts and odds expected_odds.py finds there.
 #include "word_counts_fixture.inc"
@@ -59,8 +65,8 @@ TEST(EverydayOdds, ReadsBackTheTableAsCounted) {
     ASSERT_EQ(kWordCountTable.words.size(), std::size(kExpectedWords));
     for (std::size_t i = 0; i < std::size(kExpectedWords); ++i) {
         const WordCounts& got = kWordCountTable.words[i];
-        const WordCounts& want = kExpectedWords[i];
-        EXPECT_EQ(std::string(got.word), want.word);
+        const ExpectedWord& want = kExpectedWords[i];
+        EXPECT_EQ(kWordCountTable.word(got), want.word);
         EXPECT_EQ(got.other, want.other) << want.word;
         EXPECT_EQ(got.statistics, want.statistics) << want.word;
     }

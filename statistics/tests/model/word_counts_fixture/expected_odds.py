@@ -62,7 +62,7 @@ def main():
     lines = ["// Written by expected_odds.py; do not edit.",
              "constexpr std::uint32_t kExpectedOther = %d;" % totals[True],
              "constexpr std::uint32_t kExpectedStatistics = %d;" % totals[False],
-             "constexpr WordCounts kExpectedWords[] = {"]
+             "constexpr ExpectedWord kExpectedWords[] = {"]
     lines += ['    {"%s", %d, %d},' % (w, counts[True][w], counts[False][w]) for w in kept]
     lines += ["};", "constexpr OddsCase kExpectedOdds[] = {"]
     lines += ['    {"%s", %.15g},' % (q, odds(q)) for q in QUESTIONS]
