@@ -5087,7 +5087,7 @@ bool still_before_the_event(const Procedure& p, Tokens tokens, std::size_t i) {
     return follow_up && ((i > 0 && tokens[i - 1].lower == "still") || (i + 1 < tokens.size() && tokens[i + 1].lower == "yet"));
 }
 
-json::Value answer_question(const Model& model, std::string_view asked) {
+json::Value answer_question_as_read(const Model& model, std::string_view asked) {
     // 1.-2. Limits and tokens.
     if (char_count(asked) > kMaxQuestionChars)
         return outcome_record(kInvalidInput, "The question is longer than " + std::to_string(kMaxQuestionChars) + " characters.");

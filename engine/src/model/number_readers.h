@@ -73,6 +73,15 @@ std::optional<std::vector<InputValue>> as_list(const InputValue& value);
 // Every cell through number_error; the first message is the result.
 Result<NumberRows> read_number_rows(const std::vector<std::vector<InputValue>>& rows, std::string_view symbol);
 
+// A number written beyond the range of doubles ("1e309", "-2.5e400"): its
+// text as written, for a JSON number or a typed decimal; nothing for any
+// other value (an infinity written as "inf" is not such a number).
+std::optional<std::string> beyond_range_text(const InputValue& value);
+std::optional<std::string> beyond_range_text(const json::Value& value);
+std::optional<std::string> beyond_range_text(std::string_view typed);
+// "{symbol}: {written} is beyond the largest number this program computes with"
+std::string beyond_range_message(std::string_view symbol, std::string_view written);
+
 // The texts that messages show for a value: a text itself (shown) or quoted
 // as Python's repr does (quoted); an integer in decimal; a float by
 // float_repr; a JSON value by value_display.
