@@ -119,9 +119,10 @@ bool glued(std::string_view before, std::string_view after) {
     return lone_sign(before) && !after.empty() && number_end(after, 0) > 0;
 }
 
-// Whether a word may be cut at byte offset `cut`: not inside a number, nor
+// The byte offsets at which a word must not be cut: inside a number, or
 // between a number and the unit written against it.
-bool cuttable(std::string_view word, std::size_t cut) {
+std::vector<bool> uncuttable(std::string_view word) {
+    std::vector<bool> inside(word.size() + 1, false);
     for (std::size_t i = 0; i < word.size();) {
         std::size_t e = number_end(word, i);
         if (e > i) {
@@ -130,23 +131,31 @@ bool cuttable(std::string_view word, std::size_t cut) {
                 if (!unit_char(word, e, n)) break;
                 e += n;
             }
-            if (cut > i && cut < e) return false;
+            for (std::size_t k = i + 1; k < e; ++k) inside[k] = true;
             i = e;
         } else {
             i += char_len(word, i);
         }
     }
-    return true;
+    return inside;
 }
 
 // The byte length of the longest beginning of `word` that fits `room`
 // (at least one character), preferring a cut outside every number.
 std::size_t longest_fit(std::string_view word, float room, const TextWidth& measure) {
     std::size_t best_any = 0, best_clean = 0;
-    for (std::size_t i = char_len(word, 0); i < word.size(); i += char_len(word, i)) {
-        if (measure(word.substr(0, i)) > room) break;
+    const std::vector<bool> inside = uncuttable(word);
+    // Widths add up character by character (the faces are drawn unkerned),
+    // so a long word costs one measure a character.
+    float width = 0.0f;
+    for (std::size_t i = 0; i < word.size();) {
+        const std::size_t n = char_len(word, i);
+        width += measure(word.substr(i, n));
+        if (width > room) break;
+        i += n;
+        if (i == word.size()) break;
         best_any = i;
-        if (cuttable(word, i)) best_clean = i;
+        if (!inside[i]) best_clean = i;
     }
     if (best_clean > 0) return best_clean;
     if (best_any > 0) return best_any;

@@ -66,8 +66,9 @@ std::vector<std::string_view> split_matrix_rows(std::string_view text);
 // a pattern operation fails.
 std::variant<EdgeItems, std::string, WrongForm> read_edge_text(std::string_view text, std::string_view symbol);
 
-// The elements of a JSON array (numbers become Int or Float, strings Text),
-// the keys of a JSON object as texts; nothing for any other value.
+// The elements of a JSON array (numbers become Int or Float, strings Text; a
+// number beyond the doubles stays JSON, as written), the keys of a JSON
+// object as texts; nothing for any other value.
 std::optional<std::vector<InputValue>> as_list(const InputValue& value);
 
 // Every cell through number_error; the first message is the result.
