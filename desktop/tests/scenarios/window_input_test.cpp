@@ -143,12 +143,15 @@ TEST_F(Scenario, EscClosesAboutWhereverTheFocusIs) {
         for (const Place& p : places) {
             SCOPED_TRACE(std::string(theme) + ": " + p.what);
             ASSERT_TRUE(shows_about(s));
+            ASSERT_TRUE(s.settled());
+            const std::uint64_t before = frames(s.last());
             if (p.click) s.xdo(std::string("mousemove ") + p.click + " click 1");
             if (*p.typed) {
                 s.xdo(std::string("type --delay 30 '") + p.typed + "'");
                 ASSERT_TRUE(s.wait_for([&](const Value& v) { return text(v, "ask_text") == p.typed; }));
             }
-            ASSERT_TRUE(s.settled(frames(s.last())));
+            // The click is taken before Esc comes (About itself: nothing to wait for).
+            ASSERT_TRUE(p.click ? s.settled(before) : s.settled());
             if (std::string(p.what) == "the ask box") s.shot("about_over_ask_box");
             s.key("Escape");
             EXPECT_TRUE(s.wait_for([](const Value& v) { return !v.find("about_open")->as_bool(); }, 20.0));
