@@ -15,6 +15,7 @@
 #include "fonts/embedded_fonts.h"
 #include "fonts/font_families.h"
 #include "selftest/selftest.h"
+#include "shell/memory_limits.h"
 #include "shell/png_image.h"
 #include "shell/window.h"
 #include "shell/workers.h"
@@ -225,7 +226,7 @@ int run_app_window(const StartOptions& start) {
         return create_app(ctx, start.open, start.theme, start.ask);
     });
     if (error) {
-        write_line(stderr, "QOVARN could not open its window: " + *error);
+        write_line(stderr, "QOVARN could not open its window: " + *error + memory_limit_note());
         return 1;
     }
     // Workers may still be running: end the process here rather than run

@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "entry.h"
+#include "shell/memory_limits.h"
 #include "shell/window.h"
 #include "utf8_args.h"
 
 int main(int argc, char** argv) {
+    qv::desktop::limit_malloc_arenas();
+    qv::desktop::report_faults_under_memory_limit();
     qv::desktop::startup_mark("main");
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);

@@ -10,11 +10,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -78,7 +81,9 @@ inline const Value* page(const Value& s) {
 // One run of the program on the display.
 class Session {
 public:
-    Session(const VirtualDisplay& display, const std::string& name, std::vector<std::string> args)
+    // `address_space`: a limit on the program's address space in bytes (0: none).
+    Session(const VirtualDisplay& display, const std::string& name, std::vector<std::string> args,
+            std::uint64_t address_space = 0)
         : display_(display.name()), name_(name) {
         // Each run of this program has its own state files, so two runs at
         // once (two build trees, or a rerun beside a run) never read each
@@ -93,6 +98,13 @@ public:
             ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
             ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
             ::unsetenv("QOVARN_SMOKE_FRAMES");
+            if (address_space > 0) {
+                rlimit limit{address_space, address_space};
+                ::setrlimit(RLIMIT_AS, &limit);
+                // The child's standard error is kept for the test to read.
+                const std::string err = dump_ + ".stderr";
+                if (std::FILE* f = std::freopen(err.c_str(), "w", stderr)) (void)f;
+            }
             std::vector<char*> argv;
             std::string program = QV_PROGRAM;
             argv.push_back(program.data());
@@ -101,6 +113,23 @@ public:
             ::execv(program.c_str(), argv.data());
             _exit(127);
         }
+    }
+    // What the program wrote to its standard error (kept only for a run
+    // under an address-space limit).
+    std::string error_output() const { return read_file(dump_ + ".stderr"); }
+    // Waits for the program to end; its exit status as the shell words it
+    // (128 + the signal for a program a signal ended), or -1.
+    int wait_exit(double seconds = 60.0) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return -1;
     }
     ~Session() {
         if (pid_ > 0) {

@@ -180,6 +180,19 @@ void keyboard_shortcuts(App& app, GuiContext& ctx) {
             if (q[i] == 'k' || q[i] == 'K' || q[i] == 0x0B) q.erase(q.Data + i);
         app.focus_search = true;
     }
+    // Esc closes the About window wherever the focus is, except in a search
+    // box that holds text, which Esc empties. No box sees the press that
+    // closed About (Esc in the ask box would undo its editing).
+    const int esc = ImGui::GetKeyIndex(ImGuiKey_Escape);
+    if (app.about_open && pressed_once(esc)) {
+        const ImGuiWindow* panel = ImGui::FindWindowByName("search_panel");
+        const bool in_search = panel != nullptr && ImGui::GetActiveID() != 0 &&
+                               ImGui::GetActiveID() == const_cast<ImGuiWindow*>(panel)->GetID("##search");
+        if (!in_search || trim(app.search_text).empty()) {
+            app.about_open = false;
+            swallow(esc);
+        }
+    }
     bool focused = io.WantTextInput || ImGui::GetActiveID() != 0;
     int enter = enter_index();
     // Repeats of a held Enter are not new presses: one held key, one compute.
@@ -202,6 +215,9 @@ void update(App& app, GuiContext& ctx) {
     app.spots.clear();
     app.focused_input.clear();
     app.answer_in_view = false;
+    app.shortened.clear();
+    static const bool dumping = std::getenv("QOVARN_STATE_DUMP") != nullptr;
+    keep_wrapped_lines(dumping);
     drain_results(app, ctx);
     const Palette& p = palette_for(app.dark);
     keyboard_shortcuts(app, ctx);
@@ -262,8 +278,6 @@ void update(App& app, GuiContext& ctx) {
             if (body) ImGui::PushFont(body);
             app.drawn.push_back("about");
             about_window(p.muted, p.accent, kAboutWidth - 2 * kAboutMargin);
-            // Esc closes the About window like its close control.
-            if (ImGui::IsWindowFocused() && pressed_once(ImGui::GetKeyIndex(ImGuiKey_Escape))) open = false;
             if (body) ImGui::PopFont();
         }
         ImGui::End();
@@ -272,6 +286,8 @@ void update(App& app, GuiContext& ctx) {
     }
     // A Copy button says "Copied" for a moment: frames come until it is over.
     if (take_repaint_request() || ImGui::GetTime() < app.copied_until) ctx.request_repaint();
+    app.wrapped = take_wrapped_lines();
+    app.hover_text = take_shown_hover_text();
 }
 
 std::string state_dump(const App& app) {
@@ -344,6 +360,17 @@ std::string state_dump(const App& app) {
     json::Value drawn = json::Value::array();
     for (const std::string& s : app.drawn) drawn.push_back(s);
     d.append("drawn", std::move(drawn));
+    json::Value wrapped = json::Value::array();
+    for (const std::vector<std::string>& text : app.wrapped) {
+        json::Value lines = json::Value::array();
+        for (const std::string& l : text) lines.push_back(l);
+        wrapped.push_back(std::move(lines));
+    }
+    d.append("wrapped", std::move(wrapped));
+    json::Value shortened = json::Value::array();
+    for (const std::string& s : app.shortened) shortened.push_back(s);
+    d.append("shortened", std::move(shortened));
+    d.append("hover_text", app.hover_text);
     return json::write(d);
 }
 

@@ -124,6 +124,11 @@ public:
     std::vector<std::pair<std::string, std::pair<float, float>>> spots;
     std::string focused_input;
     bool answer_in_view = false;
+    // Likewise: the texts of the last frame drawn over several lines, line
+    // by line, and the names drawn shortened to fit, whole.
+    std::vector<std::vector<std::string>> wrapped;
+    std::vector<std::string> shortened;
+    std::string hover_text;
     // Where the page is scrolled to, in points, and how far it can go.
     float page_scroll = 0.0f, page_scroll_max = 0.0f;
     // The size of the window's drawing area in the last frame, in points.

@@ -7,6 +7,7 @@
 
 #include "app/pages.h"
 #include "data/catalogue.h"
+#include "ui/text_fit.h"
 #include "ui/widgets.h"
 
 namespace qv::desktop {
@@ -60,24 +61,33 @@ struct BrowserClicks {
     bool overview = false;
 };
 
-void topic_caps(const IndexModel& m, const IndexTopic& t, const std::optional<CapRef>& open_cap,
+void topic_caps(App& app, const IndexModel& m, const IndexTopic& t, const std::optional<CapRef>& open_cap,
                 const std::optional<CapRef>& reveal, BrowserClicks& clicks) {
     ImFont* font = font_for(FontFamily::Proportional, 13.5f);
     for (const CapTriple& c : t.caps) {
         bool selected = open_cap && open_cap->first == m.id && open_cap->second == c.key;
         ImGui::PushFont(font);
         ImGui::PushID(c.key.c_str());
-        std::string text = c.title + "##cap";
-        const bool cut = ImGui::CalcTextSize(c.title.c_str()).x > ImGui::GetContentRegionAvail().x;
+        // A title too long for the panel ends in "…" at a word's end, and
+        // reads whole on hover.
+        const float room = ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ItemSpacing.x;
+        const std::string shown = fit_with_ellipsis(c.title, room, [](std::string_view t) {
+            return ImGui::CalcTextSize(t.data(), t.data() + t.size()).x;
+        });
+        note_text(shown);
+        std::string text = shown + "##cap";
         if (ImGui::Selectable(text.c_str(), selected)) clicks.open = CapRef{m.id, c.key};
-        if (cut) hover_text(c.title);  // a title cut at the panel's edge reads whole on hover
+        if (shown != c.title) {
+            hover_text(c.title);
+            app.shortened.push_back(c.title);
+        }
         if (selected && reveal) ImGui::SetScrollHereY(0.5f);
         ImGui::PopID();
         ImGui::PopFont();
     }
 }
 
-void topic_list(const IndexModel& m, const std::optional<CapRef>& open_cap, const std::optional<CapRef>& reveal,
+void topic_list(App& app, const IndexModel& m, const std::optional<CapRef>& open_cap, const std::optional<CapRef>& reveal,
                 const Palette& p, BrowserClicks& clicks) {
     std::size_t n = 0;
     for (const IndexTopic& t : m.topics) n += t.caps.size();
@@ -103,7 +113,7 @@ void topic_list(const IndexModel& m, const std::optional<CapRef>& open_cap, cons
             const float indent = ImGui::GetTreeNodeToLabelSpacing();
             ImGui::PopFont();
             ImGui::Indent(indent);
-            topic_caps(m, t, open_cap, reveal, clicks);
+            topic_caps(app, m, t, open_cap, reveal, clicks);
             ImGui::Unindent(indent);
         }
     }
@@ -121,7 +131,7 @@ void model_browser(App& app, GuiContext& ctx, const Palette& p) {
         if (std::find(fields.begin(), fields.end(), m.field) == fields.end()) fields.push_back(m.field);
     for (const std::string& field : fields)
         for (const IndexModel& m : catalogue)
-            if (m.field == field && m.id == kModelId) topic_list(m, open_cap, reveal, p, clicks);
+            if (m.field == field && m.id == kModelId) topic_list(app, m, open_cap, reveal, p, clicks);
     if (clicks.open) {
         open_capability(app, ctx, clicks.open->first, clicks.open->second, true);
         app.last_opened.reset();
@@ -172,13 +182,20 @@ void search_panel(App& app, GuiContext& ctx, const Palette& p) {
         if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_UpArrow)) && app.search_selected > 0)
             --app.search_selected;
         if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false)) {
+            // The box lets go of its own copy of the text, and takes the
+            // cursor back in the next frame: the next query goes there.
             app.search_text.clear();
             if (ImGui::IsItemActive()) ImGui::ClearActiveID();
+            app.focus_search = true;
             hits.clear();
         }
     }
-    if (entered && app.search_selected < hits.size())
+    if (entered && app.search_selected < hits.size()) {
         open_capability(app, ctx, hits[app.search_selected].model, hits[app.search_selected].key, true);
+        // Enter opens the result and leaves the cursor in the box, where Esc
+        // or more typing still go.
+        app.focus_search = true;
+    }
     space(6.0f);
     ImGui::BeginChild("search_scroll", ImVec2(0, 0), false);
     search_results(app, ctx, hits, p);

@@ -7,6 +7,7 @@
 #include "data/catalogue.h"
 #include "math/formula_widgets.h"
 #include "math/math_node.h"
+#include "ui/text_fit.h"
 #include "ui/widgets.h"
 
 namespace qv::desktop {
@@ -63,7 +64,8 @@ void explanation_section(const std::string& explanation) {
     Rgba8 text{static_cast<std::uint8_t>(tc.x * 255 + 0.5f), static_cast<std::uint8_t>(tc.y * 255 + 0.5f),
                static_cast<std::uint8_t>(tc.z * 255 + 0.5f), 255};
     label("What this means", FontFamily::Bold, 17.0f, text);
-    paragraph(explanation, TextStyle::Body, text);
+    // A list of a thousand values reads as its first few and their count.
+    paragraph(shorten_number_lists(explanation), TextStyle::Body, text);
 }
 
 namespace {

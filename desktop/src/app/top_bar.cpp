@@ -146,9 +146,9 @@ void about_window(Rgba8 muted, Rgba8 accent, float wrap) {
                static_cast<std::uint8_t>(tc.z * 255 + 0.5f), 255};
     ImGui::TextUnformatted("Version 1.2.0");
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + wrap);
-    ImGui::TextUnformatted(about_model_line(catalogue).c_str());
+    text_unformatted(about_model_line(catalogue));
     space(6.0f);
-    ImGui::TextUnformatted("Everything is computed on this computer. The app makes no network connection.");
+    text_unformatted("Everything is computed on this computer. The app makes no network connection.");
     ImGui::PopTextWrapPos();
     space(6.0f);
     label("Keyboard: Ctrl+K search \xc2\xb7 Enter compute \xc2\xb7 \xe2\x86\x91 \xe2\x86\x93 choose a search result "

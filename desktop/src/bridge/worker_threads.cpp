@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -86,6 +87,8 @@ void compute_thread(ComputeJob job) {
         else
             done = compute_done(*job.model, job.form, job.dark);
         done.request_number = job.request_number;
+    } catch (const std::bad_alloc&) {
+        done = not_computed(job, "there is not enough memory for this computation");
     } catch (const std::exception& e) {
         done = not_computed(job, std::string("internal error: ") + e.what());
     } catch (...) {

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "json/write.h"
+#include "ui/widgets.h"
 
 namespace qv::desktop {
 
@@ -290,8 +291,7 @@ void formula_label(const Value& condition, const Value* tree, Rgba8 formula_colo
                  formula_colour);
         return;
     }
-    const std::string text = condition_text(condition);
-    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    text_unformatted(condition_text(condition));
 }
 
 }  // namespace qv::desktop

@@ -11,6 +11,7 @@
 // its character, which ImGui queues, so typed text reaches the focused box
 // together in one frame, however fast it comes.
 
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <vector>
@@ -48,15 +49,22 @@ public:
         return !typing;
     }
 
-    // True when the event goes on to ImGui now; false when it waits. Nothing
-    // overtakes an event that waits, so the order typed is the order seen.
-    bool pass(const InputEvent& e) {
-        if (closed_ || !waiting_.empty()) {
-            waiting_.push_back(e);
-            return false;
+    // The events that go on to ImGui now, of this one: none when it waits.
+    // Nothing overtakes an event that waits, so the order typed is the order
+    // seen. A key's autorepeat comes as a release and a press, each in a
+    // frame of its own, so that a held key repeats at the keyboard's rate
+    // and every repeat counts, however long a frame takes.
+    std::vector<InputEvent> pass(const InputEvent& e) {
+        std::vector<InputEvent> now;
+        for (const InputEvent& x : expand(e)) {
+            if (closed_ || !waiting_.empty() || must_wait(x)) {
+                waiting_.push_back(x);
+                continue;
+            }
+            take(x);
+            now.push_back(x);
         }
-        if (needs_own_frame(e)) close_after(e);
-        return true;
+        return now;
     }
 
     // Called once a frame has been laid out: the waiting events that go now,
@@ -67,10 +75,12 @@ public:
             return {};
         }
         closed_ = false;
+        released_.clear();
         std::vector<InputEvent> now;
         while (!waiting_.empty() && !closed_) {
             const InputEvent& e = waiting_.front();
-            if (needs_own_frame(e)) close_after(e);
+            if (must_wait(e)) break;
+            take(e);
             now.push_back(e);
             waiting_.pop_front();
         }
@@ -90,9 +100,35 @@ private:
         if (e.mods & (kModCtrl | kModAlt | kModSuper)) hold_ = 1;
     }
 
+    static constexpr int kRelease = 0, kRepeat = 2;
+
+    static std::vector<InputEvent> expand(const InputEvent& e) {
+        if (e.is_char || e.action != kRepeat) return {e};
+        InputEvent press = e;
+        press.action = kPress;
+        if (!needs_own_frame(press)) return {e};
+        InputEvent release = e;
+        release.action = kRelease;
+        return {release, press};
+    }
+
+    // ImGui reads a key released and pressed again within one frame as held
+    // down all along, and the second press is lost: a press of a key released
+    // since the last frame waits for the next.
+    bool must_wait(const InputEvent& e) const {
+        if (e.is_char || e.action != kPress || !needs_own_frame(e)) return false;
+        return std::find(released_.begin(), released_.end(), e.key) != released_.end();
+    }
+
+    void take(const InputEvent& e) {
+        if (needs_own_frame(e)) close_after(e);
+        if (!e.is_char && e.action == kRelease) released_.push_back(e.key);
+    }
+
     bool closed_ = false;
     int hold_ = 0;  // frames that still pass nothing after a shortcut
     std::deque<InputEvent> waiting_;
+    std::vector<int> released_;  // keys released since the last frame
 };
 
 }  // namespace qv::desktop

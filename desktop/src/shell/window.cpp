@@ -77,13 +77,13 @@ void deliver(GLFWwindow* window, const InputEvent& e) {
 }
 
 void key_callback(GLFWwindow* window, int key, int scancode, int action, int mods) {
-    InputEvent e{false, key, scancode, action, mods, 0};
-    if (g_key_taps.pass(e)) deliver(window, e);
+    g_input_arrived = true;
+    for (const InputEvent& e : g_key_taps.pass(InputEvent{false, key, scancode, action, mods, 0})) deliver(window, e);
 }
 
 void char_callback(GLFWwindow* window, unsigned codepoint) {
-    InputEvent e{true, 0, 0, 0, 0, codepoint};
-    if (g_key_taps.pass(e)) deliver(window, e);
+    g_input_arrived = true;
+    for (const InputEvent& e : g_key_taps.pass(InputEvent{true, 0, 0, 0, 0, codepoint})) deliver(window, e);
 }
 
 // Hands ImGui the events that waited for this frame; true when more wait,
@@ -243,6 +243,26 @@ Raster read_back_buffer(int width, int height) {
     return shot;
 }
 
+// The window's size changed since the loop last looked.
+bool g_resized = false;
+
+void window_size_callback(GLFWwindow*, int, int) {
+    g_resized = true;
+    g_input_arrived = true;
+}
+
+// The size limits are a hint that a window manager may ignore (and with
+// none, nothing keeps them): a window made smaller is given its minimum back.
+void keep_minimum_size(GLFWwindow* window, const WindowOptions& options) {
+    if (!std::exchange(g_resized, false)) return;
+    int w = 0, h = 0;
+    glfwGetWindowSize(window, &w, &h);
+    if (w <= 0 || h <= 0) return;  // minimised
+    const int min_w = static_cast<int>(options.min_inner_width), min_h = static_cast<int>(options.min_inner_height);
+    if (w >= min_w && h >= min_h) return;
+    glfwSetWindowSize(window, std::max(w, min_w), std::max(h, min_h));
+}
+
 }  // namespace
 
 void startup_mark(const char* stage) {
@@ -313,6 +333,7 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
     g_imgui_scroll_callback = glfwSetScrollCallback(window, scroll_callback);
     g_imgui_cursor_enter_callback = glfwSetCursorEnterCallback(window, cursor_enter_callback);
     g_cursor_pos_callback = glfwSetCursorPosCallback(window, cursor_pos_callback);
+    glfwSetWindowSizeCallback(window, window_size_callback);
     startup_mark("imgui_ready");
     GuiContext ctx(imgui, app_name, desktop_prefers_dark());
     std::shared_ptr<detail::RepaintState> repaint = ctx.repaint_state();
@@ -357,6 +378,8 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
                 glfwWaitEvents();
             settle = 2;
         }
+
+        keep_minimum_size(window, options);
 
         // A first frame that draws no formula keeps the start-up atlas: the
         // whole atlas, a texture nearly twice as tall, comes with the next.

@@ -1,5 +1,7 @@
 #include "ui/widgets.h"
 
+#include "ui/text_fit.h"
+
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -7,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace qv::desktop {
@@ -185,6 +188,49 @@ void space(float points) {
     ImGui::Dummy(ImVec2(0.0f, std::max(points - ImGui::GetStyle().ItemSpacing.y, 0.0f)));
 }
 
+namespace {
+
+bool g_keep_lines = false;
+
+std::vector<std::vector<std::string>>& kept_lines() {
+    static thread_local std::vector<std::vector<std::string>> lines;
+    return lines;
+}
+
+}  // namespace
+
+void keep_wrapped_lines(bool on) { g_keep_lines = on; }
+
+std::vector<std::vector<std::string>> take_wrapped_lines() { return std::exchange(kept_lines(), {}); }
+
+void text_unformatted(std::string_view text) {
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    float wrap = window->DC.TextWrapPos >= 0.0f
+                     ? ImGui::CalcWrapWidthForPos(ImGui::GetCursorScreenPos(), window->DC.TextWrapPos)
+                     : 0.0f;
+    if (wrap <= 0.0f) {
+        ImGui::TextUnformatted(text.data(), text.data() + text.size());
+        return;
+    }
+    // ImGui would break after any full stop or comma, inside a number
+    // ("0." then "221199"): the lines are broken here, between words only.
+    auto width = [](std::string_view piece) {
+        return ImGui::CalcTextSize(piece.data(), piece.data() + piece.size()).x;
+    };
+    std::string broken;
+    broken.reserve(text.size());
+    bool first = true;
+    const std::vector<std::string_view> lines = wrap_lines(text, std::max(wrap, 1.0f), width);
+    for (std::string_view line : lines) {
+        if (!std::exchange(first, false)) broken.push_back('\n');
+        broken.append(line);
+    }
+    if (g_keep_lines && lines.size() > 1) kept_lines().emplace_back(lines.begin(), lines.end());
+    ImGui::PushTextWrapPos(-1.0f);
+    ImGui::TextUnformatted(broken.data(), broken.data() + broken.size());
+    ImGui::PopTextWrapPos();
+}
+
 void label(std::string_view text, FontFamily family, float size, Rgba8 colour, float wrap) {
     note_text(text);
     ImFont* font = font_for(family, size);
@@ -194,7 +240,7 @@ void label(std::string_view text, FontFamily family, float size, Rgba8 colour, f
     ImGui::SetWindowFontScale(scale);
     ImGui::PushStyleColor(ImGuiCol_Text, to_vec4(colour));
     if (wrap > 0.0f) ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + wrap);
-    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    text_unformatted(text);
     if (wrap > 0.0f) ImGui::PopTextWrapPos();
     ImGui::PopStyleColor();
     ImGui::SetWindowFontScale(1.0f);
@@ -293,12 +339,11 @@ int rich_text(const char* id, std::span<const RichRun> runs, float wrap) {
                 // A word longer than the line is cut where the line ends.
                 const char* s = p;
                 while (s < word_end) {
-                    const char* cut = sf.font->CalcWordWrapPositionA(sf.size / sf.font->FontSize, s, word_end,
-                                                                      std::max(limit - x, 1.0f));
-                    if (cut <= s) {
-                        cut = s + 1;
-                        while (cut < word_end && (static_cast<unsigned char>(*cut) & 0xC0) == 0x80) ++cut;
-                    }
+                    auto measure = [&sf](std::string_view piece) {
+                        return sf.font->CalcTextSizeA(sf.size, FLT_MAX, 0, piece.data(), piece.data() + piece.size()).x;
+                    };
+                    const char* cut = s + word_cut(std::string_view(s, static_cast<std::size_t>(word_end - s)),
+                                                   std::max(limit - x, 1.0f), measure);
                     float w = sf.font->CalcTextSizeA(sf.size, FLT_MAX, 0, s, cut).x;
                     pieces.push_back({static_cast<int>(ri), s, cut, x, w, line});
                     width = std::max(width, x + w);
@@ -444,12 +489,24 @@ bool enter_ended_edit() {
     return ImGui::IsItemDeactivated() && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false);
 }
 
+namespace {
+
+std::string& shown_hover() {
+    static thread_local std::string shown;
+    return shown;
+}
+
+}  // namespace
+
+std::string take_shown_hover_text() { return std::exchange(shown_hover(), {}); }
+
 void hover_text(std::string_view text) {
     if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
+        shown_hover().assign(text);
         note_text(text);
         ImGui::BeginTooltip();
         ImGui::PushTextWrapPos(ImGui::GetFontSize() * 30.0f);
-        ImGui::TextUnformatted(text.data(), text.data() + text.size());
+        text_unformatted(text);
         ImGui::PopTextWrapPos();
         ImGui::EndTooltip();
     }

@@ -72,6 +72,13 @@ void space(float points);
 // size and colour.
 void label(std::string_view text, FontFamily family, float size, Rgba8 colour, float wrap = 0.0f);
 void label(std::string_view text, TextStyle style, Rgba8 colour, float wrap = 0.0f);
+// Text in the current font and colour, wrapped at the text wrap position
+// when one is set, between words only (a number is never split).
+void text_unformatted(std::string_view text);
+// While on, every text drawn over several lines is kept, line by line, until
+// taken (for the state the scenario tests read).
+void keep_wrapped_lines(bool on);
+std::vector<std::vector<std::string>> take_wrapped_lines();
 // A label in the style that wraps at the available width.
 void paragraph(std::string_view text, TextStyle style, Rgba8 colour);
 
@@ -126,6 +133,9 @@ bool enter_ended_edit();
 
 // A hover text for the last item.
 void hover_text(std::string_view text);
+// The hover text shown since the last call, if any (for the state the
+// scenario tests read).
+std::string take_shown_hover_text();
 
 // A turning arc `size` points tall. While one is shown the kit asks for
 // another frame (take_repaint_request()).

@@ -195,10 +195,13 @@ TEST(KeyTaps, OnePressPerFrameOnlyWhereTheKeyStateMatters) {
     const InputEvent m_down{false, kM, 0, kP, 0, 0}, m_char{true, 0, 0, 0, 0, 'm'};
     const InputEvent big_m_down{false, kM, 0, kP, 1, 0}, big_m_char{true, 0, 0, 0, 0, 'M'};
     const InputEvent enter_down{false, kEnter, 0, kP, 0, 0}, back_down{false, kBack, 0, kP, 0, 0};
+    const InputEvent enter_up{false, kEnter, 0, kR, 0, 0}, back_up{false, kBack, 0, kR, 0, 0};
+    const InputEvent back_repeat{false, kBack, 0, 2, 0, 0}, m_repeat{false, kM, 0, 2, 0, 0};
+    const InputEvent z_down{false, 90, 0, kP, 2, 0}, z_up{false, 90, 0, kR, 2, 0};
     const InputEvent unknown_down{false, -1, 0, kP, 0, 0}, cyrillic_char{true, 0, 0, 0, 0, 0x043C};
     auto name = [](const InputEvent& e) {
         if (e.is_char) return e.codepoint < 128 ? std::string(1, static_cast<char>(e.codepoint)) : std::string("U");
-        return std::to_string(e.key) + (e.action == 1 ? "v" : "^");
+        return std::to_string(e.key) + (e.action == 1 ? "v" : e.action == 2 ? "r" : "^");
     };
     struct Case {
         const char* what;
@@ -216,13 +219,23 @@ TEST(KeyTaps, OnePressPerFrameOnlyWhereTheKeyStateMatters) {
          {"-1v U -1v U"}},
         {"text, then Enter, then more text", {m_char, enter_down, m_char}, {"m 257v", "m"}},
         {"two Backspaces", {back_down, back_down, m_char}, {"259v", "259v", "m"}},
+        // A key released and pressed again in one frame would read as held.
+        {"two Backspace taps", {back_down, back_up, back_down, back_up, m_char}, {"259v", "259^", "259v", "259^ m"}},
+        {"two quick Ctrl+Z", {ctrl_down, z_down, z_up, z_down, z_up, ctrl_up},
+         {"341v 90v", "", "90^", "90v", "", "90^ 341^"}},
+        {"a tap of each of two keys", {back_down, back_up, enter_down, enter_up}, {"259v", "259^ 257v", "257^"}},
+        // A held editing key: each repeat is a release and a press.
+        {"a held Backspace", {back_down, back_repeat, back_repeat, back_up},
+         {"259v", "259^", "259v", "259^", "259v", "259^"}},
+        // A held letter repeats by its characters; its repeats change nothing.
+        {"a held letter", {m_down, m_char, m_repeat, m_char, m_repeat, m_char}, {"77v m 77r m 77r m"}},
     };
     for (const Case& c : cases) {
         KeyTaps taps;
         std::vector<std::string> frames;
         std::string now;
         for (const InputEvent& e : c.events)
-            if (taps.pass(e)) now += (now.empty() ? "" : " ") + name(e);
+            for (const InputEvent& x : taps.pass(e)) now += (now.empty() ? "" : " ") + name(x);
         frames.push_back(now);
         while (taps.waiting()) {
             now.clear();
@@ -231,7 +244,7 @@ TEST(KeyTaps, OnePressPerFrameOnlyWhereTheKeyStateMatters) {
         }
         EXPECT_EQ(frames, c.frames) << c.what;
         EXPECT_TRUE(taps.frame_done().empty()) << c.what;
-        EXPECT_TRUE(taps.pass(m_char)) << c.what << ": the gate is open again";
+        EXPECT_EQ(taps.pass(m_char).size(), 1u) << c.what << ": the gate is open again";
     }
 }
 
@@ -241,16 +254,16 @@ TEST(KeyTaps, OnePressPerFrameOnlyWhereTheKeyStateMatters) {
 TEST(KeyTaps, AFloodIsNeverReorderedAndDrainsByPresses) {
     const InputEvent enter{false, 257, 0, 1, 0, 0};
     KeyTaps taps;
-    EXPECT_TRUE(taps.pass(enter));
-    for (unsigned i = 0; i < 10000; ++i) EXPECT_FALSE(taps.pass(InputEvent{true, 0, 0, 0, 0, 'a' + i % 26}));
+    EXPECT_EQ(taps.pass(enter).size(), 1u);
+    for (unsigned i = 0; i < 10000; ++i) EXPECT_TRUE(taps.pass(InputEvent{true, 0, 0, 0, 0, 'a' + i % 26}).empty());
     std::vector<InputEvent> next = taps.frame_done();
     ASSERT_EQ(next.size(), 10000u);
     for (unsigned i = 0; i < next.size(); ++i) ASSERT_EQ(next[i].codepoint, 'a' + i % 26) << i;
     EXPECT_FALSE(taps.waiting());
 
     KeyTaps presses;
-    EXPECT_TRUE(presses.pass(enter));
-    for (int i = 0; i < 5000; ++i) EXPECT_FALSE(presses.pass(InputEvent{false, 262 + i % 4, i, 1, 0, 0}));
+    EXPECT_EQ(presses.pass(enter).size(), 1u);
+    for (int i = 0; i < 5000; ++i) EXPECT_TRUE(presses.pass(InputEvent{false, 262 + i % 4, i, 1, 0, 0}).empty());
     int frames = 0;
     for (int i = 0; presses.waiting(); ++frames) {
         std::vector<InputEvent> got = presses.frame_done();

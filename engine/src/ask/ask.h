@@ -17,6 +17,10 @@ inline constexpr std::size_t kMaxFormMatches = 17;
 
 // Never fails: every problem is an outcome inside the object.
 json::Value answer_question(const Model& model, std::string_view question);
+// The reply as the reader gives it, before a number the question writes
+// beyond the range of doubles is named as written (answer_question does that,
+// beyond_range.cpp).
+json::Value answer_question_as_read(const Model& model, std::string_view question);
 
 struct Reading;
 // The outcome of ranked readings (at least one, best first): the best

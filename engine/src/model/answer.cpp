@@ -13,7 +13,8 @@ InputValue input_from_json(const json::Value& v) {
         if (auto i = n->to_int64()) return InputValue::integer(*i);
         const json::DoubleRead d = n->read_double();
         if (d.range != json::Range::Overflow && std::isfinite(d.value)) return InputValue::real(d.value);
-        return InputValue::real(std::numeric_limits<double>::quiet_NaN());
+        // Beyond the doubles: kept as written, so that its refusal names it so.
+        return InputValue::of_json(v);
     }
     if (const std::string* s = v.if_string()) return InputValue::text(*s);
     return InputValue::of_json(v);
@@ -36,6 +37,13 @@ Answer invalid_input_answer(const Procedure& procedure, const std::vector<SiValu
     a.message += '.';
     a.solved_for = procedure.primary;
     a.si = si;
+    return a;
+}
+
+Answer input_refusal_answer(const Procedure& procedure, const std::vector<SiValue>& si, std::string_view input,
+                            std::string problem) {
+    Answer a = invalid_input_answer(procedure, si, std::move(problem));
+    a.message.replace(0, procedure.name.size(), input);
     return a;
 }
 

@@ -106,6 +106,10 @@ Answer outcome_answer(std::string code, std::string message);
 // INVALID_INPUT "{name}: {problem}." with solved_for = the primary output and
 // a copy of the SI inputs.
 Answer invalid_input_answer(const Procedure& procedure, const std::vector<SiValue>& si, std::string problem);
+// INVALID_INPUT caused by one input: "{input}: {problem}." (as its reading's
+// refusals are worded).
+Answer input_refusal_answer(const Procedure& procedure, const std::vector<SiValue>& si, std::string_view input,
+                            std::string problem);
 // INTERNAL_ERROR with the fixed defect message.
 Answer internal_error_answer();
 // A deep copy that shares nothing with `a`.

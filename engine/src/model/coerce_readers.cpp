@@ -33,6 +33,9 @@ Result<double> read_entry_text(std::string_view text, const InputValue& value, s
     std::erase(cleaned, ',');
     auto x = parse_float_text(cleaned);
     if (!x) return not_a_number(symbol, quoted_text(value));
+    if (std::isinf(*x))
+        if (auto written = beyond_range_text(std::string_view(cleaned)))
+            return beyond_range_message(symbol, clipped_text(utf8::trim(text)));
     return *x;
 }
 
@@ -43,7 +46,8 @@ InputValue list_item(const json::Value& v) {
     if (const json::Number* n = v.if_number()) {
         if (auto i = n->to_int64()) return InputValue::integer(*i);
         json::DoubleRead d = n->read_double();
-        if (d.range == json::Range::Overflow || !std::isfinite(d.value)) return InputValue::real(std::nan(""));
+        // A number beyond the doubles stays as written, for the message.
+        if (d.range == json::Range::Overflow || !std::isfinite(d.value)) return InputValue::of_json(v);
         return InputValue::real(d.value);
     }
     if (const std::string* s = v.if_string()) return InputValue::text(*s);
@@ -51,6 +55,44 @@ InputValue list_item(const json::Value& v) {
 }
 
 }  // namespace
+
+std::optional<std::string> beyond_range_text(std::string_view typed) {
+    std::string_view t = utf8::trim(typed);
+    // A decimal, not a word: "inf" and "infinity" are infinities as meant.
+    for (char c : t)
+        if (!(is_ascii_digit(static_cast<unsigned char>(c)) || c == '.' || c == 'e' || c == 'E' || c == '+' ||
+              c == '-' || c == '_'))
+            return std::nullopt;
+    auto x = parse_float_text(t);
+    if (!x || !std::isinf(*x)) return std::nullopt;
+    return std::string(t);
+}
+
+std::optional<std::string> beyond_range_text(const json::Value& value) {
+    const json::Number* n = value.if_number();
+    if (n == nullptr) return std::nullopt;
+    if (n->read_double().range != json::Range::Overflow && std::isfinite(n->read_double().value)) return std::nullopt;
+    return std::string(n->text());
+}
+
+std::optional<std::string> beyond_range_text(const InputValue& value) {
+    switch (value.kind()) {
+        case InputValue::Kind::Json: return beyond_range_text(value.as_json());
+        case InputValue::Kind::Text: {
+            // The number alone, or the number of a measurement ("1e999 kg").
+            std::string cleaned = text_util::replace_all(utf8::trim(value.as_text()), kMinusSign, "-");
+            std::erase(cleaned, ',');
+            const std::string_view number = std::string_view(cleaned).substr(0, cleaned.find(' '));
+            if (beyond_range_text(number)) return std::string(utf8::trim(value.as_text()));
+            return std::nullopt;
+        }
+        default: return std::nullopt;
+    }
+}
+
+std::string beyond_range_message(std::string_view symbol, std::string_view written) {
+    return std::string(symbol) + ": " + std::string(written) + " is beyond the largest number this program computes with";
+}
 
 Result<double> number_error(const InputValue& value, std::string_view symbol) {
     double x = 0.0;
@@ -74,6 +116,7 @@ Result<double> number_error(const InputValue& value, std::string_view symbol) {
             if (j.is_bool()) return std::string(symbol) + ": expected a number, got " + clipped_text(value_display(j));
             if (const json::Number* n = j.if_number()) {
                 json::DoubleRead d = n->read_double();
+                if (auto written = beyond_range_text(j)) return beyond_range_message(symbol, clipped_text(*written));
                 if (d.range == json::Range::Overflow || !std::isfinite(d.value))
                     return not_a_number(symbol, clipped_text(value_display(j)));
                 return d.value;

@@ -123,6 +123,9 @@ Answer answer_formula(const Model& model, const Formula& formula, const std::vec
         if (!kind)
             return invalid("cannot read " + stated.symbol + "=" + quoted_text(stated.value) + ": the model gives no unit for " +
                            *s + " (kind '" + sym.kind + "').");
+        // A number written beyond the doubles is named as written.
+        if (auto written = beyond_range_text(stated.value))
+            return invalid(beyond_range_message(stated.symbol, clipped_text(*written)) + ".");
         auto q = split_quantity_text(stated.value, kind->unit);
         if (!q) return cannot_read_with_unit(stated.symbol, stated.value, *kind);
         UnitResult u = parse_unit(q->unit);

@@ -66,12 +66,22 @@ std::vector<std::string_view> split_matrix_rows(std::string_view text);
 // a pattern operation fails.
 std::variant<EdgeItems, std::string, WrongForm> read_edge_text(std::string_view text, std::string_view symbol);
 
-// The elements of a JSON array (numbers become Int or Float, strings Text),
-// the keys of a JSON object as texts; nothing for any other value.
+// The elements of a JSON array (numbers become Int or Float, strings Text; a
+// number beyond the doubles stays JSON, as written), the keys of a JSON
+// object as texts; nothing for any other value.
 std::optional<std::vector<InputValue>> as_list(const InputValue& value);
 
 // Every cell through number_error; the first message is the result.
 Result<NumberRows> read_number_rows(const std::vector<std::vector<InputValue>>& rows, std::string_view symbol);
+
+// A number written beyond the range of doubles ("1e309", "-2.5e400"): its
+// text as written, for a JSON number or a typed decimal; nothing for any
+// other value (an infinity written as "inf" is not such a number).
+std::optional<std::string> beyond_range_text(const InputValue& value);
+std::optional<std::string> beyond_range_text(const json::Value& value);
+std::optional<std::string> beyond_range_text(std::string_view typed);
+// "{symbol}: {written} is beyond the largest number this program computes with"
+std::string beyond_range_message(std::string_view symbol, std::string_view written);
 
 // The texts that messages show for a value: a text itself (shown) or quoted
 // as Python's repr does (quoted); an integer in decimal; a float by

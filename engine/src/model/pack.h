@@ -167,6 +167,7 @@ struct ProcedureAnswer {
     std::vector<OutputValue> outputs;  // Solved, in the order of the compute result
     double residual = 0.0;             // Solved: 0 when both runs agree; NaN when the check failed
     std::string message;               // InvalidInput
+    std::string input;                 // InvalidInput caused by this one input (empty: by none alone)
     std::vector<std::string> wanted;   // NeedsInput: inputs of which one is to be given
 
     static ProcedureAnswer solved(std::vector<OutputValue> outs, double residual) {
@@ -174,6 +175,11 @@ struct ProcedureAnswer {
     }
     static ProcedureAnswer invalid_input(std::string message) {
         ProcedureAnswer a; a.kind = Kind::InvalidInput; a.message = std::move(message); return a;
+    }
+    // A refusal that one input causes: the message is worded for that input
+    // and shown after its name, as a refusal of its reading would be.
+    static ProcedureAnswer invalid_input_of(std::string input, std::string message) {
+        ProcedureAnswer a = invalid_input(std::move(message)); a.input = std::move(input); return a;
     }
     static ProcedureAnswer not_handled() { return ProcedureAnswer{}; }
     static ProcedureAnswer needs_input(std::vector<std::string> one_of) {

@@ -175,6 +175,10 @@ Answer run_procedure_on(const Model& model, std::string_view key, const std::vec
         }
         if (decl->type.empty() || decl->type == "number") {
             const Kind* kind = decl->kind == "number" ? nullptr : find_kind(model.pack, decl->kind);
+            // A number written beyond the doubles is named as written.
+            if (auto written = beyond_range_text(stated.value))
+                return outcome_answer(std::string(kInvalidInput),
+                                      beyond_range_message(stated.symbol, clipped_text(*written)) + ".");
             double v;
             if (!kind) {
                 auto x = read_plain_number(stated.value);

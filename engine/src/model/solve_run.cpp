@@ -48,7 +48,9 @@ Answer native_road(const Model& model, ProcedureRun& run) {
     if (!model.native) return internal_error_answer();
     ProcedureAnswer pa = model.native(proc.key, run.inputs);
     switch (pa.kind) {
-    case ProcedureAnswer::Kind::InvalidInput: return invalid_input_answer(proc, run.si, std::move(pa.message));
+    case ProcedureAnswer::Kind::InvalidInput:
+        if (!pa.input.empty()) return input_refusal_answer(proc, run.si, pa.input, std::move(pa.message));
+        return invalid_input_answer(proc, run.si, std::move(pa.message));
     case ProcedureAnswer::Kind::NotHandled: return internal_error_answer();
     case ProcedureAnswer::Kind::NeedsInput: return needs_one_of_answer(proc, pa.wanted);
     case ProcedureAnswer::Kind::Solved: break;

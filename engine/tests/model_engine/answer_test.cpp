@@ -28,8 +28,9 @@ TEST(InputFromJson, NumbersStringsAndOtherValues) {
         {"-9223372036854775808", InputValue::Kind::Int, INT64_MIN, 0},
         {"1.0", InputValue::Kind::Float, 0, 1.0},
         {"9223372036854775808", InputValue::Kind::Float, 0, 9223372036854775808.0},
-        {"1e400", InputValue::Kind::Float, 0, kNaN},
-        {"-1e400", InputValue::Kind::Float, 0, kNaN},
+        // Beyond the doubles: kept as written, for the refusal that names it.
+        {"1e400", InputValue::Kind::Json, 0, 0},
+        {"-1e400", InputValue::Kind::Json, 0, 0},
         {"1e-400", InputValue::Kind::Float, 0, 0.0},
         {"2.5e-3", InputValue::Kind::Float, 0, 0.0025},
     };
@@ -38,6 +39,7 @@ TEST(InputFromJson, NumbersStringsAndOtherValues) {
         InputValue v = input_from_json(parse_json(c.json));
         ASSERT_EQ(v.kind(), c.kind);
         if (c.kind == InputValue::Kind::Int) EXPECT_EQ(v.as_int(), c.i);
+        else if (c.kind == InputValue::Kind::Json) EXPECT_EQ(v.as_json().if_number()->text(), c.json);
         else if (std::isnan(c.f)) EXPECT_TRUE(std::isnan(v.as_float()));
         else EXPECT_EQ(v.as_float(), c.f);
     }

@@ -94,8 +94,11 @@ TEST(Solve, ReadingPlainNumbers) {
         {"\"nan/2\"", kNaN, "a: 'nan/2' is not a finite number."},
         {"\"inf/2\"", kNaN, "a: 'inf/2' is not a finite number."},
         {"\"-Infinity/3\"", kNaN, "a: '-Infinity/3' is not a finite number."},
-        {"1e400", kNaN, "a: nan is not a finite number."},
-        {"\"1e400\"", kNaN, "a: '1e400' is not a finite number."},
+        // A number beyond the doubles is named as written.
+        {"1e400", kNaN, "a: 1e400 is beyond the largest number this program computes with."},
+        {"-1e400", kNaN, "a: -1e400 is beyond the largest number this program computes with."},
+        {"\"1e400\"", kNaN, "a: 1e400 is beyond the largest number this program computes with."},
+        {"\" -2.5E+999 \"", kNaN, "a: -2.5E+999 is beyond the largest number this program computes with."},
     };
     for (const NumberCase& c : cases) {
         SCOPED_TRACE(c.stated);
@@ -133,7 +136,7 @@ TEST(Solve, MeasuredQuantities) {
         {"kinetic_energy", "{\"m\": \"kg\"}", bare(kInvalid, "cannot read m='kg': give a number and a unit of mass (e.g. '3 kg').")},
         {"kinetic_energy", "{\"m\": \"-\"}", bare(kInvalid, "cannot read m='-': give a number and a unit of mass (e.g. '3 kg').")},
         {"kinetic_energy", "{\"m\": true}", bare(kInvalid, "cannot read m=True: give a number and a unit of mass (e.g. '3 kg').")},
-        {"kinetic_energy", "{\"m\": \"1e999 kg\"}", bare(kInvalid, "m: '1e999 kg' is not a finite number.")},
+        {"kinetic_energy", "{\"m\": \"1e999 kg\"}", bare(kInvalid, "m: 1e999 kg is beyond the largest number this program computes with.")},
         {"temperature_change", "{\"T1\": \"20 x\"}",
          bare(kInvalid, "cannot read T1='20 x': give a number and a unit of temperature (e.g. '3 °C').")},
         {"temperature_change", "{\"dT\": \"5 m\"}",

@@ -194,7 +194,7 @@ TEST(NumberError, EveryVariant) {
         {"JSON array", Json("[1, \"a\"]"), std::string("x: [1, 'a'] is not a number")},
         {"JSON object", Json("{\"a\": null}"), std::string("x: {'a': None} is not a number")},
         {"JSON number", Json("-2.5e-3"), -0.0025},
-        {"JSON huge number", Json("1e999"), std::string("x: nan is not a number")},
+        {"JSON huge number", Json("1e999"), std::string("x: 1e999 is beyond the largest number this program computes with")},
         {"JSON tiny number", Json("1e-999"), 0.0},
         {"JSON string", Json("\"1,5\""), 15.0},
         {"JSON string word", Json("\"two\""), std::string("x: 'two' is not a number")},
@@ -290,7 +290,8 @@ TEST(AsList, Cases) {
     EXPECT_TRUE(l[3].is_json() && l[3].as_json().is_null());
     EXPECT_TRUE(l[4].is_int() && l[4].as_int() == 0);
     EXPECT_TRUE(l[5].is_float() && l[5].as_float() == 9223372036854775808.0);
-    EXPECT_TRUE(l[6].is_float() && std::isnan(l[6].as_float()));
+    // Beyond the doubles: kept as written, so that its refusal names it.
+    EXPECT_TRUE(l[6].is_json() && l[6].as_json().if_number() && l[6].as_json().if_number()->text() == "1e999");
     EXPECT_TRUE(l[7].is_json() && l[7].as_json().is_array());
     EXPECT_TRUE(l[8].is_json() && l[8].as_json().is_bool());
 

@@ -1,5 +1,6 @@
 #include "stats_model/runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -200,20 +201,69 @@ Num second_run_residual(const ProcedureInputs& inputs, const ProcedureEntry& ent
     return residual(second, first);
 }
 
+// Whether an input holds a number of extreme size: one whose square (or
+// product with another) leaves the doubles, or a tiny one that a division
+// by it would carry out of them. Below that size no sum of a list of any
+// length the program reads leaves them.
+bool holds_extreme_number(const CoercedInput& in) {
+    auto extreme = [](double x) {
+        const double m = std::fabs(x);
+        return m > 1e150 || (m > 0.0 && m < 1e-150);
+    };
+    switch (in.kind()) {
+    case CoercedInput::Kind::Number: return extreme(in.as_number());
+    case CoercedInput::Kind::Vector: return std::any_of(in.as_vector().begin(), in.as_vector().end(), extreme);
+    case CoercedInput::Kind::Matrix:
+        return std::any_of(in.as_matrix().values().begin(), in.as_matrix().values().end(), extreme);
+    default: return false;
+    }
+}
+
+// A refusal saying that a result left the range of doubles.
+bool overflow_refusal(std::string_view message) {
+    return message.ends_with("exceeds the largest floating-point number") ||
+           message == "the values are too large in magnitude for floating-point arithmetic" ||
+           message == "the values are too small in magnitude for floating-point arithmetic";
+}
+
+// A body's refusal, worded for the one input that causes it when there is
+// one: a message that starts with an input's name ("x: ...") is about that
+// input; a result that left the range of doubles is caused by the one input
+// holding numbers of extreme size, when only one does.
+ProcedureAnswer refusal(std::string message, const ProcedureInputs& inputs, const ProcedureEntry& entry) {
+    for (const ProcedureParam& p : entry.params) {
+        std::string_view m = message;
+        if (m.size() > p.symbol.size() + 2 && m.starts_with(p.symbol) && m.substr(p.symbol.size(), 2) == ": ")
+            return ProcedureAnswer::invalid_input_of(std::string(p.symbol), message.substr(p.symbol.size() + 2));
+    }
+    if (overflow_refusal(message)) {
+        std::string cause;
+        int extreme = 0;
+        for (const ProcedureParam& p : entry.params) {
+            auto it = inputs.find(std::string(p.symbol));
+            if (it == inputs.end() || !holds_extreme_number(it->second)) continue;
+            cause = std::string(p.symbol);
+            ++extreme;
+        }
+        if (extreme == 1) return ProcedureAnswer::invalid_input_of(std::move(cause), std::move(message));
+    }
+    return ProcedureAnswer::invalid_input(std::move(message));
+}
+
 }  // namespace
 
 ProcedureAnswer run_procedure_checked(ComputeResult first, const ProcedureInputs& inputs,
                                       const ProcedureEntry& entry) {
     if (!first.ok()) {
         const PyError& e = first.error();
-        if (e.kind == ErrKind::Value) return ProcedureAnswer::invalid_input(e.msg);
+        if (e.kind == ErrKind::Value) return refusal(e.msg, inputs, entry);
         if (debug_enabled()) debug_line("internal error: ", py_error_debug(e));
         return ProcedureAnswer::not_handled();
     }
     PyValue result = first.take();
     if (!result.is(Tag::Dict)) return ProcedureAnswer::not_handled();
     if (has_unplanned_non_finite(result, entry.key))
-        return ProcedureAnswer::invalid_input("the values are too large in magnitude for floating-point arithmetic");
+        return refusal("the values are too large in magnitude for floating-point arithmetic", inputs, entry);
 
     std::vector<OutputValue> outputs;
     outputs.reserve(result.dict_items().size());

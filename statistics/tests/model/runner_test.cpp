@@ -139,7 +139,9 @@ TEST(RunProcedureChecked, BadInputIsAnsweredOnceWithTheBodysMessage) {
     ProcedureAnswer a;
     EXPECT_EQ(run_with_debug("1", entry<&rejecting>("t", {req("x")}), kX, &a), "");
     EXPECT_EQ(a.kind, ProcedureAnswer::Kind::InvalidInput);
-    EXPECT_EQ(a.message, "x: needs at least 2 values");
+    // The message names the input it is about: the answer words it for x.
+    EXPECT_EQ(a.input, "x");
+    EXPECT_EQ(a.message, "needs at least 2 values");
     EXPECT_EQ(g_calls, 1);
 }
 

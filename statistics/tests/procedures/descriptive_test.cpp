@@ -193,7 +193,7 @@ TEST(DescriptiveThroughTheEngine, BadDataIsInvalidInput) {
         {R"({"key":"mean","inputs":{"x":"1, inf"}})", "x: 'inf' is not a finite number."},
         {R"({"key":"range","inputs":{"x":""}})", "x: needs at least 1 entries, got 0."},
         {R"({"key":"mean","inputs":{"x":"1e308, 1.7e308"}})",
-         "Arithmetic mean: the sum of the values exceeds the largest floating-point number."},
+         "x: the sum of the values exceeds the largest floating-point number."},
     };
     for (const auto& c : cases) {
         const json::Value a = answer(c.request);

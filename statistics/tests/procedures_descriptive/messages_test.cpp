@@ -51,10 +51,10 @@ TEST(DescriptiveMessages, ThroughTheEngine) {
         {R"({"key":"z_score","inputs":{"x":85,"mu":70,"sigma":-3}})",
          "z-score of a value: the standard deviation must be a positive number."},
         {R"({"key":"sample_variance","inputs":{"x":"1e200, -1e200, 3"}})",
-         "Sample variance: the values are too large in magnitude for floating-point arithmetic."},
+         "x: the values are too large in magnitude for floating-point arithmetic."},
         // The standard deviation it reports, 2.4e308, is beyond the doubles.
         {R"({"key":"standard_error_of_mean","inputs":{"x":"-1.7e308, 1.7e308"}})",
-         "Standard error of the mean: the values are too large in magnitude for floating-point arithmetic."},
+         "x: the values are too large in magnitude for floating-point arithmetic."},
         // means
         {R"({"key":"weighted_mean","inputs":{"x":"90, 80, 70","w":"3, 2"}})",
          "Weighted mean: values and weights must have the same length."},

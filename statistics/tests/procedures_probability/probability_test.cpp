@@ -163,8 +163,7 @@ TEST(ProbabilityMessages, InvalidInputThroughTheEngine) {
          "Expected value and variance of a discrete random variable: values and probabilities must have the same "
          "length."},
         {R"({"key":"discrete_random_variable","inputs":{"x":"1e300, -1e300","p":"0.5, 0.5"}})",
-         "Expected value and variance of a discrete random variable: the variance exceeds the largest "
-         "floating-point number."},
+         "x: the variance exceeds the largest floating-point number."},
         // normal
         {R"({"key":"normal_probability_between","inputs":{"a":130,"b":90,"mu":100,"sigma":15}})",
          "Normal probability between two values: the lower bound a must be below the upper bound b."},
@@ -234,7 +233,7 @@ TEST(ProbabilityMessages, InvalidInputThroughTheEngine) {
          "Sample size to estimate a proportion: the confidence level must be strictly between 0 and 1 (for example "
          "0.95)."},
         {R"({"key":"sample_size_proportion","inputs":{"margin":1e-170,"confidence":0.95}})",
-         "Sample size to estimate a proportion: the required sample size exceeds the largest floating-point number."},
+         "margin: the required sample size exceeds the largest floating-point number."},
         {R"({"key":"sample_size_two_means","inputs":{"d":0.5,"alpha":0.05,"power":1.2}})",
          "Sample size per group to compare two means (z-test power): power must be a probability strictly between 0 "
          "and 1."},
@@ -251,8 +250,7 @@ TEST(ProbabilityMessages, InvalidInputThroughTheEngine) {
          "Sample size per group to compare two means (z-test power): a probability strictly between 0 and 1 is "
          "required."},
         {R"({"key":"sample_size_two_means","inputs":{"d":1e-160,"alpha":0.05,"power":0.8}})",
-         "Sample size per group to compare two means (z-test power): the required sample size exceeds the largest "
-         "floating-point number."},
+         "d: the required sample size exceeds the largest floating-point number."},
     };
     for (const auto& c : cases) {
         const json::Value a = solve_text(c.request);

@@ -902,7 +902,7 @@ void doubt_and_settle(const Model& model, Tokens tokens, std::vector<Reading>& r
 
 }  // namespace
 
-json::Value answer_question(const Model& model, std::string_view asked) {
+json::Value answer_question_as_read(const Model& model, std::string_view asked) {
     // 1.-2. Limits and tokens.
     if (char_count(asked) > kMaxQuestionChars)
         return outcome_record(kInvalidInput, "The question is longer than " + std::to_string(kMaxQuestionChars) + " characters.");

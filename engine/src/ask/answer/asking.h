@@ -279,7 +279,7 @@ void read_capability_named_by_the_asked_word(const Model& model, const SearchInd
 }  // namespace asking
 
 bool still_before_the_event(const Procedure& p, Tokens tokens, std::size_t i);
-json::Value answer_question(const Model& model, std::string_view asked);
+json::Value answer_question_as_read(const Model& model, std::string_view asked);
 json::Value choose_reading(const Model& model, const std::vector<Reading>& readings);
 std::string ask_json(const Model& model, const json::Value& request);
 
