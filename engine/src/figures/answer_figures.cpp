@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "figures/charts.h"
+#include "figures/scales.h"
 #include "figures/svg.h"
 #include "figures/texts.h"
 #include "runtime/methods_unicode.h"
@@ -390,24 +391,14 @@ std::optional<FigureContent> series_figure(const PlanContext& ctx) {
             return out;
         }
         double xlo = x.xs.front(), xhi = x.xs.back();
-        auto pad = [](double& lo, double& hi) {
-            if (lo >= hi || !std::isfinite(hi - lo)) {
-                const double d = lo == 0 ? 1.0 : std::fabs(lo) * 0.1;
-                lo -= d;
-                hi += d;
-            }
-            const double p = (hi - lo) * 0.06;
-            lo -= p;
-            hi += p;
-        };
-        pad(xlo, xhi);
+        widen_and_pad(xlo, xhi, 0.06);
         double ylo = 0, yhi = 0;
         for (const NumberList* y : ys)
             for (double v : y->xs) {
                 ylo = std::min(ylo, v);
                 yhi = std::max(yhi, v);
             }
-        pad(ylo, yhi);
+        widen_and_pad(ylo, yhi, 0.06);
         const AxisScale xa = across_frame(xlo, xhi), ya = up_frame(ylo, yhi);
         const std::string x_title = value_axis_label(ctx.values, x.value->name, std::nullopt);
         const std::string y_title =

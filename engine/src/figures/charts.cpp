@@ -13,18 +13,6 @@ namespace qv {
 
 namespace {
 
-// A range of some width, padded by a share of it on each side.
-void widen_and_pad(double& lo, double& hi, double pad) {
-    if (lo >= hi || !std::isfinite(hi - lo)) {
-        const double d = lo == 0 ? 1.0 : std::fabs(lo) * 0.1;
-        lo -= d;
-        hi += d;
-    }
-    const double p = (hi - lo) * pad;
-    lo -= p;
-    hi += p;
-}
-
 bool before(double a, double b) noexcept {
     if (std::isnan(a)) return false;
     if (std::isnan(b)) return true;

@@ -242,6 +242,17 @@ FittedTickLabels fitted_tick_labels(const AxisScale& a, const std::vector<double
     return out;
 }
 
+void widen_and_pad(double& lo, double& hi, double pad) {
+    if (lo >= hi || !std::isfinite(hi - lo)) {
+        const double d = lo == 0 ? 1.0 : std::fabs(lo) * 0.1;
+        lo -= d;
+        hi += d;
+    }
+    const double p = (hi - lo) * pad;
+    lo -= p;
+    hi += p;
+}
+
 YRange line_chart_y_range(const std::vector<std::vector<ChartPoint>>& series, const double* mark_y) {
     std::vector<double> ys;
     for (const auto& s : series)
@@ -290,14 +301,9 @@ YRange line_chart_y_range(const std::vector<std::vector<ChartPoint>>& series, co
                 }
         }
     }
-    if (lo >= hi || !std::isfinite(hi - lo)) {
-        const double d = lo == 0 ? 1.0 : std::fabs(lo) * 0.1;
-        lo -= d;
-        hi += d;
-    }
-    const double p = (hi - lo) * 0.06;
-    r.lo = lo - p;
-    r.hi = hi + p;
+    widen_and_pad(lo, hi, 0.06);
+    r.lo = lo;
+    r.hi = hi;
     for (const auto& s : series)
         for (const ChartPoint& q : s)
             if (q.present && !std::isnan(q.y) && (q.y < r.lo || q.y > r.hi)) ++r.left_out;

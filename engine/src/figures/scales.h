@@ -49,6 +49,10 @@ struct FittedTickLabels {
 };
 FittedTickLabels fitted_tick_labels(const AxisScale& a, const std::vector<double>& ticks, std::size_t max_chars);
 
+// Widens an empty or non-finite range [lo, hi] around lo (by 1 at zero,
+// else a tenth of |lo|) and pads it by `pad` of its width on each side.
+void widen_and_pad(double& lo, double& hi, double pad);
+
 // The y range of a line chart over its series (in drawing order, a point not
 // present being a gap) and the marked y. An isolated point far beyond the
 // rest may be left out of the range, never a run of two or more neighbouring
