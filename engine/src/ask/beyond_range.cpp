@@ -12,6 +12,7 @@
 #include "model/answer.h"
 #include "model/number_readers.h"
 #include "model/solve.h"
+#include "text/number.h"
 
 namespace qv {
 
@@ -21,32 +22,20 @@ bool digit(char c) { return c >= '0' && c <= '9'; }
 bool word_char(char c) { return digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 
 // The decimals the question writes beyond the doubles, as written, in order.
+// A decimal starts after no letter, digit or point ("x2", "1.2.3" are no
+// numbers of their own).
 std::vector<std::string> numbers_beyond_range(std::string_view q) {
     std::vector<std::string> out;
     std::size_t i = 0;
     while (i < q.size()) {
-        const bool starts = (digit(q[i]) || (q[i] == '.' && i + 1 < q.size() && digit(q[i + 1]))) &&
-                            (i == 0 || !(word_char(q[i - 1]) || q[i - 1] == '.'));
-        if (!starts) {
+        const bool boundary = i == 0 || !(word_char(q[i - 1]) || q[i - 1] == '.');
+        const std::size_t n = boundary ? scan_decimal(q, i) : 0;
+        if (n == 0) {
             ++i;
             continue;
         }
-        std::size_t b = i;
-        if (b > 0 && (q[b - 1] == '-' || q[b - 1] == '+') && (b == 1 || !word_char(q[b - 2]))) --b;
-        std::size_t e = i;
-        while (e < q.size() && (digit(q[e]) || q[e] == '.' || q[e] == '_')) ++e;
-        if (e < q.size() && (q[e] == 'e' || q[e] == 'E')) {
-            std::size_t x = e + 1;
-            if (x < q.size() && (q[x] == '-' || q[x] == '+')) ++x;
-            if (x < q.size() && digit(q[x])) {
-                e = x;
-                while (e < q.size() && digit(q[e])) ++e;
-            }
-        }
-        std::string_view written = q.substr(b, e - b);
-        while (!written.empty() && written.back() == '.') written.remove_suffix(1);
-        if (auto text = beyond_range_text(written)) out.push_back(*text);
-        i = e;
+        if (auto text = beyond_range_text(q.substr(i, n))) out.push_back(*text);
+        i += n;
     }
     return out;
 }
