@@ -457,9 +457,8 @@ std::string written_family(const WrittenNotation& notation, Tokens tokens) {
             continue;
         if (writes_normal_letter(tokens, i)) return "normal";
         const std::string& w = tokens[i].lower;
-        const bool short_name_led = short_family_name_said(tokens, i);
-        for (const NotationFamily& f : notation.families)
-            if (!f.parameters.empty() && (w == f.name || (short_name_led && names_short(f, w)))) return f.name;
+        const NotationFamily* f = family_written_as(notation, w);
+        if (f && (w == f->name || short_family_name_said(tokens, i))) return f->name;
     }
     return {};
 }
