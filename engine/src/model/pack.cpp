@@ -193,6 +193,9 @@ TextResult<Model> load_pack(std::string_view document) {
     auto notation = notation_from_json(member(doc, "notation"));
     if (!notation.ok()) return R::fail(notation.take_error());
     pack.notation = notation.take();
+    auto reading_rules = reading_rules_from_json(member(doc, "reading_rules"));
+    if (!reading_rules.ok()) return R::fail(reading_rules.take_error());
+    pack.reading_rules = reading_rules.take();
     for (const json::Value& f : member(doc, "forms").items()) pack.forms.push_back(f);
     return model;
 }

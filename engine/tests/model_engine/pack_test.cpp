@@ -203,5 +203,122 @@ TEST(LoadPack, NotationRecords) {
     EXPECT_TRUE(load(with_notation("null")).pack.notation.families.empty());
 }
 
+// How the reader tells capabilities apart: word classes and named rules,
+// read once; a malformed record stops the load with a message naming it.
+std::string with_rules(std::string_view rules) {
+    return "{\"kinds\": {}, \"relations\": [], \"reading_rules\": " + std::string(rules) + "}";
+}
+
+std::string one_rule(std::string_view rule) {
+    return R"({"word_classes": [{"name": "tries", "words": ["trial"], "prefixes": ["attempt"]}], "rules": [)" +
+           std::string(rule) + "]}";
+}
+
+TEST(LoadPack, ReadingRuleFailureTexts) {
+    struct Case {
+        std::string rules;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"[]", "reading_rules: expected an object"},
+        {R"({"classes": []})", "reading_rules: no member 'classes'"},
+        {R"({"word_classes": {}})", "reading_rules: 'word_classes' and 'rules' are lists"},
+        {R"({"word_classes": [{"words": ["a"]}]})", "reading_rules: word class 1: no name"},
+        {R"({"word_classes": [{"name": "c"}]})", "reading_rules: word class c: no words"},
+        {R"({"word_classes": [{"name": "c", "word": ["a"]}]})", "reading_rules: word class c: no member 'word'"},
+        {R"({"word_classes": ["a"]})", "reading_rules: word class 1: expected an object"},
+        {R"({"word_classes": [{"name": "c", "words": ["a", 3]}]})", "reading_rules: word class c: 'words' holds a non-text"},
+        {R"({"word_classes": [{"name": "c", "phrases": ["alone"]}]})",
+         "reading_rules: word class c: the phrase 'alone' is one word"},
+        {R"({"word_classes": [{"name": "c", "words": ["a"]}, {"name": "c", "words": ["b"]}]})",
+         "reading_rules: word class c: the name is given twice"},
+        {R"({"rules": [{"stage": "rank_early"}]})", "reading_rules: rule 1: no name"},
+        {one_rule(R"({"name": "r", "stage": "later", "readings": {"name_has": ["X"]}, "doubt": "d"})"),
+         "reading_rules: rule r: no stage 'later'"},
+        {one_rule(R"({"name": "r", "stage": "rank_early", "says": ["tires"], "readings": {"name_has": ["X"]}, "doubt": "d"})"),
+         "reading_rules: rule r: no word class 'tires'"},
+        {one_rule(R"({"name": "r", "stage": "rank_early", "sayz": ["tries"]})"), "reading_rules: rule r: no member 'sayz'"},
+        {one_rule(R"({"name": "r", "stage": "rank_early", "when": ["sunny"], "readings": {"name_has": ["X"]}, "doubt": "d"})"),
+         "reading_rules: rule r: no condition 'sunny' in 'when'"},
+        {one_rule(R"({"name": "r", "stage": "rank_early", "when": ["complete"], "readings": {"name_has": ["X"]}, "doubt": "d"})"),
+         "reading_rules: rule r: no condition 'complete' in 'when'"},
+        {one_rule(R"({"name": "r", "stage": "rank_early", "readings": {"name_has": ["X"]}})"),
+         "reading_rules: rule r: a doubt needs both its readings and its 'doubt' text"},
+        {one_rule(R"({"name": "r", "stage": "rank_early", "readings": {}, "doubt": "d"})"),
+         "reading_rules: rule r: 'readings' picks no capability"},
+        {one_rule(R"({"name": "r", "stage": "rank_early", "readings": {"name_is": ["X"]}, "doubt": "d"})"),
+         "reading_rules: rule r: 'readings': no member 'name_is'"},
+        {one_rule(R"({"name": "r", "stage": "rank_early", "says": ["tries"]})"),
+         "reading_rules: rule r: gives 0 things; a rule gives one doubt, move or doubt_beside"},
+        {one_rule(R"({"name": "r", "stage": "rank_early", "readings": {"name_has": ["X"]}, "doubt": "d",
+                      "move": {"reading": {"name_has": ["Y"]}}})"),
+         "reading_rules: rule r: gives 2 things; a rule gives one doubt, move or doubt_beside"},
+        {one_rule(R"({"name": "r", "stage": "rank_early", "move": {"close_score": true}})"),
+         "reading_rules: rule r: 'move' names no reading"},
+        {one_rule(R"({"name": "r", "stage": "rank_early", "move": {"reading": {"name_has": ["Y"]}, "within": -1}})"),
+         "reading_rules: rule r: 'move': 'within' is not a count"},
+        {one_rule(R"({"name": "r", "stage": "rank_early", "move": {"reading": {"name_has": ["Y"]}, "close_score": "yes"}})"),
+         "reading_rules: rule r: 'move': 'close_score' is not true or false"},
+        {one_rule(R"({"name": "r", "stage": "rank_early", "first_when": ["incomplete"], "move": {"reading": {"name_has": ["Y"]}}})"),
+         "reading_rules: rule r: 'first_when' without 'first'"},
+        {one_rule(R"({"name": "r", "stage": "rank_late", "doubt": "d", "doubt_beside": {"doubted": {"name_has": ["Y"]}}})"),
+         "reading_rules: rule r: 'doubt_beside' names no doubted reading or no rival"},
+        {one_rule(R"({"name": "r", "stage": "rank_early", "readings": {"name_has": ["X"]}, "doubt": "d"},
+                    {"name": "r", "stage": "rank_late", "readings": {"name_has": ["X"]}, "doubt": "e"})"),
+         "reading_rules: rule r: the name is given twice"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(load_error(with_rules(c.rules)), c.error) << c.rules;
+}
+
+TEST(LoadPack, ReadingRuleRecords) {
+    const Model m = load(with_rules(R"({
+        "word_classes": [
+            {"name": "tries", "about": "why", "words": ["trial"], "prefixes": ["attempt"], "suffixes": ["-try"],
+             "inside": ["tryst"], "phrases": ["go at", "t - test"]}],
+        "rules": [
+            {"name": "doubt_it", "stage": "doubt_words", "says": ["tries"], "when": ["bounds_a_count"],
+             "readings": {"name_has": ["Count"], "name_starts": ["Tail"]}, "doubt": "not this"},
+            {"name": "move_it", "stage": "rank_late", "says_none": ["tries"], "first": {"name_has": ["wait"], "any_case": true},
+             "first_when": ["needs:r", "unread_at_least:4"],
+             "move": {"reading": {"name_starts": ["Geo"]}, "when": ["undoubted"], "close_score": true, "within": 8,
+                      "raise_score": true, "read_if_missing": true}},
+            {"name": "beside_it", "stage": "rank_late", "doubt": "a chance",
+             "doubt_beside": {"doubted": {"name_has": ["Rate"]}, "doubted_when": ["input_between_0_and_1:lam"],
+                              "rival": {"name_starts": ["Trials"]}}}]})"));
+    const ReadingRules& rr = m.pack.reading_rules;
+    const WordClass* tries = rr.word_class("tries");
+    ASSERT_NE(tries, nullptr);
+    EXPECT_EQ(rr.word_class("other"), nullptr);
+    // Whole words, beginnings and endings; phrases are matched in the question, not as one word.
+    EXPECT_TRUE(tries->has_word("trial") && tries->has_word("attempts") && tries->has_word("re-try") &&
+                tries->has_word("=trysts"));
+    EXPECT_FALSE(tries->has_word("trials") || tries->has_word("go") || tries->has_word(""));
+    ASSERT_EQ(tries->phrases.size(), 2u);
+    EXPECT_EQ(tries->phrases[1], (std::vector<std::string>{"t", "-", "test"}));
+    ASSERT_EQ(rr.rules.size(), 3u);
+    const ReadingRule& d = rr.rules[0];
+    EXPECT_EQ(d.stage, "doubt_words");
+    EXPECT_EQ(d.doubt, "not this");
+    EXPECT_TRUE(d.doubt_pick.fits("Tail of a count") && d.doubt_pick.fits("A Count"));
+    EXPECT_FALSE(d.doubt_pick.fits("a count") || d.doubt_pick.fits("The tail"));
+    ASSERT_EQ(d.when.size(), 1u);
+    EXPECT_EQ(d.when[0].name, "bounds_a_count");
+    const ReadingRule& mv = rr.rules[1];
+    EXPECT_TRUE(mv.has_move && !mv.has_rival);
+    EXPECT_TRUE(mv.first.fits("Time to WAIT"));  // any case
+    ASSERT_EQ(mv.first_when.size(), 2u);
+    EXPECT_EQ(mv.first_when[0].name, "needs");
+    EXPECT_EQ(mv.first_when[0].argument, "r");
+    EXPECT_EQ(mv.move.within, 8u);
+    EXPECT_TRUE(mv.move.close_score && mv.move.raise_score && mv.move.read_if_missing && !mv.move.fewest_needs);
+    EXPECT_FALSE(mv.move.pick.fits("geometric"));  // case kept
+    const ReadingRule& b = rr.rules[2];
+    EXPECT_TRUE(b.has_rival && !b.has_move);
+    EXPECT_EQ(b.rival.doubted_when[0].argument, "lam");
+    EXPECT_TRUE(b.rival.rival.fits("Trials of n"));
+    // A model without rules reads nothing differently.
+    EXPECT_TRUE(load(with_rules("null")).pack.reading_rules.rules.empty());
+}
+
 }  // namespace
 }  // namespace qv

@@ -92,7 +92,7 @@ void read_candidates(const Model& model, const SearchIndex& index, Tokens tokens
     read_capability_named_by_the_asked_word(model, index, tokens, scores, readings);
     read_sibling_named_by_doubt(model, index, tokens, readings);
     read_frequency_table_of_leftover_values(model, index, tokens, readings);
-    doubt_exponential_of_a_counted_bound(model, tokens, readings);
+    apply_reading_rules(model, &index, tokens, readings, "after_reading");
 }
 
 // A reading that places every stated value and meets no word doubt goes
@@ -253,14 +253,11 @@ void rank_readings(const Model& model, const SearchIndex& index, Tokens tokens, 
     reading_of_a_named_keyword_first(model, tokens, readings);
     reading_of_the_asked_rank_first(readings);
     complete_reading_before_one_naming_nothing(readings);
-    poisson_before_untimed_exponential(model, tokens, readings);
-    normal_before_unnamed_exponential(model, tokens, readings);
+    apply_reading_rules(model, &index, tokens, readings, "rank_early");
     critical_value_of_the_named_letter(tokens, readings);
     sibling_without_doubt_before_named_one(model, readings);
     undoubted_reading_first_without_values(readings);
-    table_of_values_before_untold_binomial(model, tokens, readings);
-    binomial_before_poisson_of_a_chance(model, tokens, readings);
-    geometric_before_negative_binomial_of_a_first(model, index, tokens, readings);
+    apply_reading_rules(model, &index, tokens, readings, "rank_late");
     known_sigma_for_a_population_deviation(model, tokens, readings);
     sample_deviation_when_sigma_unknown(model, tokens, readings);
     reading_needing_fewer_of_the_same_first(readings);
@@ -875,14 +872,11 @@ void doubt_and_settle(const Model& model, Tokens tokens, std::vector<Reading>& r
         for (Reading& r : readings) r.doubts.push_back("the question names an event and its failure; which one a stated chance is of is not clear");
     settle_negated_equal_variances(model, tokens, readings);
     doubt_the_other_tail(model, tokens, readings);
-    doubt_counts_for_an_exponential_time(model, tokens, readings);
-    doubt_another_family_beside_a_named_normal(model, tokens, readings);
-    doubt_binomial_of_an_ordinal_success(model, tokens, readings);
-    doubt_z_test_when_a_t_test_is_named(model, tokens, readings);
+    apply_reading_rules(model, nullptr, tokens, readings, "doubt_words");
     doubt_one_value_for_an_average(model, tokens, readings);
     doubt_deviation_for_distances_measured(model, tokens, readings);
     doubt_sampling_without_replacement_when_put_back(model, tokens, readings);
-    doubt_poisson_for_a_part_of_a_count(model, tokens, readings);
+    apply_reading_rules(model, nullptr, tokens, readings, "doubt_parts");
     settle_paired_answers_asked_as_change(model, tokens, readings);
     settle_population_or_sample(model, tokens, readings);
     complete_reading_of_the_asked_result_first(tokens, readings);

@@ -217,13 +217,14 @@ void doubt_readings_named(const Model& model, std::vector<Reading>& readings, Na
     }
 }
 
-bool is_poisson_word(std::string_view w);
-void doubt_counts_for_an_exponential_time(const Model& model, Tokens tokens, std::vector<Reading>& readings);
-void doubt_z_test_when_a_t_test_is_named(const Model& model, Tokens tokens, std::vector<Reading>& readings);
-void doubt_binomial_of_an_ordinal_success(const Model& model, Tokens tokens, std::vector<Reading>& readings);
-void doubt_another_family_beside_a_named_normal(const Model& model, Tokens tokens, std::vector<Reading>& readings);
+// The model's reading rules of one stage, in their order (rule_records.cpp);
+// a rule that reads a capability it did not find needs the index.
+void apply_reading_rules(const Model& model, const SearchIndex* index, Tokens tokens, std::vector<Reading>& readings,
+                         std::string_view stage);
+bool says_class(Tokens tokens, const WordClass& c);
+bool says_class(const Model& model, Tokens tokens, std::string_view name);
+bool class_has_word(const Model& model, std::string_view name, std::string_view lower);
 void doubt_one_value_for_an_average(const Model& model, Tokens tokens, std::vector<Reading>& readings);
-void doubt_poisson_for_a_part_of_a_count(const Model& model, Tokens tokens, std::vector<Reading>& readings);
 bool says_no_as_an_answer(Tokens tokens, std::size_t i);
 bool names_a_cell_of_paired_answers(Tokens tokens, const Reading& r, std::size_t i);
 void settle_paired_answers_asked_as_change(const Model& model, Tokens tokens, std::vector<Reading>& readings);
@@ -234,22 +235,16 @@ void doubt_the_other_tail(const Model& model, Tokens tokens, std::vector<Reading
 std::vector<std::string> found_by_rare_words(const Model& model, const SearchIndex& index, const std::vector<DocumentScore>& scores, Tokens range);
 std::optional<double> asked_value(const Model& model, const Reading& r);
 std::optional<double> asked_result_value(const Model& model, const Reading& r);
-void poisson_before_untimed_exponential(const Model& model, Tokens tokens, std::vector<Reading>& readings);
-void normal_before_unnamed_exponential(const Model& model, Tokens tokens, std::vector<Reading>& readings);
-void doubt_exponential_of_a_counted_bound(const Model& model, Tokens tokens, std::vector<Reading>& readings);
 void read_sibling_named_by_doubt(const Model& model, const SearchIndex& index, Tokens tokens, std::vector<Reading>& readings);
 bool doubts_within(const Reading& r, const Reading& top);
 void read_frequency_table_of_leftover_values(const Model& model, const SearchIndex& index, Tokens tokens, std::vector<Reading>& readings);
 void design_of_the_stated_size_first(std::vector<Reading>& readings);
 void sibling_without_doubt_before_named_one(const Model& model, std::vector<Reading>& readings);
 void undoubted_reading_first_without_values(std::vector<Reading>& readings);
-void binomial_before_poisson_of_a_chance(const Model& model, Tokens tokens, std::vector<Reading>& readings);
 bool says_sigma_unknown(Tokens tokens);
 void sample_deviation_when_sigma_unknown(const Model& model, Tokens tokens, std::vector<Reading>& readings);
 void one_list_before_an_unstated_second(const Model& model, std::vector<Reading>& readings);
 void known_sigma_for_a_population_deviation(const Model& model, Tokens tokens, std::vector<Reading>& readings);
-void geometric_before_negative_binomial_of_a_first(const Model& model, const SearchIndex& index, Tokens tokens, std::vector<Reading>& readings);
-void table_of_values_before_untold_binomial(const Model& model, Tokens tokens, std::vector<Reading>& readings);
 std::vector<std::string> list_labels(Tokens tokens);
 bool labels_name_lists_of(const Procedure& p, const std::vector<std::string>& labels);
 void lists_labelled_by_input_symbols(const Model& model, const SearchIndex& index, Tokens tokens, std::vector<Reading>& readings);
