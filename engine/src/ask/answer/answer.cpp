@@ -14,7 +14,7 @@ struct QuestionWords {
 };
 
 // Tokens of the question with their first mends; a reply when none can be read.
-std::optional<json::Value> read_the_words(std::string_view question, QuestionWords& q) {
+std::optional<json::Value> read_the_words(const Model& model, std::string_view question, QuestionWords& q) {
     std::vector<QuestionToken>& all = q.all;
     std::vector<QuestionToken>& by_rows = q.by_rows;
     // A table pasted with its line breaks is read as the lists it holds; a
@@ -41,8 +41,8 @@ std::optional<json::Value> read_the_words(std::string_view question, QuestionWor
     read_pop_as_population(by_rows);
     read_percentile_short_forms(all);
     read_percentile_short_forms(by_rows);
-    read_at_least_one_notation(all);
-    read_at_least_one_notation(by_rows);
+    read_at_least_one_notation(model, all);
+    read_at_least_one_notation(model, by_rows);
     // A documented form may be a formula itself: forms are matched on the
     // question as written, the reader reads a formula as its summary's name.
     q.as_written = all;
@@ -254,7 +254,7 @@ void rank_readings(const Model& model, const SearchIndex& index, Tokens tokens, 
     reading_of_the_asked_rank_first(readings);
     complete_reading_before_one_naming_nothing(readings);
     apply_reading_rules(model, &index, tokens, readings, "rank_early");
-    critical_value_of_the_named_letter(tokens, readings);
+    critical_value_of_the_named_letter(model, tokens, readings);
     sibling_without_doubt_before_named_one(model, readings);
     undoubted_reading_first_without_values(readings);
     apply_reading_rules(model, &index, tokens, readings, "rank_late");
@@ -900,10 +900,10 @@ json::Value answer_question_as_read(const Model& model, std::string_view asked) 
     // 1.-2. Limits and tokens.
     if (char_count(asked) > kMaxQuestionChars)
         return outcome_record(kInvalidInput, "The question is longer than " + std::to_string(kMaxQuestionChars) + " characters.");
-    const std::string plain = plain_critical_subscripts(asked);
+    const std::string plain = plain_critical_subscripts(model, asked);
     const std::string_view question = plain;
     QuestionWords words;
-    if (std::optional<json::Value> none = read_the_words(question, words)) return std::move(*none);
+    if (std::optional<json::Value> none = read_the_words(model, question, words)) return std::move(*none);
     const std::vector<QuestionToken>& all = words.all;
     const Tokens tokens(all);
 

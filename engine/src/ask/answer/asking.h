@@ -60,7 +60,7 @@ void drop_item_numbers(std::vector<QuestionToken>& tokens);
 void read_correlate_as_correlation(std::vector<QuestionToken>& tokens);
 void read_pop_as_population(std::vector<QuestionToken>& tokens);
 bool read_deviations_from_the_mean_as_z_score(std::vector<QuestionToken>& tokens);
-void read_at_least_one_notation(std::vector<QuestionToken>& tokens);
+void read_at_least_one_notation(const Model& model, std::vector<QuestionToken>& tokens);
 void read_percentile_short_forms(std::vector<QuestionToken>& tokens);
 void drop_rounding_instructions(std::vector<QuestionToken>& tokens);
 void drop_retracted_words(std::vector<QuestionToken>& tokens);
@@ -70,7 +70,7 @@ void drop_retracted_words(std::vector<QuestionToken>& tokens);
 inline constexpr std::string_view kMeaningCloses[] = {"for", "in", "on", "to", "here", "exactly", "actually"};
 void drop_verb_mean(std::vector<QuestionToken>& tokens);
 std::size_t find_within(std::string_view q, char c, std::size_t from, std::size_t reach);
-std::string plain_critical_subscripts(std::string_view q);
+std::string plain_critical_subscripts(const Model& model, std::string_view q);
 bool takes_a_table(const Procedure& p);
 bool states_no_value(Tokens tokens);
 bool says_numbers_in_words(Tokens tokens);
@@ -103,42 +103,13 @@ bool writes_subscripted_symbol_value(Tokens tokens, std::string_view symbol);
 bool writes_symbol_value(Tokens tokens, std::string_view symbol);
 bool states_data(Tokens tokens, const std::vector<Reading>& readings);
 
-// Words of capability names that arithmetic, physics or everyday speech use
-// in a sense of their own ("7 factorial", "the least common multiple",
-// "resistors in parallel", "star sign", "the third harmonic"): they say
-// statistics only beside another word of the same name or keyword
-// ("harmonic mean", "sign test", "parallel system").
-inline constexpr std::string_view kCompanionWords[] = {
-    "factorial", "multiple", "fraction", "harmonic", "geometric", "exponential", "inverse", "sign", "parallel",
-    "series", "weighted", "negative", "exact", "critical", "reliable", "independence", "discrete", "random",
-    "chart", "interval", "process", "capability", "individuals", "summary", "trimmed", "absolute", "moving",
-    "growth", "compound", "lottery", "reciprocal", "least", "common", "divisor", "greatest"};
 
-bool is_companion_word(std::string_view normalized);
-
-// Words of capability keywords that everyday speech uses at least as often
-// ("a draw", "the odds on a horse", "a poll", "26 min", "a working day", "the
-// Celsius scale", "more likely"): beside numbers that fill nothing, they do
-// not make a question about data.
-inline constexpr std::string_view kCommonKeywordWords[] = {
-    "likely", "min", "million", "poll", "draw", "working", "scale", "outside", "method", "five", "line",
-    "data", "fit", "bar", "central", "cut", "higher", "statistic", "group", "trial", "target", "overall", "item",
-    "maximum", "max", "fence", "constant",
-    // Words of everyday life that a keyword or name happens to hold ("a
-    // policy excess", "1 part bleach to 10 the right mix", "a student loan",
-    // "the 500 rule", "dental treatment", "1 ppm fluoride").
-    "excess", "mix", "lower", "upper", "student", "large", "small", "rule", "treatment", "hedge", "ppm", "industry", "jury", "committee",
-    "guarantee", "click", "chain", "conversion", "benchmark", "backup", "uptime", "winnings", "payout", "voting",
-    "star", "head", "top", "bottom", "double", "single", "straight", "whole", "wait", "waiting", "study", "grade",
-    "part", "parts", "minimum", "main", "cutoff", "midpoint", "complete"};
-
-bool is_common_keyword_word(std::string_view normalized);
 bool keyword_word_counts(const Model& model, const std::string& w, const std::vector<std::string>& words, const WordSet& partners);
 bool is_particle_after_verb(Tokens tokens, std::size_t k);
 bool or_just_follows(Tokens tokens, std::size_t i);
 bool says_phrase_in_order(Tokens tokens, const std::vector<std::string>& phrase);
-bool in_everyday_phrase(Tokens tokens, std::size_t i);
-bool says_an_everyday_phrase(Tokens tokens);
+bool in_everyday_phrase(const Model& model, Tokens tokens, std::size_t i);
+bool says_an_everyday_phrase(const Model& model, Tokens tokens);
 
 // Terms that other subjects and everyday life use in their own senses ("a
 // budget variance", "magnetic deviation", "inverse proportion", "a motion of
@@ -173,9 +144,9 @@ bool says_a_lifetime_model(Tokens tokens);
 bool asks_whether_a_coin_or_die_is_fair(Tokens tokens);
 bool asks_how_many_to_estimate_within(Tokens tokens);
 bool asks_how_many_before(Tokens tokens, std::size_t i);
-bool says_a_statistical_function(Tokens tokens);
+bool says_a_statistical_function(const Model& model, Tokens tokens);
 bool says_significance(Tokens tokens);
-bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values);
+bool asks_knowledge_not_a_result(const Model& model, Tokens tokens, std::size_t& values);
 bool asks_to_write_prose(Tokens tokens);
 bool writes_a_list(Tokens tokens);
 bool says_name_phrase(const Model& model, Tokens tokens, const Reading& top);
@@ -183,7 +154,7 @@ bool asks_a_chance(Tokens tokens);
 bool states_counts_or_a_level(Tokens tokens);
 bool asks_a_count_tail(Tokens tokens);
 bool states_values(Tokens tokens, std::size_t at_least);
-bool asks_a_forecast(Tokens tokens, bool numbers_explain_little);
+bool asks_a_forecast(const Model& model, Tokens tokens, bool numbers_explain_little);
 bool sizes_the_thing_asked_about(Tokens tokens);
 bool writes_probability_notation(Tokens tokens);
 bool asks_when_a_first_success_comes(Tokens tokens);
@@ -193,7 +164,7 @@ bool asks_school_algebra(Tokens tokens);
 bool says_a_science_word(const SearchIndex& index, Tokens tokens);
 bool asks_a_circuit_value(Tokens tokens);
 bool asks_a_puzzle(Tokens tokens);
-bool asks_everyday_arithmetic(Tokens tokens);
+bool asks_everyday_arithmetic(const Model& model, Tokens tokens);
 bool asks_a_sum_or_product(const Model& model, const SearchIndex& index, Tokens tokens);
 bool asks_a_betting_return(Tokens tokens);
 bool states_a_chance_or_weights(Tokens tokens);
@@ -224,6 +195,9 @@ void apply_reading_rules(const Model& model, const SearchIndex* index, Tokens to
 bool says_class(Tokens tokens, const WordClass& c);
 bool says_class(const Model& model, Tokens tokens, std::string_view name);
 bool class_has_word(const Model& model, std::string_view name, std::string_view lower);
+WordSet normalized_class(const Model& model, std::string_view name);
+// The words of the classes named "<kind>:<what>", each with what it stands for.
+std::vector<std::pair<std::string, std::string>> words_standing_for(const Model& model, std::string_view kind);
 void doubt_one_value_for_an_average(const Model& model, Tokens tokens, std::vector<Reading>& readings);
 bool says_no_as_an_answer(Tokens tokens, std::size_t i);
 bool names_a_cell_of_paired_answers(Tokens tokens, const Reading& r, std::size_t i);
@@ -254,7 +228,7 @@ void settle_negated_equal_variances(const Model& model, Tokens tokens, std::vect
 void settle_population_or_sample(const Model& model, Tokens tokens, std::vector<Reading>& readings);
 void complete_reading_of_the_asked_result_first(Tokens tokens, std::vector<Reading>& readings);
 void doubtless_reading_of_the_asked_result_first(const Model& model, Tokens tokens, std::vector<Reading>& readings);
-void critical_value_of_the_named_letter(Tokens tokens, std::vector<Reading>& readings);
+void critical_value_of_the_named_letter(const Model& model, Tokens tokens, std::vector<Reading>& readings);
 bool says_phrase_in_order(Tokens tokens, const std::vector<std::string>& phrase);
 std::vector<std::string> unknown_asked_words(const Reading& r);
 void reading_of_a_named_keyword_first(const Model& model, Tokens tokens, std::vector<Reading>& readings);

@@ -12,6 +12,7 @@ namespace {
 
 // One word of a question with the words around it, read for an everyday sense.
 struct PhraseAt {
+    const Model& model;
     Tokens tokens;
     std::size_t i;
     std::string_view w, next, prev;
@@ -32,6 +33,12 @@ struct PhraseAt {
             if (is_one_of(list, lower_word_at(tokens, j))) return true;
         return false;
     }
+    // Whether a word of the model's class stands within the next few words.
+    bool soon_of(std::size_t k, std::size_t span, std::string_view word_class) const {
+        for (std::size_t j = k + 1; j < tokens.size() && j <= k + span; ++j)
+            if (class_has_word(model, word_class, lower_word_at(tokens, j))) return true;
+        return false;
+    }
     // How many numbers the question states.
     std::ptrdiff_t numbers() const {
         return std::count_if(tokens.begin(), tokens.end(), [](const QuestionToken& t) { return t.kind == QuestionTokenKind::Number; });
@@ -49,9 +56,7 @@ struct PhraseAt {
         // unless a distribution's shape or its bounds are said ("uniformly
         // distributed between 0 and 1").
         if (w == "distributed" && is_one_of({"between", "among", "amongst", "across", "evenly", "equally"}, next))
-            return !is_one_of({"normally", "uniformly", "exponentially", "randomly", "identically", "independently", "approximately",
-                               "roughly", "symmetrically", "binomially", "poisson", "lognormally"},
-                              prev) &&
+            return !class_has_word(model, "distribution_shape_adverbs", prev) &&
                    !(i + 2 < tokens.size() && tokens[i + 2].kind == QuestionTokenKind::Number);
         // "how should I distribute the weight on the bar": shared out, not a distribution.
         if (w == "distribute" || w == "distributing")
@@ -118,9 +123,7 @@ struct PhraseAt {
             return true;
         // "the significance of 108 beads on a mala": what a thing stands for.
         if (w == "significance" && next == "of" && numbers() <= 1 &&
-            !soon(i, 12, {"test", "tests", "level", "difference", "differences", "correlation", "result", "results", "p", "p-value",
-                          "value", "coefficient", "slope", "mean", "means", "effect", "association", "relationship", "trend",
-                          "r", "z", "t", "chi-square", "increase", "decrease", "change"}))
+            !soon_of(i, 12, "significance_words"))
             return true;
         // "odds and ends", "at odds with".
         // "turn 11/4 odds into decimal odds": a bookmaker's price.
@@ -448,7 +451,7 @@ struct PhraseAt {
             return prev == "tai" || is_one_of({"energy", "flow", "gong"}, next) ||
                    soon(i, 8, {"feng", "meridians", "acupuncture", "tai", "qigong"});
         if (w == "brown") return !soon(i, 2, {"forsythe"});
-        if (w == "poisson")
+        if (class_has_word(model, "family_names_of_a_dish", w))
             return is_one_of({"en", "au", "cru", "a", "à"}, next) ||
                    soon(i, 8, {"recipe", "fish", "oven", "bake", "baked", "cook", "cooked", "sauce", "papillote"}) ||
                    lately(i, 8, {"recipe", "fish", "cook", "bake"});
@@ -546,11 +549,11 @@ struct PhraseAt {
 
 }  // namespace
 
-bool in_everyday_phrase(Tokens tokens, std::size_t i) {
+bool in_everyday_phrase(const Model& model, Tokens tokens, std::size_t i) {
     if (!is_word(tokens[i])) return false;
     const std::string_view w = tokens[i].lower;
     const std::string_view next = lower_word_at(tokens, i + 1), prev = i > 0 ? lower_word_at(tokens, i - 1) : std::string_view();
-    const PhraseAt at{tokens, i, w, next, prev};
+    const PhraseAt at{model, tokens, i, w, next, prev};
     // The groups in the order their checks have always run; the first to decide answers.
     for (auto step : {&PhraseAt::shares_out_or_names_a_place, &PhraseAt::asks_a_chance_of_ones_own, &PhraseAt::trusts_or_tries,
                       &PhraseAt::names_a_model_a_program_or_power, &PhraseAt::says_a_result_word_in_its_everyday_sense,
@@ -560,9 +563,9 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     return false;
 }
 
-bool says_an_everyday_phrase(Tokens tokens) {
+bool says_an_everyday_phrase(const Model& model, Tokens tokens) {
     for (std::size_t i = 0; i < tokens.size(); ++i)
-        if (in_everyday_phrase(tokens, i)) return true;
+        if (in_everyday_phrase(model, tokens, i)) return true;
     return false;
 }
 

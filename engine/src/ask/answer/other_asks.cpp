@@ -540,7 +540,7 @@ struct KnowledgeAsk {
 // what a term means, which method to choose. No capability answers it,
 // however plainly it names one. The version of a program ("Excel 2019",
 // "Python 3") is no value.
-bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
+bool asks_knowledge_not_a_result(const Model& model, Tokens tokens, std::size_t& values) {
     KnowledgeAsk s{tokens, values};
     values = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -568,7 +568,7 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         s.reads_care_recommendations_and_the_past(i, w);
     }
     // "In SPSS how do I rename 23 variables?": how to use a program, whatever numbers its setting has.
-    if (s.software && s.call && !says_a_statistical_function(tokens)) {
+    if (s.software && s.call && !says_a_statistical_function(model, tokens)) {
         values = 0;
         return true;
     }
@@ -702,15 +702,7 @@ bool states_values(Tokens tokens, std::size_t at_least) {
 // while needing three inputs more: "... they weigh cabin bags? mine is 11
 // kg", "my committee reads all 312 pages"), the numbers describe the event,
 // not a distribution to work from.
-bool asks_a_forecast(Tokens tokens, bool numbers_explain_little) {
-    // Words of a setting a chance is worked out from.
-    static constexpr std::string_view kSettingStems[] = {
-        "coin", "dice", "deck", "toss", "roll", "draw", "random", "binomial", "poisson", "normal",
-        "exponential", "distribut", "defect", "fail", "average", "standard", "independ", "lotter", "raffle",
-        "exactly", "trial", "success", "percent", "test", "p-value", "fisher", "ratio", "sample", "proportion",
-        "fraction"};
-    static constexpr std::string_view kSettingWords[] = {"card", "cards", "die", "mean", "sd", "rate", "rates", "per", "each", "urn",
-                                                         "ball", "balls", "least", "most", "out", "share"};
+bool asks_a_forecast(const Model& model, Tokens tokens, bool numbers_explain_little) {
     bool asked = false;
     std::size_t numbers = 0;
     // "the probability of a 51% attack ever happening": a share that names
@@ -746,9 +738,10 @@ bool asks_a_forecast(Tokens tokens, bool numbers_explain_little) {
             asked = true;
             continue;
         }
-        for (std::string_view stem : kSettingStems)
-            if (w.starts_with(stem) && !(numbers_explain_little && stem == "fail")) return false;
-        if (std::find(std::begin(kSettingWords), std::end(kSettingWords), w) != std::end(kSettingWords)) return false;
+        // Words of a setting a chance is worked out from.
+        if (class_has_word(model, "forecast_setting", w) ||
+            (!numbers_explain_little && class_has_word(model, "forecast_setting_failure", w)))
+            return false;
         if (w == "likely" && (is_one_of({"how", "is", "more", "less", "it"}, lower_word_at(tokens, i - 1)) || is_one_of({"that", "to"}, lower_word_at(tokens, i + 1))))
             asked = true;
         // "the odds that we win", "what are my odds of ...", "the chance my claim gets turned down".

@@ -240,17 +240,14 @@ bool read_deviations_from_the_mean_as_z_score(std::vector<QuestionToken>& tokens
 // "P(X >= 1) = ?", "P(X > 0)" over a number of trials with no binomial named
 // ("Bin", "~"): the chance of at least one occurrence, written as its words
 // so that capability reads it; "P(X >= 1) = 0.4" states a chance and stays.
-void read_at_least_one_notation(std::vector<QuestionToken>& tokens) {
+void read_at_least_one_notation(const Model& model, std::vector<QuestionToken>& tokens) {
     const std::size_t n = tokens.size();
     // Only over trials ("n = 50", "50 trials"); a mean or a rate is another
     // distribution's, whose bound stays a number.
     bool trials = false;
     for (std::size_t k = 0; k < tokens.size(); ++k) {
         const QuestionToken& t = tokens[k];
-        if (t.text == "~" || t.lower.starts_with("binom") || t.lower == "bin" || t.lower == "mean" ||
-            t.lower == "average" || t.lower == "rate" || t.lower == "lambda" || t.lower == "\u03bb" ||
-            t.lower == "\u03bc" || t.lower == "mu" || t.lower.starts_with("poisson") || t.lower.starts_with("normal"))
-            return;
+        if (t.text == "~" || class_has_word(model, "rate_or_family_notation", t.lower)) return;
         if (t.lower == "trial" || t.lower == "trials" ||
             (t.lower == "n" && k + 1 < tokens.size() && tokens[k + 1].text == "="))
             trials = true;
@@ -478,12 +475,10 @@ std::size_t find_within(std::string_view q, char c, std::size_t from, std::size_
     return at == std::string_view::npos ? at : from + at;
 }
 
-std::string plain_critical_subscripts(std::string_view q) {
+std::string plain_critical_subscripts(const Model& model, std::string_view q) {
     if (q.find('_') == std::string_view::npos) return std::string(q);
-    static constexpr std::pair<std::string_view, std::string_view> kFamilies[] = {
-        {"chi^2", "chi-square"}, {"chi²", "chi-square"}, {"chi2", "chi-square"}, {"χ²", "chi-square"},
-        {"χ2", "chi-square"},    {"F", "F"},             {"f", "F"},             {"t", "t"},
-        {"T", "t"},              {"z", "z"},             {"Z", "z"}};
+    // Each letter as written, with its plain name.
+    const std::vector<std::pair<std::string, std::string>> families = words_standing_for(model, "subscripted_letter");
     auto ascii_alnum = [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
     };
@@ -510,7 +505,7 @@ std::string plain_critical_subscripts(std::string_view q) {
     while (i < q.size()) {
         bool done = false;
         if (i == 0 || !ascii_alnum(q[i - 1])) {
-            for (const auto& [family, plain] : kFamilies) {
+            for (const auto& [family, plain] : families) {
                 if (q.substr(i).starts_with(family) == false) continue;
                 std::size_t j = i + family.size();
                 if (j >= q.size() || q[j] != '_') continue;
@@ -540,7 +535,7 @@ std::string plain_critical_subscripts(std::string_view q) {
                 if (end < q.size() && ascii_alnum(q[end])) break;
                 if (named) {
                     // The letter of the test alone names its critical value.
-                    if (plain == "chi-square" || plain == "F") break;
+                    if (!class_has_word(model, "letters_named_by_alpha", plain)) break;
                     out += halved ? "two-tailed " : "";
                     out += plain;
                     out += " critical value";
@@ -705,16 +700,6 @@ bool states_data(Tokens tokens, const std::vector<Reading>& readings) {
         }
     }
     return false;
-}
-
-bool is_companion_word(std::string_view normalized) {
-    static const WordSet* words = normalized_set(kCompanionWords);
-    return words->contains(normalized);
-}
-
-bool is_common_keyword_word(std::string_view normalized) {
-    static const WordSet* words = normalized_set(kCommonKeywordWords);
-    return words->contains(normalized);
 }
 
 // "pass" of "pass rates", "back" of "without putting back": a word of a

@@ -302,10 +302,12 @@ void doubtless_reading_of_the_asked_result_first(const Model& model, Tokens toke
 // z-score", "a z-test's rejection cutoff") goes before a close reading above
 // it, when it leaves no more values unplaced and meets no doubt the other
 // does not: the letter names the table the cutoff is read from.
-void critical_value_of_the_named_letter(Tokens tokens, std::vector<Reading>& readings) {
+void critical_value_of_the_named_letter(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
     if (readings.size() < 2) return;
     static constexpr std::string_view kCue[] = {"*", "critical", "crit", "critcal", "cutoff", "cut", "star",
                                                 "value", "rejection", "tabulated", "table"};
+    // Each letter as written, with the key of its critical value.
+    const std::vector<std::pair<std::string, std::string>> letters = words_standing_for(model, "critical_letter");
     std::string letter;
     bool cue = false;
     for (const auto& t : tokens) {
@@ -321,14 +323,14 @@ void critical_value_of_the_named_letter(Tokens tokens, std::vector<Reading>& rea
         const std::vector<std::string> sub = split_at(parts.front(), '_');
         const std::string first = sub.empty() ? parts.front() : sub.front();
         std::string l;
-        if (first == "z" || first == "t" || first == "f") l = first;
-        else if (first == "chi" || first == "χ²" || first == "χ2" || first == "chi²" || first == "chi2") l = "chi";
+        for (const auto& [written, key] : letters)
+            if (written == first) l = key;
         if (l.empty()) continue;
         if (!letter.empty() && letter != l) return;  // two letters: the words must tell
         letter = l;
     }
     if (letter.empty() || !cue) return;
-    const std::string key = letter == "chi" ? "chi_square_critical_value" : letter + "_critical_value";
+    const std::string& key = letter;
     const Reading& top = readings.front();
     if (top.key == key) return;
     for (std::size_t i = 1; i < readings.size(); ++i) {

@@ -81,7 +81,7 @@ bool asks_what_spaces_fits_or_covers(Tokens tokens) {
 }
 
 // Percentage changes, clock times, conversions of units, sums in words, mixes and bills.
-bool asks_a_conversion_or_a_worked_sum(Tokens tokens) {
+bool asks_a_conversion_or_a_worked_sum(const Model& model, Tokens tokens) {
     // "What's the percentage increase from 612 to 749?", "65% off: the final price?",
     // "noon at 75°W: what time is it at 30°E?"
     for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
@@ -148,8 +148,7 @@ bool asks_a_conversion_or_a_worked_sum(Tokens tokens) {
             ((i + 4 < tokens.size() && tokens[i + 3].text == ":" && tokens[i + 4].kind == QuestionTokenKind::Number &&
               says_any_word(tokens, {"ratio", "parts"})) ||
              says_any_word(tokens, {"mix", "mixing", "dilute", "dilution"})) &&
-            !says_any_word(tokens, {"fit", "fits", "test", "expected", "expect", "expects", "goodness", "chi", "chi-square",
-                                    "observed", "counts", "sample", "significance"}))
+            !says_class(model, tokens, "fit_test_words"))
             return true;
         // "1.5 million hours - how many years is that?"
         if (w == "how" && lower_word_at(tokens, i + 1) == "many" && is_one_of(kTimeUnits, lower_word_at(tokens, i + 2)) &&
@@ -224,10 +223,10 @@ bool asks_what_remains_or_is_used(Tokens tokens) {
 // pass?", "one tablet per 4 kg: how many tablets?": time left, what remains
 // of a count and how much of a household thing to use are arithmetic. A
 // chance, an expectation, an average or a failure time asked alike is not.
-bool asks_everyday_arithmetic(Tokens tokens) {
+bool asks_everyday_arithmetic(const Model& model, Tokens tokens) {
     return asks_a_part_a_total_or_time_longer(tokens) ||
            asks_what_spaces_fits_or_covers(tokens) ||
-           asks_a_conversion_or_a_worked_sum(tokens) ||
+           asks_a_conversion_or_a_worked_sum(model, tokens) ||
            asks_what_remains_or_is_used(tokens);
 }
 
@@ -380,7 +379,7 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, std:
     if (asks_to_write_prose(tokens) && !states_data(tokens, readings)) return "prose";
     std::size_t values = 0;
     // Numbers that tell the setting of a question of knowledge are no data.
-    const bool knowledge = asks_knowledge_not_a_result(tokens, values);
+    const bool knowledge = asks_knowledge_not_a_result(model, tokens, values);
     if (knowledge && (values == 0 || (values <= 4 && !writes_a_list(tokens)))) return "knowledge";
     // "gave 165, 160, 95 and 162 psi ... What should I do next?": readings
     // asked about in words no model of data uses, and no result named.
@@ -398,8 +397,8 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, std:
     // ("the probability my committee reads all 312 pages") explains as little.
     const bool explains_little = numbers_unplaced || (top.inputs.size() == 1 && top.unread == 0 &&
                                                       (top.needs.size() >= 3 || sizes_the_thing_asked_about(tokens)));
-    if (asks_a_forecast(tokens, explains_little)) return "forecast";
-    if (asks_everyday_arithmetic(tokens) && !writes_a_list(tokens)) return "everyday arithmetic";
+    if (asks_a_forecast(model, tokens, explains_little)) return "forecast";
+    if (asks_everyday_arithmetic(model, tokens) && !writes_a_list(tokens)) return "everyday arithmetic";
     // Beside the few numbers of a setting that the reading cannot place, a
     // term other subjects share ("survive a vote of no confidence") does not
     // outweigh the phrase.
@@ -407,7 +406,7 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, std:
     // nothing ("1 in 8 who come to a free trial class buy ...") is the question's own.
     const bool fits_whole =
         top.needs.empty() && top.unread == 0 && top.inputs.size() >= 2 && top.doubts.empty() && asks_a_chance(tokens);
-    if (says_an_everyday_phrase(tokens) && !fits_whole && !writes_a_list(tokens) && !states_counts_or_a_level(tokens) &&
+    if (says_an_everyday_phrase(model, tokens) && !fits_whole && !writes_a_list(tokens) && !states_counts_or_a_level(tokens) &&
         !says_statistics_word(model, index, tokens, true, true,
                               (word_doubt || numbers_unplaced) && states_few_values_and_no_data(tokens)))
         return "everyday phrase";

@@ -41,6 +41,23 @@ bool class_has_word(const Model& model, std::string_view name, std::string_view 
     return c && c->has_word(lower);
 }
 
+// A class's whole words as the reader normalizes words, for lookups of
+// words already normalized.
+WordSet normalized_class(const Model& model, std::string_view name) {
+    WordSet out;
+    if (const WordClass* c = model.pack.reading_rules.word_class(name))
+        for (const std::string& w : c->words) out.insert(normalize_word(w));
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> words_standing_for(const Model& model, std::string_view kind) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const WordClass& c : model.pack.reading_rules.classes)
+        if (c.name.size() > kind.size() + 1 && c.name.starts_with(kind) && c.name[kind.size()] == ':')
+            for (const std::string& w : c.words) out.emplace_back(w, c.name.substr(kind.size() + 1));
+    return out;
+}
+
 namespace {
 
 // "at most 2 raisins", "6 or more cases": a bound on a number that no unit

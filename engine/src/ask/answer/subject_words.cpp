@@ -15,6 +15,8 @@ namespace asking {
 bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens tokens, bool strict,
                           bool terms_only, bool distinctive) {
     WordSet said, all, not_names;
+    const WordSet companions = normalized_class(model, "companion_words");
+    const WordSet common = normalized_class(model, "common_keyword_words");
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         // "10th" says no word; "does" is no "doe".
         if (!is_word(tokens[i]) || is_ordinal_suffix(tokens, i) || is_check_word(tokens[i].lower)) continue;
@@ -25,7 +27,7 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
         // "scale it up", "weigh them down": a verb with its particle is no term.
         if (i + 1 < tokens.size() && is_particle_after_verb(tokens, i + 1)) continue;
         // "my significant other", "build my confidence": a partner, not a finding.
-        if (in_everyday_phrase(tokens, i)) continue;
+        if (in_everyday_phrase(model, tokens, i)) continue;
         const bool after_number = i > 0 && !tokens[i].space_before && tokens[i - 1].kind == QuestionTokenKind::Number;
         bool first_part = true;
         for (const std::string& part : split_at(without_apostrophes(tokens[i].lower), '-')) {
@@ -38,7 +40,7 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
             all.insert(n);
             if (!written_as_a_name(tokens, i)) not_names.insert(n);
             // A lone letter is a symbol ("x^2"); a symbol with its value is data.
-            if (!is_everyday_word(n) && !(terms_only && is_common_keyword_word(n)) && !(distinctive && is_term_of_other_subjects(n)))
+            if (!is_everyday_word(n) && !(terms_only && common.contains(n)) && !(distinctive && is_term_of_other_subjects(n)))
                 said.insert(n);
         }
         // "z-score", "t-test": a term written whole with its letter; "z score" alike.
@@ -51,7 +53,7 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
     // distribution's name beside a chance is the distribution's.
     const bool chance = says_any_word(tokens, {"chance", "chances", "probability", "odds", "likelihood"});
     auto counts = [&](const std::string& w, const std::vector<std::string>& words) {
-        if (!is_companion_word(w) || (chance && is_one_of({"exponential", "geometric"}, w))) return true;
+        if (!companions.contains(w) || (chance && class_has_word(model, "families_read_beside_a_chance", w))) return true;
         const WordSet& partners = strict ? said : all;
         return std::any_of(words.begin(), words.end(), [&](const std::string& o) { return o != w && partners.contains(o); });
     };
@@ -76,7 +78,7 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
         for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
             if (!is_word(tokens[i]) || !is_word(tokens[i + 1])) continue;
             std::string a = normalize_word(without_apostrophes(tokens[i].lower));
-            if (!is_companion_word(a) || !said.contains(a)) continue;
+            if (!companions.contains(a) || !said.contains(a)) continue;
             std::string b = normalize_word(without_apostrophes(tokens[i + 1].lower));
             if (a != b && char_count(b) >= 3) pairs.emplace_back(std::move(a), std::move(b));
         }
@@ -119,7 +121,7 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
         if (char_count(w) < 6 || index.idf.contains(w) || !not_names.contains(w)) continue;
         for (const WordMatch& m : expand_word(index.naming_words, w, false))
             if (m.weight == kOneEditWeight && char_count(m.term) >= 6 && m.term.compare(0, 2, w, 0, 2) == 0 &&
-                !inflected_apart(w, m.term) && !is_everyday_word(m.term) && !is_companion_word(m.term) &&
+                !inflected_apart(w, m.term) && !is_everyday_word(m.term) && !companions.contains(m.term) &&
                 counts_said_rightly(m.term))
                 return true;
     }
@@ -518,14 +520,9 @@ bool asks_how_many_before(Tokens tokens, std::size_t i) {
 
 // "=BINOM.DIST(4, 15, 0.3, TRUE)", "=PERCENTILE(...)", "poisson.pmf(3, 2)":
 // a word of a statistical function beside a program's call asks for its result.
-bool says_a_statistical_function(Tokens tokens) {
-    static constexpr std::string_view kStems[] = {
-        "binom", "norm", "dist", "stdev", "average", "avg", "mean", "median", "mode", "var", "prob",
-        "chisq", "test", "pois", "exp", "unif", "weibull", "gamma", "quartile", "percentile", "quantile",
-        "correl", "confidence", "geom", "pmf", "pdf", "cdf", "stat", "skew", "kurt"};
-    return std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
-        return is_word(t) && std::any_of(std::begin(kStems), std::end(kStems),
-                                         [&](std::string_view f) { return t.lower.find(f) != std::string::npos; });
+bool says_a_statistical_function(const Model& model, Tokens tokens) {
+    return std::any_of(tokens.begin(), tokens.end(), [&](const QuestionToken& t) {
+        return is_word(t) && class_has_word(model, "statistical_function_parts", t.lower);
     });
 }
 
