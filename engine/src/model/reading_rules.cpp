@@ -102,6 +102,12 @@ bool read_conditions(RecordReader& rr, std::string_view key, std::span<const std
         const std::size_t colon = t.find(':');
         RuleCondition c{t.substr(0, colon), colon == std::string::npos ? std::string() : t.substr(colon + 1)};
         if (!has(allowed, c.name)) return rr.fail("no condition '" + c.name + "' in '" + std::string(key) + "'");
+        // Some conditions take a symbol or a count after a colon; the rest take nothing.
+        const bool symbol = c.name == "needs" || c.name == "input_between_0_and_1";
+        const bool count = c.name == "unread_at_least";
+        const bool digits = !c.argument.empty() && c.argument.find_first_not_of("0123456789") == std::string::npos;
+        if ((symbol && c.argument.empty()) || (count && !digits) || (!symbol && !count && colon != std::string::npos))
+            return rr.fail("the condition '" + t + "' in '" + std::string(key) + "' has no fitting argument");
         out.push_back(std::move(c));
     }
     return true;
@@ -198,6 +204,9 @@ TextResult<ReadingRule> rule_from_json(const json::Value& v, std::size_t i, cons
         for (const std::string& c : *list)
             if (!out.word_class(c)) return bad("no word class '" + c + "'");
     if (!r.first_when.empty() && !first) return bad("'first_when' without 'first'");
+    for (const auto* list : {&r.first_when, &r.move.when})
+        for (const RuleCondition& c : *list)
+            if (c.name == "complete_after_a_complete_rival") return bad("'" + c.name + "' is a condition beside a rival only");
     if ((readings || r.has_rival) != !r.doubt.empty()) return bad("a doubt needs both its readings and its 'doubt' text");
     const int gives = int(readings) + int(r.has_move) + int(r.has_rival);
     if (gives != 1) return bad("gives " + std::to_string(gives) + " things; a rule gives one doubt, move or doubt_beside");
