@@ -193,6 +193,9 @@ TextResult<Model> load_pack(std::string_view document) {
     auto notation = notation_from_json(member(doc, "notation"));
     if (!notation.ok()) return R::fail(notation.take_error());
     pack.notation = notation.take();
+    auto lexicon = lexicon_from_json(member(doc, "lexicon"));
+    if (!lexicon.ok()) return R::fail(lexicon.take_error());
+    pack.lexicon = lexicon.take();
     for (const json::Value& f : member(doc, "forms").items()) pack.forms.push_back(f);
     return model;
 }

@@ -21,6 +21,7 @@ inline constexpr std::string_view kFixtureDocument = R"json({
   "mass": {"dim": ["1","0","0","0","0","0","0","0"], "unit": "kg"}
 },
 "relations": [], "labels": {}, "terms": {},
+"lexicon": {"classes": [{"name": "statistics_acronyms", "about": "a term the reader doubts, never the user's subject", "words": ["anova"]}]},
 "forms": [
   {"q": "Run the standard t test.", "outcome": "SOLVED", "key": "paired_t", "inputs": {"x": [1, 2, 3], "y": [4, 5, 6]}},
   {"q": "Run the standard t test.", "outcome": "SOLVED", "key": "welch_t", "inputs": {"x": [1, 2, 3], "y": [4, 5, 6]}},
