@@ -5,8 +5,10 @@ The engine knows no subject: what a statistics method or distribution is
 called belongs to the statistics model, which hands the reader its words and
 rules. The reader still holds such names from before that rule; each file's
 count of them is recorded in reader_vocabulary_debt.json, and this check
-fails when a file holds more than its recorded count (a file not listed may
-hold none). When names move out, lower the counts (--record writes them).
+fails when a file holds more than its recorded count. A file the record does
+not list may hold none, and without the record no file may hold any: the
+check is strict once the record is gone. When names move out, lower the
+counts (--record writes them).
 
 Only code counts: comments may name methods freely. Identifiers and string
 literals both count, since a rule named after a method is method knowledge.
@@ -33,6 +35,10 @@ NAMES = re.compile(
 
 READER = os.path.join("engine", "src", "ask")
 DEBT = os.path.join("tools", "reader_vocabulary_debt.json")
+MODEL = os.path.join("data", "model.json")
+
+# A word class the reader asks the model's lexicon about, by name.
+ASKED_CLASS = re.compile(r"\b(?:lex|lexicon)\.(?:has|base|is_base|words|within|begins|defines)\(\s*\"([^\"]+)\"")
 
 
 def code_only(text):
@@ -80,9 +86,43 @@ def counts(root):
     return found
 
 
-def check(root):
-    with open(os.path.join(root, DEBT), encoding="utf-8") as f:
+def reader_files(root):
+    base = os.path.join(root, READER)
+    for folder, _, files in os.walk(base):
+        for name in sorted(files):
+            if name.endswith((".cpp", ".h")):
+                yield os.path.join(folder, name)
+
+
+def unknown_classes(root):
+    """Word classes the reader asks about that the model's lexicon lacks:
+    asking about one would quietly find no word."""
+    with open(os.path.join(root, MODEL), encoding="utf-8") as f:
+        lexicon = json.load(f).get("lexicon", {})
+    defined = {c.get("name") for c in lexicon.get("classes", [])}
+    missing = []
+    for path in reader_files(root):
+        with open(path, encoding="utf-8") as f:
+            for cls in ASKED_CLASS.findall(code_only(f.read())):
+                if cls not in defined:
+                    missing.append((os.path.relpath(path, root), cls))
+    return missing
+
+
+def recorded(root):
+    """The recorded count per file; none when the record is absent."""
+    path = os.path.join(root, DEBT)
+    if not os.path.exists(path):
+        return {}
+    with open(path, encoding="utf-8") as f:
         debt = json.load(f)
+    if not isinstance(debt, dict) or not all(isinstance(c, int) and c >= 0 for c in debt.values()):
+        raise SystemExit(f"{DEBT}: expected an object of files and counts")
+    return debt
+
+
+def check(root):
+    debt = recorded(root)
     now = counts(root)
     over = {p: (c, debt.get(p, 0)) for p, c in now.items() if c > debt.get(p, 0)}
     for path, (c, allowed) in sorted(over.items()):
@@ -93,26 +133,53 @@ def check(root):
                     print(f"  {number}: {line.strip()[:110]}")
     print(f"{sum(now.values())} method or distribution names left in the reader's code "
           f"(recorded {sum(debt.values())}); {len(over)} files over their count")
-    return 1 if over else 0
+    missing = unknown_classes(root)
+    for path, cls in missing:
+        print(f"{path}: asks about the word class '{cls}', which {MODEL} does not define")
+    return 1 if over or missing else 0
 
 
 def injected(root):
-    """Copies the reader, adds one name in code and one in a comment to a file:
-    only the one in code must be reported."""
+    """Copies the reader, adds one name in code and one in a comment to a file
+    the record does not list: only the one in code must be reported. Then,
+    with the record gone, a name in a file the record allowed must be
+    reported too."""
+    debt = recorded(root)
+    files = sorted(os.path.relpath(os.path.join(folder, name), root)
+                   for folder, _, names in os.walk(os.path.join(root, READER))
+                   for name in names if name.endswith((".cpp", ".h")))
+    unlisted = next(p for p in files if p not in debt)
+    listed = next(iter(sorted(debt)), unlisted)
     tmp = tempfile.mkdtemp()
     try:
         shutil.copytree(os.path.join(root, READER), os.path.join(tmp, READER))
         os.makedirs(os.path.join(tmp, "tools"))
-        shutil.copy(os.path.join(root, DEBT), os.path.join(tmp, DEBT))
-        target = os.path.join(tmp, READER, "words.cpp")
-        with open(target, "a", encoding="utf-8") as f:
+        os.makedirs(os.path.join(tmp, "data"))
+        shutil.copy(os.path.join(root, MODEL), os.path.join(tmp, MODEL))
+        if os.path.exists(os.path.join(root, DEBT)):
+            shutil.copy(os.path.join(root, DEBT), os.path.join(tmp, DEBT))
+        with open(os.path.join(tmp, unlisted), "a", encoding="utf-8") as f:
             f.write('\n// a Weibull life is read by its shape\n')
         quiet = counts(tmp) == counts(root)
-        with open(target, "a", encoding="utf-8") as f:
+        with open(os.path.join(tmp, unlisted), "a", encoding="utf-8") as f:
             f.write('static const char* kInjected = "weibull";\n')
         caught = check(tmp) == 1
-        print("comment ignored:", quiet, "- code caught:", caught)
-        return 0 if quiet and caught else 1
+        shutil.copy(os.path.join(root, unlisted), os.path.join(tmp, unlisted))
+        if os.path.exists(os.path.join(tmp, DEBT)):
+            os.remove(os.path.join(tmp, DEBT))
+        with open(os.path.join(tmp, listed), "a", encoding="utf-8") as f:
+            f.write('static const char* kInjected = "weibull";\n')
+        strict = check(tmp) == 1
+        # A class the model does not define.
+        shutil.copytree(os.path.join(root, READER), os.path.join(tmp, READER), dirs_exist_ok=True)
+        if os.path.exists(os.path.join(root, DEBT)):
+            shutil.copy(os.path.join(root, DEBT), os.path.join(tmp, DEBT))
+        with open(os.path.join(tmp, unlisted), "a", encoding="utf-8") as f:
+            f.write('static bool kInjected = lex.has("no_such_class", "word");\n')
+        unknown = check(tmp) == 1
+        print("comment ignored:", quiet, "- code caught:", caught, "- caught without a record:", strict,
+              "- unknown class caught:", unknown)
+        return 0 if quiet and caught and strict and unknown else 1
     finally:
         shutil.rmtree(tmp)
 

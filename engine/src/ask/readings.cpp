@@ -79,10 +79,10 @@ void add_subscript_words(std::string_view word, WordSet& seen, std::vector<std::
 // "six tests", "my test", "a maths test": a test sat at school, not a
 // statistical test. Such a word is no content word; "test whether", "Welch's
 // test" and "a t test" are.
-bool everyday_test(Tokens range, std::size_t i) {
+bool everyday_test(const Lexicon& lex, Tokens range, std::size_t i) {
     const std::string& w = range[i].lower;
     // "a student's marks" beside no word of a test is a pupil, not Student's t.
-    if (w == "student" || w == "students" || w == "student's" || w == "students'") {
+    if (lex.has("pupil", w)) {
         const std::string next = i + 1 < range.size() && is_word(range[i + 1]) ? range[i + 1].lower : std::string();
         return next != "t" && !next.starts_with("t-") && !asks_for_a_test_or_interval(range);
     }
@@ -99,21 +99,20 @@ bool everyday_test(Tokens range, std::size_t i) {
 // "X ~ Po(7.2)", "Y ~ Bin(12, 0.4)": a family's short name after "~" and
 // before its parameters names the family as its full name does, so the
 // search meets that family's capabilities.
-std::string_view family_short_name(Tokens range, std::size_t i) {
+std::string_view family_short_name(const WrittenNotation& notation, Tokens range, std::size_t i) {
     if (i == 0 || i + 1 >= range.size() || range[i - 1].text != "~" || range[i + 1].space_before) return {};
     const QuestionToken& next = range[i + 1];
     if (next.text != "(" && !(next.kind == QuestionTokenKind::List && next.text.starts_with("("))) return {};
     const std::string& w = range[i].lower;
-    if (w == "po" || w == "pois") return "poisson";
-    if (w == "bin" || w == "b") return "binomial";
-    if (w == "exp") return "exponential";
+    for (const NotationFamily& f : notation.families)
+        if (std::find(f.short_names.begin(), f.short_names.end(), w) != f.short_names.end()) return f.name;
     return {};
 }
 
 // "402 g, 398 g", "12 s": a letter right after a number is the unit of the
 // value (grams, seconds), not a result's letter (Hedges' g, s); "g = 0.4"
 // and "the d" still name theirs.
-bool writes_a_unit_letter(Tokens range, std::size_t i) {
+bool writes_a_unit_letter(const Lexicon& lex, Tokens range, std::size_t i) {
     const QuestionToken& t = range[i];
     if (char_count(t.lower) != 1 || !std::isalpha(static_cast<unsigned char>(t.lower[0]))) return false;
     // "5k" is thousands and "2 x 2" a layout, not units.
@@ -125,7 +124,7 @@ bool writes_a_unit_letter(Tokens range, std::size_t i) {
     if (i < 2 || i + 2 >= range.size() || range[i - 1].text != "(" || range[i + 1].text != ")") return false;
     const QuestionToken& noun = range[i - 2];
     const QuestionToken& next = range[i + 2];
-    return is_word(noun) && looks_plural(noun.lower) && noun.lower != "hedges" && noun.lower != "cohens" &&
+    return is_word(noun) && looks_plural(noun.lower) && !lex.has("authors_of_letters", noun.lower) &&
            (next.text == ":" || next.kind == QuestionTokenKind::Number || next.kind == QuestionTokenKind::List);
 }
 
@@ -232,7 +231,7 @@ bool counts_five_things(Tokens range, std::size_t i) {
     return looks_plural(range[i + 1].lower) && range[i + 1].lower != "numbers";
 }
 
-std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range) {
+std::vector<std::vector<WordMatch>> distinct_content_words(const Pack& pack, Tokens range) {
     std::vector<std::vector<WordMatch>> out;
     WordSet seen;
     for (std::size_t i = 0; i < range.size(); ++i) {
@@ -242,13 +241,13 @@ std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range) {
         std::string n = normalize_word(without_apostrophes(t.lower));
         // "X ~ N(50, 6)": the letter names the normal distribution.
         if (writes_normal_letter(range, i)) n = normalize_word("normal");
-        if (const std::string_view f = family_short_name(range, i); !f.empty()) n = normalize_word(f);
+        if (const std::string_view f = family_short_name(pack.notation, range, i); !f.empty()) n = normalize_word(f);
         // "is preference independent of region?" asks about independence;
         // "independent samples" does not.
         if (t.lower == "independent" && i + 1 < range.size() && range[i + 1].lower == "of")
             n = normalize_word("independence");
-        if (everyday_test(range, i)) continue;
-        if (writes_a_unit_letter(range, i) || counts_five_things(range, i)) continue;
+        if (everyday_test(pack.lexicon, range, i)) continue;
+        if (writes_a_unit_letter(pack.lexicon, range, i) || counts_five_things(range, i)) continue;
         // "y ~ x1 + x2", "y = b0 + b1 x1 + b2 x2": a model of two predictors or
         // more is a multiple regression.
         if (writes_model_formula(range, i)) {

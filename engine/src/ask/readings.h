@@ -57,7 +57,7 @@ std::optional<double> number_word_value(std::string_view w);
 // "five planks", "five patients": "five" before a plural counts things and
 // does not name the five-number summary ("five numbers" still does).
 bool counts_five_things(Tokens range, std::size_t i);
-std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range);
+std::vector<std::vector<WordMatch>> distinct_content_words(const Pack& pack, Tokens range);
 std::vector<std::string> question_words(Tokens tokens);
 void keep_formula_readings(std::vector<Reading>& readings, const std::vector<Formula>& formulas);
 std::vector<std::size_t> close_readings(const Model& model, const Reading& best, const std::vector<Reading>& later);

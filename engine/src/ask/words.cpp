@@ -1098,9 +1098,9 @@ std::optional<std::string> read_asked_output(const Procedure& procedure, Tokens 
 // "go more than 30 days without an incident": beside the chance that an
 // exponential wait exceeds a time, a stretch longer than that time with no
 // event is that wait, said from its other side.
-static bool waits_longer_without_event(const Procedure& procedure, Tokens tokens, std::size_t i) {
+static bool waits_longer_without_event(const Pack& pack, const Procedure& procedure, Tokens tokens, std::size_t i) {
     const std::string name = lower_text(procedure.name);
-    if (name.find("exponential") == std::string::npos || name.find("above") == std::string::npos) return false;
+    if (!pack.lexicon.within("waiting_family", name) || name.find("above") == std::string::npos) return false;
     // "without a call", "without losing one", "with no call at all": the
     // stretch passes with none of the events waited for.
     const std::size_t j = i + 1;
@@ -1185,9 +1185,9 @@ static bool says_failure_in_everyday_words(Tokens tokens, std::size_t j) {
     return false;
 }
 
-bool negates_own_event(const Procedure& procedure, Tokens tokens, std::size_t i) {
+bool negates_own_event(const Pack& pack, const Procedure& procedure, Tokens tokens, std::size_t i) {
     if (i >= tokens.size() || (tokens[i].lower != "without" && tokens[i].lower != "no")) return false;
-    if (waits_longer_without_event(procedure, tokens, i)) return true;
+    if (waits_longer_without_event(pack, procedure, tokens, i)) return true;
     if (procedure.primary != "reliability" && procedure.primary != "survival") return false;
     std::size_t j = i + 1;
     if (j < tokens.size() && (tokens[j].lower == "a" || tokens[j].lower == "an" || tokens[j].lower == "any")) ++j;

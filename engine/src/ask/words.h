@@ -125,7 +125,7 @@ std::optional<std::string> read_asked_output(const Procedure& procedure, Tokens 
 // Whether the negation at token i ("without failing", "no failures") says the
 // absence of the event whose absence the capability's main result measures
 // (a reliability, a survival).
-bool negates_own_event(const Procedure& procedure, Tokens tokens, std::size_t i);
+bool negates_own_event(const Pack& pack, const Procedure& procedure, Tokens tokens, std::size_t i);
 bool says_none_of_counted_events(const Procedure& procedure, Tokens tokens, std::size_t i);
 // Whether "without" at token i names the second of two groups, the first said "with" it.
 bool without_names_later_group(Tokens tokens, std::size_t i, bool one_sided);

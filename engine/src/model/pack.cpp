@@ -196,6 +196,9 @@ TextResult<Model> load_pack(std::string_view document) {
     auto reading_rules = reading_rules_from_json(member(doc, "reading_rules"));
     if (!reading_rules.ok()) return R::fail(reading_rules.take_error());
     pack.reading_rules = reading_rules.take();
+    auto lexicon = lexicon_from_json(member(doc, "lexicon"));
+    if (!lexicon.ok()) return R::fail(lexicon.take_error());
+    pack.lexicon = lexicon.take();
     for (const json::Value& f : member(doc, "forms").items()) pack.forms.push_back(f);
     return model;
 }

@@ -17,6 +17,7 @@
 #include "model/expr_tree.h"
 #include "model/reading_rules.h"
 #include "model/units.h"
+#include "model/lexicon.h"
 #include "model/written_notation.h"
 
 namespace qv {
@@ -151,6 +152,7 @@ struct Pack {
     LabelMap labels;
     WrittenNotation notation;  // how its distributions are written; empty when none
     ReadingRules reading_rules;  // how the reader tells its capabilities apart; empty when none
+    Lexicon lexicon;           // its words by class, with their forms; empty when none
 };
 
 // The inputs of one native call, coerced, by symbol.

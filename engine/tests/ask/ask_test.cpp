@@ -372,7 +372,7 @@ TEST(Readings, SortAndClose) {
 TEST(Readings, WordsOfTheQuestion) {
     const auto t = tokenize_question("means mean MEAN counter-clockwise isn't");
     EXPECT_EQ(question_words(t), (std::vector<std::string>{"means", "mean", "mean", "counter", "clockwise", "isnt"}));
-    const auto words = distinct_content_words(t);
+    const auto words = distinct_content_words(fixture_model().pack, t);
     ASSERT_EQ(words.size(), 3u);
     EXPECT_EQ(words[0][0].term, "mean");
     EXPECT_EQ(words[1][0].term, "counter-clockwise");
@@ -381,7 +381,7 @@ TEST(Readings, WordsOfTheQuestion) {
 
     std::string long_text;
     for (int i = 0; i < 70; ++i) long_text += "word" + std::string(1, static_cast<char>('a' + i % 26)) + std::string(1, static_cast<char>('a' + i / 26)) + " ";
-    EXPECT_EQ(distinct_content_words(tokenize_question(long_text)).size(), 60u);
+    EXPECT_EQ(distinct_content_words(fixture_model().pack, tokenize_question(long_text)).size(), 60u);
 }
 
 TEST(Readings, CapabilityKindAndAlternatives) {

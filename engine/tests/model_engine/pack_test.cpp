@@ -330,6 +330,99 @@ TEST(LoadPack, ReadingRuleRecords) {
     EXPECT_TRUE(b.rival.rival.fits("Trials of n"));
     // A model without rules reads nothing differently.
     EXPECT_TRUE(load(with_rules("null")).pack.reading_rules.rules.empty());
+
+// The words of a model by class: every form and misspelling is found as a
+// word of its class and gives back its base word; a malformed lexicon stops
+// the load with a message that names the class and the fault.
+std::string with_lexicon(std::string_view lexicon) {
+    return "{\"kinds\": {}, \"relations\": [], \"lexicon\": " + std::string(lexicon) + "}";
+}
+
+TEST(LoadPack, LexiconFailureTexts) {
+    struct Case {
+        std::string lexicon;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"[]", "lexicon: expected an object"},
+        {R"({"classes": [], "extra": 1})", "lexicon: unknown member 'extra'"},
+        {R"({"about": "no classes"})", "lexicon: expected a list of classes"},
+        {R"({"classes": {"chance": ["odds"]}})", "lexicon: expected a list of classes"},
+        {R"({"classes": [{"words": ["odds"]}]})", "lexicon: a class without a name"},
+        {R"({"classes": [{"name": "", "words": ["odds"]}]})", "lexicon: a class without a name"},
+        {R"({"classes": ["chance"]})", "lexicon: a class without a name"},
+        {R"({"classes": [{"name": "chance", "words": ["odds"]}, {"name": "chance", "words": ["risk"]}]})",
+         "lexicon: class 'chance' is defined twice"},
+        {R"({"classes": [{"name": "chance", "word": ["odds"]}]})", "lexicon: class 'chance': unknown member 'word'"},
+        {R"({"classes": [{"name": "chance"}]})", "lexicon: class 'chance': no words"},
+        {R"({"classes": [{"name": "chance", "words": []}]})", "lexicon: class 'chance': no words"},
+        {R"({"classes": [{"name": "chance", "words": "odds"}]})", "lexicon: class 'chance': no words"},
+        {R"({"classes": [{"name": "chance", "words": [""]}]})", "lexicon: class 'chance': an empty word"},
+        {R"({"classes": [{"name": "chance", "words": ["Odds"]}]})",
+         "lexicon: class 'chance': 'Odds' is not written in lower case"},
+        {R"({"classes": [{"name": "chance", "words": ["odds "]}]})", "lexicon: class 'chance': 'odds ' has a space at an end"},
+        {R"({"classes": [{"name": "chance", "words": [3]}]})",
+         "lexicon: class 'chance': a word must be text or an object with a \"word\""},
+        {R"({"classes": [{"name": "chance", "words": [{"forms": ["odds"]}]}]})",
+         "lexicon: class 'chance': a word must be text or an object with a \"word\""},
+        {R"({"classes": [{"name": "chance", "words": [{"word": "chance", "form": ["chances"]}]}]})",
+         "lexicon: class 'chance': 'chance' has an unknown member 'form'"},
+        {R"({"classes": [{"name": "chance", "words": [{"word": "chance", "forms": "chances"}]}]})",
+         "lexicon: class 'chance': the forms of 'chance' must be a list"},
+        {R"({"classes": [{"name": "chance", "words": [{"word": "chance", "misspellings": [null]}]}]})",
+         "lexicon: class 'chance': the misspellings of 'chance' must be words"},
+        {R"({"classes": [{"name": "chance", "words": [{"word": "chance", "forms": ["chances", "Chances"]}]}]})",
+         "lexicon: class 'chance': 'Chances' is not written in lower case"},
+        {R"({"classes": [{"name": "chance", "words": ["odds", {"word": "chance", "forms": ["odds"]}]}]})",
+         "lexicon: class 'chance': 'odds' is listed twice"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(load_error(with_lexicon(c.lexicon)), c.error) << c.lexicon;
+}
+
+TEST(LoadPack, LexiconWordsAndForms) {
+    const Model m = load(with_lexicon(R"({
+        "about": "test words",
+        "classes": [
+            {"name": "chance", "about": "a chance in words",
+             "words": [{"word": "probability", "forms": ["probabilities"], "misspellings": ["probabilty", "probablity"]},
+                       "odds", {"word": "chance", "forms": ["chances"]}]},
+            {"name": "sides", "words": [{"word": "two-sided", "forms": ["two-tailed"]}, "odds"]}]})"));
+    const Lexicon& lex = m.pack.lexicon;
+    struct Case {
+        std::string cls, word;
+        std::string base;  // empty: not a word of the class
+    };
+    const Case cases[] = {
+        {"chance", "probability", "probability"}, {"chance", "probabilities", "probability"},
+        {"chance", "probabilty", "probability"},  {"chance", "probablity", "probability"},
+        {"chance", "chances", "chance"},          {"chance", "odds", "odds"},
+        {"sides", "odds", "odds"},                {"sides", "two-tailed", "two-sided"},
+        // Near misses: another class's word, a capital, a piece of a word, an unknown class.
+        {"chance", "two-sided", ""},              {"sides", "probability", ""},
+        {"chance", "Chance", ""},                 {"chance", "probab", ""},
+        {"chance", "chancess", ""},               {"luck", "chance", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(lex.has(c.cls, c.word), !c.base.empty()) << c.cls << " " << c.word;
+        const std::string* base = lex.base(c.cls, c.word);
+        EXPECT_EQ(base ? *base : std::string(), c.base) << c.cls << " " << c.word;
+    }
+    EXPECT_EQ(lex.words("chance"), (std::vector<std::string>{"probability", "probabilities", "probabilty", "probablity",
+                                                             "odds", "chance", "chances"}));
+    EXPECT_TRUE(lex.words("luck").empty());
+    EXPECT_TRUE(lex.is_base("chance", "probability"));
+    EXPECT_FALSE(lex.is_base("chance", "probabilities"));
+    EXPECT_FALSE(lex.is_base("chance", "probabilty"));
+    EXPECT_TRUE(lex.defines("sides"));
+    EXPECT_FALSE(lex.defines("luck"));
+    EXPECT_TRUE(lex.within("sides", "a two-tailed test"));
+    EXPECT_FALSE(lex.within("sides", "a one-tailed test"));
+    EXPECT_TRUE(lex.begins("chance", "chancellor"));
+    EXPECT_FALSE(lex.begins("chance", "a chance"));
+    // A model without a lexicon has no word of any class.
+    const Model bare = load(with_lexicon("null"));
+    EXPECT_TRUE(bare.pack.lexicon.empty());
+    EXPECT_FALSE(bare.pack.lexicon.has("chance", "odds"));
 }
 
 }  // namespace

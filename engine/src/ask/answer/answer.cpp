@@ -850,7 +850,7 @@ struct NegationReader {
             if (contrasts_other_method(r, i) || rank_method_not_normal(r, i)) continue;
             if (turns_a_choice(r, i)) continue;
             if (negates_known_spread(r, i)) continue;
-            if (const Procedure* p = find_capability(model.pack.procedures, r.key); p && (negates_own_event(*p, tokens, i) || says_none_of_counted_events(*p, tokens, i) ||
+            if (const Procedure* p = find_capability(model.pack.procedures, r.key); p && (negates_own_event(model.pack, *p, tokens, i) || says_none_of_counted_events(*p, tokens, i) ||
                       negates_putting_back(*p, tokens, i) || restates_success_on_trial(*p, tokens, i) ||
                       asks_robust_figure(*p, tokens, i) || without_describes_counted_event(*p, tokens, i) ||
                       still_before_the_event(*p, tokens, i)))
@@ -919,7 +919,7 @@ json::Value answer_question_as_read(const Model& model, std::string_view asked) 
         return std::move(*form);
 
     // 8.-9. Content words.
-    const std::vector<DocumentScore> scores = score_documents(index, distinct_content_words(stripped));
+    const std::vector<DocumentScore> scores = score_documents(index, distinct_content_words(model.pack, stripped));
     if (scores.empty())
         return outcome_record(kUnrecognizedFormat,
                               "No capability of this model matches these words. Search the capabilities or use "

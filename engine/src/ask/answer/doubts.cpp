@@ -356,7 +356,7 @@ std::vector<std::string> found_by_rare_words(const Model& model, const SearchInd
                                              const std::vector<DocumentScore>& scores, Tokens range) {
     const float threshold = std::log(static_cast<float>(index.documents.size()) / 15.0f + 1.0f);
     std::vector<std::string> rare;
-    for (const auto& words : distinct_content_words(range)) {
+    for (const auto& words : distinct_content_words(model.pack, range)) {
         const std::string& w = words.front().term;
         if (auto it = index.idf.find(w); it != index.idf.end() && it->second >= threshold) rare.push_back(w);
     }

@@ -54,7 +54,7 @@ bool users_own_word(const ReadState& s, const HeadWords& hw, const std::string& 
 
 // The usual symbols of its results ("g1", "s") and the initials of its
 // name ("CI" of a confidence interval), unless an input is written so.
-bool own_result_symbol(const Procedure& p, const std::string& nn) {
+bool own_result_symbol(const Lexicon& lex, const Procedure& p, const std::string& nn) {
     for (const ProcedureInput& in : p.inputs)
         if (lower_text(in.symbol) == nn) return false;
     for (const ProcedureOutput& o : p.outputs) {
@@ -73,7 +73,7 @@ bool own_result_symbol(const Procedure& p, const std::string& nn) {
                 std::any_of(t.text.begin(), t.text.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
                 return true;
     }
-    return initials_of_own_words(p, nn) || conventional_symbol_of_result(p, nn);
+    return initials_of_own_words(p, nn) || conventional_symbol_of_result(lex, p, nn);
 }
 
 // The asked words against the inputs: an input's words asked for are a doubt.
@@ -329,7 +329,7 @@ void doubt_asked_head(ReadState& s, const QuantityPhrase& phrase, const std::opt
     const WordSet& contracted = hw.contracted;
     const bool everyday_size = hw.everyday_size;
     const auto anchor = [&](const std::string& nn) { return is_anchor(s, hw.anchors, nn); };
-    const auto own_symbol = [&](const std::string& nn) { return own_result_symbol(p, nn); };
+    const auto own_symbol = [&](const std::string& nn) { return own_result_symbol(s.model.pack.lexicon, p, nn); };
     bool first_said = false;
     std::string head_before;
     for (const std::string& h : phrase.head) {
@@ -398,7 +398,7 @@ void doubt_asked_qualifier(ReadState& s, const QuantityPhrase& phrase) {
     if (gives_critical_value(p))
         for (const std::string& w : phrase.qualifier)
             for (const std::string& part : hyphen_parts(w))
-                if (part == "test" || part == "tests" || part == "testing" || part == "anova") return;
+                if (s.model.pack.lexicon.has("names_the_test", part)) return;
     std::string previous_part;
     for (std::size_t qi = 0; qi < phrase.qualifier.size(); ++qi) {
         const std::string& w = phrase.qualifier[qi];

@@ -20,8 +20,7 @@ bool asks_main_probability(const ReadState& s) {
         if (is_stop_word(w) || is_generic_data_word(w)) continue;
         // "What are the odds she ..." is the everyday chance; "the odds ratio" is a result of its own.
         if (h == "odds") return i + 1 == asked.size() || normalize_word(asked[i + 1]) != "ratio";
-        return w == "chance" || w == "likely" || w == "likelihood" || w == "probability" || w == "fraction" ||
-               w == "proportion" || w == "percent" || w == "percentage" || w == "share" || misspelt_word_of(s.index, w, probability).has_value() ||
+        return s.model.pack.lexicon.has("chance_words", w) || w == "likely" || misspelt_word_of(s.index, w, probability).has_value() ||
                within_two_edits(without_apostrophes(h), "probability");
     }
     return false;
@@ -41,8 +40,7 @@ bool asks_failure_probability(const ReadState& s) {
     for (const std::string& h : asked_quantity_words(s.tokens)) {
         const std::string w = normalize_word(h);
         if (is_stop_word(w) || is_generic_data_word(w)) continue;
-        return w == "chance" || w == "likelihood" || w == "probability" || w == "fraction" || w == "proportion" ||
-               w == "percent" || w == "percentage" || w == "share" || w == "risk" || w == "odds";
+        return s.model.pack.lexicon.has("chance_words", w) || w == "risk" || w == "odds";
     }
     return false;
 }
@@ -79,11 +77,7 @@ void read_failure_asked(ReadState& s) {
     if (asks_reliability_as_function_of_time(s)) return;
     const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
     if (!begin) return;
-    static constexpr std::string_view kFail[] = {"fail",  "fails", "failed", "failing", "failure", "break", "breaks",
-                                                 "die",   "dies",  "died",   "dying",   "death",   "deaths"};
-    static constexpr std::string_view kLast[] = {"without", "not", "no", "never", "survive", "survives", "surviving",
-                                                 "last",    "lasts", "lasting", "still", "beyond", "past", "longer",
-                                                 "work",    "works", "working", "alive", "more", "reliable"};
+    const Lexicon& lex = s.model.pack.lexicon;
     std::optional<std::size_t> failure;
     // "the probability someone leaves within 6 months": whatever the event
     // is called, its chance within or before a time is the chance it has
@@ -98,7 +92,7 @@ void read_failure_asked(ReadState& s) {
                                   is_one_of({"dont", "doesnt", "didnt", "isnt", "wasnt", "wont", "cant", "hasnt", "havent",
                                              "arent", "werent", "couldnt", "wouldnt", "shouldnt", "aint"},
                                             w));
-        if (std::find(std::begin(kLast), std::end(kLast), w) != std::end(kLast) || negated_verb || w == "reliability" ||
+        if (lex.has("lasting_words", w) || negated_verb || w == "reliability" ||
             w == "survival")
             return;
         // "status (1 = died, 0 = censored)": the word a code stands for in a legend of the data.
@@ -107,7 +101,7 @@ void read_failure_asked(ReadState& s) {
                             s.tokens[i + 2].kind == QuestionTokenKind::Number);
         // "if they fail independently": the assumption of the model, not the event asked about.
         const bool independence = i + 1 < s.n && is_word(s.tokens[i + 1]) && s.tokens[i + 1].lower.starts_with("independ");
-        if (std::find(std::begin(kFail), std::end(kFail), w) != std::end(kFail) && !word_at(s, i + 1, "rate") &&
+        if (lex.has("failure_words", w) && !word_at(s, i + 1, "rate") &&
             !word_at(s, i + 1, "rates") && !coded && !independence)
             failure = i;
         if ((w == "within" || w == "before") &&
@@ -635,10 +629,9 @@ bool states_a_chance_by_number(const ReadState& s) {
 // "1.2 errors per page ... at least 3 errors?": a count at a stated rate is
 // the Poisson family's, which tells a Poisson capability from a sibling that
 // takes a chance per trial.
-bool rate_tells_poisson(const ReadState& s, const Procedure& p, const Procedure& sib) {
-    if (lower_text(p.name).find("poisson") == std::string::npos ||
-        lower_text(sib.name).find("poisson") != std::string::npos)
-        return false;
+bool rate_tells_rate_family(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    const Lexicon& lex = s.model.pack.lexicon;
+    if (!lex.within("rate_family", lower_text(p.name)) || lex.within("rate_family", lower_text(sib.name))) return false;
     if (states_a_chance_by_number(s)) return false;
     // "0.8 foxes per night", "1.3 times per walk".
     for (std::size_t i = 0; i + 2 < s.n; ++i) {
@@ -680,19 +673,20 @@ bool name_word_settled(const ReadState& s, const std::string& w, std::string_vie
         if (!said_of_result.contains(n) && s.qn.contains(n) && implies_w(n)) return true;
     // "3 per hour": events at a rate in time or space are what the Poisson
     // family counts; a binomial's trials have no rate.
-    if (w == "poisson")
+    const bool rate_family = s.model.pack.lexicon.has("rate_family", w);
+    if (rate_family)
         for (std::size_t i = 0; i + 2 < s.n; ++i)
             if (s.tokens[i].kind == QuestionTokenKind::Number && word_at(s, i + 1, "per") && is_word(s.tokens[i + 2]))
                 return true;
     // "4 calls per minute": the counted events may stand between the number and "per".
-    if (w == "poisson")
+    if (rate_family)
         for (std::size_t i = 0; i + 3 < s.n; ++i)
             if (s.tokens[i].kind == QuestionTokenKind::Number && is_word(s.tokens[i + 1]) && word_at(s, i + 2, "per") &&
                 is_word(s.tokens[i + 3]))
                 return true;
-    if (w == "poisson" && states_count_per_time(s)) return true;
-    if (w == "poisson" && states_mean_count_of_each(s)) return true;
-    if (w == "poisson" && states_rate_in_other_words(s)) return true;
+    if (rate_family && states_count_per_time(s)) return true;
+    if (rate_family && states_mean_count_of_each(s)) return true;
+    if (rate_family && states_rate_in_other_words(s)) return true;
     return says_its_name(s);
 }
 

@@ -181,10 +181,12 @@ void read_fair_coin_proportion(ReadState& s) {
     });
     if (!p0 || s.placed.contains(p0->symbol)) return;
     bool coin = false, die = false, judged = false, sides = false, face = false, others = false;
+    const Lexicon& lex = s.model.pack.lexicon;
+    auto of_class = [&](std::size_t i, std::string_view cls) { return is_word(s.tokens[i]) && lex.has(cls, s.tokens[i].lower); };
     for (std::size_t i = 0; i < s.n; ++i) {
-        for (std::string_view w : {"coin", "coins"}) coin = coin || word_at(s, i, w);
-        for (std::string_view w : {"die", "dice"}) die = die || word_at(s, i, w);
-        for (std::string_view w : {"fair", "unbiased", "biased", "bias", "loaded"}) judged = judged || word_at(s, i, w);
+        coin = coin || of_class(i, "coin");
+        die = die || of_class(i, "dice");
+        judged = judged || of_class(i, "fairness");
         for (std::string_view w : {"heads", "head"}) sides = sides || word_at(s, i, w);
         // "a six came up 62 times", "52 sixes": the count of one face of a die.
         for (std::string_view w : {"six", "sixes"}) face = face || word_at(s, i, w);

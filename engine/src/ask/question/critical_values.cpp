@@ -293,15 +293,13 @@ void read_critical_notation(ReadState& s) {
     std::vector<const ProcedureInput*> dfs;
     for (const ProcedureInput& in : s.procedure.inputs)
         if (meaning_has(in, {"degrees of freedom"}) && !s.placed.contains(in.symbol)) dfs.push_back(&in);
-    static constexpr std::string_view kFamilies[] = {"f", "t", "z", "f_", "t_", "z_", "χ²", "χ2", "chi2", "chi²",
-                                                     "x²", "chisq", "chi-square", "chi-squared"};
     auto family_at = [&](std::size_t i) {
         if (!is_word(s.tokens[i])) {
             // "chi^2(7)": the square of chi.
             return s.tokens[i].kind == QuestionTokenKind::Number && s.tokens[i].text == "2" && i >= 2 &&
                    s.tokens[i - 1].text == "^" && (word_at(s, i - 2, "chi") || word_at(s, i - 2, "χ"));
         }
-        return std::find(std::begin(kFamilies), std::end(kFamilies), s.tokens[i].lower) != std::end(kFamilies);
+        return s.model.pack.lexicon.has("critical_value_letters", s.tokens[i].lower);
     };
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
         if (!family_at(i)) continue;

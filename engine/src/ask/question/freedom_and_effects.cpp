@@ -35,10 +35,8 @@ void read_freedom_from_count(ReadState& s) {
     const bool chi_of_variance = gives_critical_value(s.procedure) &&
                                  lower_text(s.procedure.name).find("chi") != std::string::npos &&
                                  (s.qn.contains("variance") || s.qn.contains("deviation"));
-    for (std::string_view w : {"groups", "group", "samples", "sample1", "regression", "slope", "predictor",
-                               "predictors", "correlation", "anova", "pooled", "welch", "variances", "table", "cells",
-                               "categories", "chi", "rows", "columns"})
-        if (s.qn.contains(std::string(w)) && !(chi_of_variance && w == "chi")) return;
+    for (const std::string& w : s.model.pack.lexicon.words("designs_with_own_freedom"))
+        if (s.qn.contains(w) && !(chi_of_variance && w == "chi")) return;
     // A size named as one ("a sample of 12", "n = 12") outweighs other counts
     // of things in the setting ("1,500 trees in total").
     std::optional<std::size_t> found, named;
@@ -417,8 +415,8 @@ void read_freedom_from_two_sample_sizes(ReadState& s) {
     const ProcedureInput* df2 = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"denominator degrees of freedom"}); });
     if (!df1 || !df2 || df1 == df2 || s.placed.contains(df1->symbol) || s.placed.contains(df2->symbol)) return;
     if (!s.qn.contains("variance") && !s.qn.contains("variances")) return;
-    for (std::string_view w : {"df", "degrees", "degree", "freedom", "anova", "groups", "treatments", "regression"})
-        if (s.qn.contains(std::string(w))) return;
+    for (const std::string& w : s.model.pack.lexicon.words("freedom_said_otherwise"))
+        if (s.qn.contains(w)) return;
     auto size_word = [&](std::size_t k) {
         for (std::string_view w : {"sample", "samples", "size", "sizes", "n1", "n2"})
             if (word_at(s, k, w)) return true;

@@ -394,13 +394,9 @@ void read_labelled_table_rows(ReadState& s) {
     };
     // The header's first column right before the rows: "Route | Riders".
     auto numbering_column = [&](std::size_t i) {
-        static constexpr std::string_view kNumbered[] = {"route", "day", "week", "month", "trial", "run", "row",
-                                                         "id", "no", "subject", "student", "participant", "patient",
-                                                         "plot", "site", "store", "shop", "branch", "team", "player",
-                                                         "machine", "batch", "sample", "item", "unit", "lane", "room"};
         if (i < 3 || !bar_at(i - 2) || !is_word(s.tokens[i - 3])) return false;
         const std::string w = normalize_word(s.tokens[i - 3].lower);
-        return std::find(std::begin(kNumbered), std::end(kNumbered), w) != std::end(kNumbered);
+        return s.model.pack.lexicon.has("numbering_columns", w);
     };
     for (const bool barred : {true, false}) {
         for (std::size_t i = 0; i < s.n; ++i) {
@@ -791,8 +787,7 @@ bool closes_with_usual_level(const ReadState& s, std::size_t k) {
     if (!at_end && !clause_ends && !words_go_on) return false;
     for (std::size_t j = 0; j < s.n; ++j) {
         if (j == k + 1) continue;
-        if (s.tokens[j].text == "%" || s.tokens[j].lower == "percent" || s.tokens[j].lower == "percentage" ||
-            s.tokens[j].lower == "percentages")
+        if (s.tokens[j].text == "%" || s.model.pack.lexicon.has("percent", s.tokens[j].lower))
             return false;
     }
     return true;

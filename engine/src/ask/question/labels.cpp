@@ -916,10 +916,10 @@ void read_variance_for_normal_spread(ReadState& s) {
 // else names a stretch, the chance is asked over that same stretch, and the
 // number is no value of its own.
 void set_aside_stretch_of_stated_mean(ReadState& s) {
-    const bool poisson = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
+    const bool mean_of_events = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
         return lower_text(in.meaning).starts_with("the mean number of events");
     });
-    if (!poisson) return;
+    if (!mean_of_events) return;
     std::optional<std::size_t> at;
     for (std::size_t i = 1; i < s.n; ++i) {
         if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || !word_at(s, i - 1, "per")) continue;

@@ -13,7 +13,7 @@ namespace reader {
 // first does not change a correlation.
 void read_rank_order_range(ReadState& s) {
     const std::string name = lower_text(s.procedure.name);
-    if (name.find("correlation") == std::string::npos && name.find("kendall") == std::string::npos) return;
+    if (!s.model.pack.lexicon.within("association_names", name)) return;
     std::vector<const ProcedureInput*> lists;
     for (const ProcedureInput& in : s.procedure.inputs)
         if (in.type == "vector") lists.push_back(&in);
@@ -396,9 +396,8 @@ void place_found_lists(ReadState& s) {
         // cutting" points no list to the other's place).
         const std::string name = lower_text(s.procedure.name);
         const bool symmetric = lists.size() == 2 && s.procedure.inputs.size() == 2 &&
-                               (name.find("correlation") != std::string::npos ||
-                                name.find("covariance") != std::string::npos ||
-                                name.find("kendall") != std::string::npos) &&
+                               (s.model.pack.lexicon.within("association_names", name) ||
+                                name.find("covariance") != std::string::npos) &&
                                std::all_of(lists.begin(), lists.end(), [](const ProcedureInput* in) {
                                    return meaning_has(*in, {"variable"});
                                });

@@ -606,9 +606,10 @@ bool asks_chart_result_tersely(const ReadState& s) {
 
 // A life called exponential makes the chance of lasting a time the
 // exponential distribution's above it, which is asked so.
-bool says_exponential(const ReadState& s) {
+bool says_waiting_family(const ReadState& s) {
+    const Lexicon& lex = s.model.pack.lexicon;
     return std::any_of(s.tokens.begin(), s.tokens.end(),
-                       [](const QuestionToken& t) { return is_word(t) && t.lower.starts_with("exponential"); });
+                       [&](const QuestionToken& t) { return is_word(t) && lex.begins("waiting_family", t.lower); });
 }
 
 // "the chance a motor survives a 2-year service interval": the everyday
@@ -617,7 +618,7 @@ bool says_exponential(const ReadState& s) {
 bool asks_chance_of_lasting_the_time(const ReadState& s, const ProcedureInput& in) {
     return lower_text(s.procedure.primary) == "reliability" && s.reading.target &&
            *s.reading.target == s.procedure.primary && in.type == "number" && s.placed.contains(in.symbol) &&
-           !says_exponential(s) && asks_main_probability(s);
+           !says_waiting_family(s) && asks_main_probability(s);
 }
 
 // "(b) Set up the control limits", "... 6, 4. (c) Use the log-rank test": a

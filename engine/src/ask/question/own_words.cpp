@@ -51,20 +51,12 @@ bool measured_subject_keyword(std::string_view w) { return w == "iq" || w == "gp
 // The statistics terms this program does not compute stay doubts, so a
 // question about them is not answered as if it were another one.
 bool subject_acronym(const ReadState& s, std::size_t i) {
-    static const WordSet kStatisticsTerms = {
-        "aic",   "bic",   "auc",     "roc",    "vif",   "icc",    "nnt",   "nnh",  "rr",    "or",    "hr",
-        "pca",   "lda",   "qda",     "glm",    "glmm",  "lmm",    "ancova", "manova", "mancova", "arima",
-        "arma",  "garch", "mle",     "map",    "em",    "ks",     "mse",   "rmse", "mae",   "mape",  "cdf",
-        "pdf",   "pmf",   "mgf",     "lsd",    "hsd",   "fdr",    "fwer",  "ewma", "cusum", "qq",    "kde",
-        "svm",   "knn",   "ppv",     "npv",    "lr",    "sem",    "efa",   "cfa",  "irt",   "ci",    "sd",
-        "se",    "df",    "ss",      "ms",     "sse",   "ssr",    "sst",   "msw",  "msb",   "dpmo",  "ppm",
-        "ucl",   "lcl",   "mtbf",    "mttf",   "mttr",  "iqr",    "mad",   "cv",   "rsd",   "anova", "ols",
-        "wls",   "gls",   "ar",      "ma",     "acf",   "pacf",   "dw",    "km",   "vs"};
     const QuestionToken& t = s.tokens[i];
     if (!is_acronym(t, true) || char_count(t.lower) > 6) return false;
     if (std::any_of(t.lower.begin(), t.lower.end(), [](char c) { return is_ascii_digit(c); })) return false;
     const std::string w = normalize_word(t.lower);
-    if (kStatisticsTerms.contains(t.lower) || kStatisticsTerms.contains(w)) return false;
+    const Lexicon& lex = s.model.pack.lexicon;
+    if (lex.has("statistics_acronyms", t.lower) || lex.has("statistics_acronyms", w)) return false;
     if (measured_subject_keyword(w)) return true;
     if (std::binary_search(s.index.naming_words.begin(), s.index.naming_words.end(), w)) return false;
     return !keyword_words(s.model.pack).contains(w);
@@ -591,15 +583,15 @@ bool inside_a_written_formula(Tokens tokens, std::size_t i) {
 // population's variance and standard deviation and for a mean name this
 // capability's result when a result means that quantity (σ only of a
 // population's).
-bool conventional_symbol_of_result(const Procedure& p, std::string_view nn) {
+bool conventional_symbol_of_result(const Lexicon& lex, const Procedure& p, std::string_view nn) {
     // "χ²": the chi-square statistic or critical value this capability gives.
     if (nn == "\u03c7\u00b2" || nn == "\u03c72" || nn == "\u03c7")
-        return lower_text(p.name).find("chi-square") != std::string::npos ||
-               std::any_of(p.outputs.begin(), p.outputs.end(), [](const ProcedureOutput& o) {
-            return o.symbol == "chi_square" || lower_text(o.meaning).find("chi-square") != std::string::npos;
+        return lex.within("letter_chi", lower_text(p.name)) ||
+               std::any_of(p.outputs.begin(), p.outputs.end(), [&](const ProcedureOutput& o) {
+            return lex.has("letter_chi", o.symbol) || lex.within("letter_chi", lower_text(o.meaning));
         });
     // "the Durbin-Watson d": the statistic's usual letter.
-    if (nn == "d") return lower_text(p.name).find("durbin-watson") != std::string::npos;
+    if (nn == "d") return lex.within("letter_d_statistic", lower_text(p.name));
     // "Report b0 and b1": a letter a result's meaning defines ("b1 = Sxy/Sxx").
     if (!nn.empty() && std::any_of(p.outputs.begin(), p.outputs.end(), [&](const ProcedureOutput& o) {
             return lower_text(o.meaning).starts_with(std::string(nn) + " =");
@@ -781,8 +773,7 @@ bool order_word(std::string_view w) {
 // proportion, the word before the rate says what was counted.
 bool counted_before_rate(const ReadState& s, std::size_t i, std::string_view next_part) {
     // "the mean rate", "the hazard rate": a rate of events, not a share.
-    for (std::string_view w : {"mean", "average", "avg", "median", "hazard", "arrival", "poisson", "event"})
-        if (word_at(s, i, w)) return false;
+    if (i < s.n && is_word(s.tokens[i]) && s.model.pack.lexicon.has("event_rate_words", s.tokens[i].lower)) return false;
     auto rate = [](std::string_view w) { return w == "rate" || w == "rates" || w == "percentage" || w == "proportion"; };
     if (!rate(next_part) && !(next_part.empty() && i + 1 < s.n && is_word(s.tokens[i + 1]) &&
                               rate(s.tokens[i + 1].lower)))

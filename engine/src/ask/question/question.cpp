@@ -456,13 +456,14 @@ const char* label_word_slipped(std::string_view w) {
 
 // The tokens with the usual slips in label words mended; none when no such
 // slip is written.
-std::vector<QuestionToken> with_label_slips_mended(Tokens tokens) {
+std::vector<QuestionToken> with_label_slips_mended(const Lexicon& lexicon, Tokens tokens) {
     std::vector<QuestionToken> out;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (!is_word(tokens[i])) continue;
         const char* fixed = label_word_slipped(tokens[i].lower);
         // "chi squared", "chi-squared": the name chi-square as many write it.
-        if (tokens[i].lower == "chi-squared") fixed = "chi-square";
+        if (const std::string* base = lexicon.base("letter_chi", tokens[i].lower); base && *base != tokens[i].lower)
+            fixed = base->c_str();
         if (tokens[i].lower == "squared" && i > 0 && is_word(tokens[i - 1]) &&
             (tokens[i - 1].lower == "chi" || tokens[i - 1].lower == "\u03c7"))
             fixed = "square";
@@ -506,9 +507,9 @@ struct PreparedWords {
 };
 
 // Makes the words ready in p; gives the words as written, slips mended.
-Tokens prepare_words(Tokens tokens, PreparedWords& p) {
+Tokens prepare_words(const Lexicon& lexicon, Tokens tokens, PreparedWords& p) {
     // "margin of eror", "98% confidance": read as the words meant throughout.
-    p.mended = with_label_slips_mended(tokens);
+    p.mended = with_label_slips_mended(lexicon, tokens);
     if (!p.mended.empty()) tokens = Tokens(p.mended);
     p.spelled.assign(tokens.size(), false);
     p.origin.resize(tokens.size());
@@ -787,7 +788,7 @@ void check_the_reading(ReadState& s) {
 
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
     PreparedWords words;
-    tokens = prepare_words(tokens, words);
+    tokens = prepare_words(model.pack.lexicon, tokens, words);
     ReadState s(model, index, procedure, words.read(tokens));
     s.spelled = std::move(words.spelled);
     note_what_is_stated(s, tokens, words.any_spelled);

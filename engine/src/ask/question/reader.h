@@ -695,7 +695,7 @@ bool states_mean_count_of_each(const ReadState& s);
 bool states_rate_in_other_words(const ReadState& s);
 bool stretch_of_time_at(const ReadState& s, std::size_t i);
 bool states_a_chance_by_number(const ReadState& s);
-bool rate_tells_poisson(const ReadState& s, const Procedure& p, const Procedure& sib);
+bool rate_tells_rate_family(const ReadState& s, const Procedure& p, const Procedure& sib);
 bool names_distributed_variable(const ReadState& s, const Procedure& p, const std::string& nn);
 bool name_word_settled(const ReadState& s, const std::string& w, std::string_view meaning);
 bool tells_sibling_output(const ReadState& s, const ProcedureOutput& o, const std::string& w);
@@ -847,7 +847,7 @@ bool significance_of_a_test(const Procedure& p, std::string_view w);
 bool names_a_placed_value(const ReadState& s, std::size_t i);
 bool writes_a_unit(Tokens tokens, std::size_t i);
 bool inside_a_written_formula(Tokens tokens, std::size_t i);
-bool conventional_symbol_of_result(const Procedure& p, std::string_view nn);
+bool conventional_symbol_of_result(const Lexicon& lex, const Procedure& p, std::string_view nn);
 
 // "SD", "SE", "CI", "df": a short form whose words this capability says.
 bool spells_out_own_words(std::string_view w, const auto& mentioned) {
@@ -968,7 +968,7 @@ bool describes_listed_data(const ReadState& s, std::size_t begin, std::size_t en
 std::optional<std::size_t> asks_whether_listed_value_is_outlier(const ReadState& s);
 void set_aside_value_asked_as_outlier(ReadState& s);
 bool asks_chart_result_tersely(const ReadState& s);
-bool says_exponential(const ReadState& s);
+bool says_waiting_family(const ReadState& s);
 bool asks_chance_of_lasting_the_time(const ReadState& s, const ProcedureInput& in);
 bool labels_a_part(const ReadState& s, const std::string& nn);
 bool word_among(const ReadState& s, std::size_t k, std::initializer_list<std::string_view> ws);
@@ -1040,7 +1040,7 @@ bool says_money_amount(Tokens t);
 const Procedure* other_test_of_pairs_named(const ReadState& s);
 void read_pairs_unnamed(ReadState& s, Tokens tokens);
 const char* label_word_slipped(std::string_view w);
-std::vector<QuestionToken> with_label_slips_mended(Tokens tokens);
+std::vector<QuestionToken> with_label_slips_mended(const Lexicon& lexicon, Tokens tokens);
 bool says_a_run_of_spelled_values(Tokens tokens);
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens);
 

@@ -67,7 +67,7 @@ void set_aside_digit_name_words(ReadState& s) {
 // count of rolls and stays).
 void set_aside_die_faces(ReadState& s) {
     bool die = false;
-    for (std::size_t i = 0; i < s.n && !die; ++i) die = word_at(s, i, "die") || word_at(s, i, "dice");
+    for (std::size_t i = 0; i < s.n && !die; ++i) die = is_word(s.tokens[i]) && s.model.pack.lexicon.has("dice", s.tokens[i].lower);
     if (!die) return;
     static constexpr std::string_view kCounted[] = {"times", "time", "rolls", "roll", "throws", "throw", "tosses",
                                                     "trials", "tries", "dice", "die", "sided", "faces", "of", "or",

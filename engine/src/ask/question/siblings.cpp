@@ -255,12 +255,7 @@ bool all_up_at(const ReadState& s, std::size_t k) {
 // three must be up", "if any one fails the run fails"), 0 when it says
 // neither or both.
 int told_arrangement(const ReadState& s) {
-    static constexpr std::string_view kWorks[] = {"work", "works", "working", "function", "functions", "functioning",
-                                                  "run", "runs", "running", "operate", "operates", "operating",
-                                                  "suffice", "suffices", "sufficient", "enough", "up", "online", "holds",
-                                                  "keeps", "keep", "alone"};
-    static constexpr std::string_view kFails[] = {"fail", "fails", "failed", "failing", "break", "breaks", "broken", "down"};
-    auto in = [](const auto& list, std::string_view w) { return std::find(std::begin(list), std::end(list), w) != std::end(list); };
+    const Lexicon& lex = s.model.pack.lexicon;
     // The first word of either list within a few words after i.
     auto next_state = [&](std::size_t i) -> int {
         for (std::size_t k = i, reach = i + 7; k < s.n && k < reach; ++k) {
@@ -272,15 +267,15 @@ int told_arrangement(const ReadState& s) {
                 reach += 3;
                 continue;
             }
-            if (in(kWorks, s.tokens[k].lower)) return 1;
-            if (in(kFails, s.tokens[k].lower)) return -1;
+            if (lex.has("keeps_working", s.tokens[k].lower)) return 1;
+            if (lex.has("stops_working", s.tokens[k].lower)) return -1;
         }
         return 0;
     };
     bool one = false, all = false;
     bool works_said_with_chance = false;
     for (std::size_t i = 0; i + 1 < s.n; ++i)
-        if (is_word(s.tokens[i]) && in(kWorks, s.tokens[i].lower) && s.tokens[i + 1].kind == QuestionTokenKind::Number &&
+        if (is_word(s.tokens[i]) && lex.has("keeps_working", s.tokens[i].lower) && s.tokens[i + 1].kind == QuestionTokenKind::Number &&
             percent_mark(s, i + 1) > 0)
             works_said_with_chance = true;
     for (std::size_t i = 0; i < s.n; ++i) {
@@ -584,8 +579,9 @@ bool asks_a_value_for_a_share(const ReadState& s, const Procedure& p, const Proc
                    std::abs(it->second.as_float() - t->p) < 1e-9;
         });
     }
-    for (std::string_view w : {"probability", "chance", "proportion", "percentage", "percent", "fraction", "share", "odds",
-                               "likelihood", "likely", "many", "much", "risk"})
+    for (const std::string& w : s.model.pack.lexicon.words("chance_words"))
+        if (asked.contains(normalize_word(w))) return false;
+    for (std::string_view w : {"odds", "likely", "many", "much", "risk"})
         if (asked.contains(normalize_word(w))) return false;
     return true;
 }
@@ -756,14 +752,12 @@ void check_bracketed_name(ReadState& s) {
 // coefficient's, the default of statistics; a rank correlation is asked by
 // its name or by ranks, ordinal data or a monotone relation.
 bool linear_tells_product_moment(const ReadState& s, const Procedure& p, const Procedure& sib) {
-    if (lower_text(p.name).find("pearson") == std::string::npos || lower_text(sib.name).find("rank") == std::string::npos)
+    const Lexicon& lex = s.model.pack.lexicon;
+    if (!lex.within("product_moment_names", lower_text(p.name)) || lower_text(sib.name).find("rank") == std::string::npos)
         return false;
     if (s.q.contains("linear") || s.q.contains("linearly")) return true;
-    static constexpr std::string_view kRanks[] = {"rank", "ranks", "ranked", "ranking", "rankings", "kendall",
-                                                  "spearman", "tau", "rho", "ordinal", "monotonic", "monotone",
-                                                  "concordant", "ties", "tied"};
-    for (std::string_view w : kRanks)
-        if (s.q.contains(std::string(w))) return false;
+    for (const std::string& w : lex.words("rank_words"))
+        if (s.q.contains(w)) return false;
     return s.q.contains("correlation") || s.q.contains("correlated");
 }
 
@@ -960,7 +954,8 @@ void check_siblings(ReadState& s) {
             if (!theirs.contains(w)) d.push_back(w);
         // "σ = ?" beside the population variance: the asked letter is the sibling's result.
         if (!d.empty() && std::any_of(q.asked_letters.begin(), q.asked_letters.end(), [&](const std::string& x) {
-                return conventional_symbol_of_result(*sib, x) && !conventional_symbol_of_result(p, x);
+                return conventional_symbol_of_result(s.model.pack.lexicon, *sib, x) &&
+                       !conventional_symbol_of_result(s.model.pack.lexicon, p, x);
             })) {
             sort_text_refs(d);
             s.doubt(fill2("the question does not say '{}', which tells this capability from {}", d[0], sib->name));
@@ -1008,7 +1003,7 @@ void check_siblings(ReadState& s) {
             asks_a_value_for_a_share(s, p, *sib) || (!says_theirs && tested_quantity_tells(s, p, *sib)) ||
             (!says_theirs && linear_tells_product_moment(s, p, *sib)) ||
             (!says_theirs && parameter_letter_tells(s, p, *sib)) || (!says_theirs && none_counted) ||
-            rate_tells_poisson(s, p, *sib) || claim_asked_of_a_test(s, p, *sib) ||
+            rate_tells_rate_family(s, p, *sib) || claim_asked_of_a_test(s, p, *sib) ||
             (!says_theirs && rate_names_proportion(s, d)) || (!says_theirs && equal_shares_tell(s, p, *sib)) ||
             size_asked_tells(s, *sib) || asks_bound_of_stated_chance(s);
         // "all three must be up" beside a parallel reading: the arrangement told is the sibling's.

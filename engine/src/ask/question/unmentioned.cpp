@@ -181,12 +181,12 @@ struct UnmentionedCheck {
             // "my times" are measurements; "17 times 23" is arithmetic.
             if (p == "times" && !(i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number)) return false;
             // "10 percent" is how the number is written.
-            if ((p == "percent" || p == "percentage") && i > 0 &&
+            if (s.model.pack.lexicon.is_base("percent", p) && i > 0 &&
                 (is_number(i - 1) || number_word_value(s.tokens[i - 1].lower)))
                 return false;
             // "the correlation between practice hours and free-throw percentage": a
             // variable of the paired data read, named by what it measures.
-            if ((p == "percent" || p == "percentage") && names_a_paired_variable(s, i)) return false;
+            if (s.model.pack.lexicon.is_base("percent", p) && names_a_paired_variable(s, i)) return false;
             // "What percent of scores ...": the everyday name of the asked probability.
             if (asked_probability_word(i)) return false;
             // A difference is written with "minus" ("A minus B").
@@ -206,7 +206,7 @@ struct UnmentionedCheck {
         } else if (s.rare(p) && !mentioned(p) && names_capability_as_said(s, normalize_word(p)) &&
                    !labels.contains(normalize_word(p)) && !event_subject(i) && !after_how(i) &&
                    !data_noun(normalize_word(p)) && !counted.contains(normalize_word(p)) &&
-                   !negates_own_event(s.procedure, s.tokens, i) && !without_names_placed_group(s, i) &&
+                   !negates_own_event(s.model.pack, s.procedure, s.tokens, i) && !without_names_placed_group(s, i) &&
                    !sets_aside_an_assumption(s, i, i + 2, p) &&
                    !difference_of_compared_groups(s.procedure, p) && !median_of_rank_test(s.procedure, p) &&
                    !rate_of_a_proportion(s, p) && !process_of_a_chart(s.procedure, p) &&
