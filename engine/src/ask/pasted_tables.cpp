@@ -159,7 +159,7 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows) {
     // "Lane | Swimmers / 1 | 14 / 2 | 9": lanes or a frequency table's values;
     // such a table is left as it stands. Counting from 0 the column is values.
     // Beside one column that holds other than whole numbers (weights, "1.02
-    // kg") it numbers the rows: counts are whole.
+    // kg") it numbers the rows from 1 under a name ("Bag"): counts are whole.
     if (numeric[0] && counts_the_rows(rows)) {
         std::size_t values = 0;
         bool whole = true;
@@ -168,8 +168,13 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows) {
             ++values;
             for (const Cells& r : rows) whole = whole && (r[m].empty() || whole_number_cell(r[m]));
         }
+        // Not under a quantity's header ("kg/plot", "dose (mg)", "x"): those are values.
+        const std::string& h = head[0];
+        const bool quantity = h.size() <= 2 || std::any_of(h.begin(), h.end(), [](char ch) {
+            return ch == '/' || ch == '(' || std::isdigit(static_cast<unsigned char>(ch));
+        });
         const bool from_one = rows.front()[0] == "1";
-        if (names_a_row_number(head[0]) || values >= 2 || (!whole && from_one)) numeric[0] = false;
+        if (names_a_row_number(head[0]) || values >= 2 || (!whole && from_one && !quantity)) numeric[0] = false;
         else if (rows.front()[0] != "0") return std::nullopt;
     }
     if (numeric[0] && head[0].empty()) return std::nullopt;

@@ -65,6 +65,8 @@ TEST(PastedTables, OtherFormsAndCells) {
         {"before\tafter\tnotes\n12\tNA\t\n14\t15\t\n13\t-\t", "before: 12, 14, 13; after: 15."},
         // Row numbers beside weights: counts are whole, so 1, 2, 3 number the rows.
         {"Bag | Weight\n1 | 1.02 kg\n2 | 0.98 kg\n3 | 1.05 kg", "Weight: 1.02 kg, 0.98 kg, 1.05 kg."},
+        // ... but counting from 0 they are values.
+        {"Goals | P\n0 | 0.25\n1 | 0.45\n2 | 0.3", "Goals: 0, 1, 2; P: 0.25, 0.45, 0.3."},
         // A label said again gathers its group's values (a long table).
         {"Site,Reading\nA,4.1\nA,3.8\nB,5.0\nB,5.2", "A: 4.1, 3.8; B: 5.0, 5.2."},
         // Percentages stay as written.
@@ -153,6 +155,8 @@ TEST(PastedTables, LeavesOtherTextAlone) {
         // or be a frequency table's values: left as it stands.
         "Lane | Swimmers\n1 | 14\n2 | 9\n3 | 11",
         "judge A | judge B\n1 | 2\n2 | 1\n3 | 3",
+        // Under a quantity's header 1, 2, 3 may be values: left as it stands.
+        "kg/plot | yield\n1 | 12.4\n2 | 14.1\n3 | 15.9",
         // Rows of different widths.
         "x | y\n1 | 2 | 3\n4 | 5",
         // A conditional probability written with a bar, on lines of its own.
