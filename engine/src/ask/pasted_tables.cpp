@@ -100,9 +100,12 @@ struct Block {
 // The table whose header is line i: a markdown rule under the header is no
 // row; a row shorter than the header has blanks at its end (a shorter last
 // group), one longer ends the table. Cells that hold no value are blanks.
+std::optional<Block> single_column_at(const std::vector<std::string>& lines, std::size_t i);
+
 std::optional<Block> block_at(const std::vector<std::string>& lines, std::size_t i) {
     const std::optional<CellParting> by = cell_parting_of(lines[i]);
-    if (!by || is_rule_line(lines[i])) return std::nullopt;
+    if (!by) return single_column_at(lines, i);
+    if (is_rule_line(lines[i])) return std::nullopt;
     std::optional<Cells> head = cells_parted(lines[i], *by);
     if (!head) return std::nullopt;
     // Commas and blanks part prose too: a header of names is short.
@@ -130,6 +133,33 @@ std::optional<Block> block_at(const std::vector<std::string>& lines, std::size_t
     return block;
 }
 
+// "reading / 4.2 / NA / 4.8": a name over a column of numbers, with blanks
+// where a value is missing. The name is a few words of its own, not the end
+// of a sentence ("the mean of / 12 / 15").
+std::optional<Block> single_column_at(const std::vector<std::string>& lines, std::size_t i) {
+    const std::string_view name = trim_white_space(lines[i]);
+    if (name.empty() || name.size() > 40 || is_number_cell(name) || is_blank_cell(name)) return std::nullopt;
+    std::size_t words = 0;
+    for (const std::string& w : split_at(lower_text(name), ' ')) {
+        if (w.empty()) continue;
+        if (is_stop_word(w) || w.back() == '?' || w.back() == ':' || ++words > 4) return std::nullopt;
+    }
+    Block block;
+    block.head = {std::string(name)};
+    std::size_t j = i + 1, numbers = 0;
+    for (; j < lines.size(); ++j) {
+        const std::string_view c = trim_white_space(lines[j]);
+        const bool number = is_number_cell(c);
+        if (!number && (c.empty() || !is_blank_cell(c))) break;
+        numbers += number ? 1 : 0;
+        block.rows.push_back({number ? std::string(c) : std::string()});
+    }
+    // A blank cell alone is what tells this column from numbers on lines of their own.
+    if (numbers < 2 || numbers == block.rows.size()) return std::nullopt;
+    block.end = j;
+    return block;
+}
+
 struct Laid {
     std::string by_columns, by_rows;
 };
@@ -152,7 +182,7 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows) {
     // A column left blank (values still to come) is no column of the table.
     for (std::size_t m = 1; m < k; ++m)
         if ((!numeric[m] && !blank[m]) || head[m].empty()) return std::nullopt;
-    if (std::count(numeric.begin() + 1, numeric.end(), true) == 0) return std::nullopt;
+    if (k == 1 ? !numeric[0] : std::count(numeric.begin() + 1, numeric.end(), true) == 0) return std::nullopt;
     // A first column counting 1, 2, 3 numbers the rows when its header says
     // so, or when two or more columns of values follow it; "judge A | judge B"
     // ranks counting up are values.
@@ -229,7 +259,7 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows) {
 // min."). Nothing when the lines are no such table.
 std::optional<std::string> records_of(const Cells& head, const std::vector<Cells>& rows) {
     constexpr std::size_t kMostRows = 8;
-    if (rows.empty() || rows.size() > kMostRows) return std::nullopt;
+    if (rows.empty() || rows.size() > kMostRows || head.size() < 2) return std::nullopt;
     if (std::any_of(head.begin(), head.end(), [](const std::string& h) { return h.empty() || is_number_cell(h); }))
         return std::nullopt;
     const std::size_t k = head.size();

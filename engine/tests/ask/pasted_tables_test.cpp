@@ -69,6 +69,8 @@ TEST(PastedTables, OtherFormsAndCells) {
         {"Goals | P\n0 | 0.25\n1 | 0.45\n2 | 0.3", "Goals: 0, 1, 2; P: 0.25, 0.45, 0.3."},
         // A label said again gathers its group's values (a long table).
         {"Site,Reading\nA,4.1\nA,3.8\nB,5.0\nB,5.2", "A: 4.1, 3.8; B: 5.0, 5.2."},
+        // One column under its name, with a value missing.
+        {"reading\n4.2\nNA\n4.8\n4.5\nsd?", "reading: 4.2, 4.8, 4.5.\nsd?"},
         // Percentages stay as written.
         {"class\tpass rate\nX\t45%\nY\t52%", "pass rate: 45%, 52%."},
     };
@@ -157,6 +159,9 @@ TEST(PastedTables, LeavesOtherTextAlone) {
         "judge A | judge B\n1 | 2\n2 | 1\n3 | 3",
         // Under a quantity's header 1, 2, 3 may be values: left as it stands.
         "kg/plot | yield\n1 | 12.4\n2 | 14.1\n3 | 15.9",
+        // Numbers on lines of their own after the words that ask of them.
+        "the mean of\n12\nNA\n15",
+        "Bounce height\n41\n38\n45",
         // Rows of different widths.
         "x | y\n1 | 2 | 3\n4 | 5",
         // A conditional probability written with a bar, on lines of its own.
