@@ -307,7 +307,9 @@ bool two_values_said_as_a_list(const ReadState& s, const NumberRun& nr) {
     if (s.spelled[a] || s.spelled[b] || a == 0) return false;
     // Only "and" or a comma between them.
     const std::size_t gap = b - a;
-    if (!(gap == 2 && (word_at(s, a + 1, "and") || s.tokens[a + 1].text == ","))) return false;
+    // "18,5" without a blank is one number written with a decimal comma.
+    if (!(gap == 2 && (word_at(s, a + 1, "and") || (s.tokens[a + 1].text == "," && s.tokens[b].space_before))))
+        return false;
     // Nothing after the second but the end of the sentence or a comma.
     if (b + 1 < s.n && !sentence_end(s.tokens[b + 1]) && s.tokens[b + 1].text != ",") return false;
     std::size_t k = a - 1;
