@@ -102,12 +102,36 @@ struct Block {
 // group), one longer ends the table. Cells that hold no value are blanks.
 std::optional<Block> single_column_at(const std::vector<std::string>& lines, std::size_t i);
 
+// "2.1,5.3 / 3.4,6.1 / 1.8,4.2": pairs of numbers line by line with no
+// header, three or more, are two columns. A comma with a blank after it is a
+// list typed on its line ("12, 15"), and lines of three or more numbers may
+// be lists as well as rows: neither is read so.
+std::optional<Block> pairs_at(const std::vector<std::string>& lines, std::size_t i, CellParting by) {
+    // Under a header of the same form they are that table's rows, read or left with it.
+    if (i > 0) {
+        const std::optional<Cells> above = cells_parted(lines[i - 1], by);
+        if (above && above->size() == 2) return std::nullopt;
+    }
+    Block block;
+    std::size_t j = i;
+    for (; j < lines.size(); ++j) {
+        if (by == CellParting::Comma && lines[j].find(", ") != std::string::npos) break;
+        const std::optional<Cells> row = cells_parted(lines[j], by);
+        if (!row || row->size() != 2 || !is_number_cell((*row)[0]) || !is_number_cell((*row)[1])) break;
+        block.rows.push_back(*row);
+    }
+    if (block.rows.size() < 3) return std::nullopt;
+    block.end = j;
+    return block;
+}
+
 std::optional<Block> block_at(const std::vector<std::string>& lines, std::size_t i) {
     const std::optional<CellParting> by = cell_parting_of(lines[i]);
     if (!by) return single_column_at(lines, i);
     if (is_rule_line(lines[i])) return std::nullopt;
     std::optional<Cells> head = cells_parted(lines[i], *by);
     if (!head) return std::nullopt;
+    if (head->size() == 2 && is_number_cell((*head)[0]) && is_number_cell((*head)[1])) return pairs_at(lines, i, *by);
     // Commas and blanks part prose too: a header of names is short.
     if (*by == CellParting::Comma || *by == CellParting::Semicolon || *by == CellParting::Spaces)
         for (const std::string& h : *head)
@@ -167,6 +191,19 @@ struct Laid {
 // One table laid out both ways, or nothing when the lines are no such table.
 std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows) {
     const std::size_t k = head.size();
+    if (k == 0) {
+        // Pairs with no header: the two columns in their order.
+        Laid out;
+        std::string first, second;
+        for (const Cells& r : rows) {
+            first += (first.empty() ? "" : ", ") + cell_text(r[0]);
+            second += (second.empty() ? "" : ", ") + cell_text(r[1]);
+            out.by_rows += (out.by_rows.empty() ? "" : " / ") + cell_text(r[0]) + ", " + cell_text(r[1]);
+        }
+        out.by_columns = first + "; " + second + ".";
+        out.by_rows += ".";
+        return out;
+    }
     if (rows.size() < 2) return std::nullopt;
     if (std::any_of(head.begin(), head.end(), [](const std::string& h) { return is_number_cell(h); })) return std::nullopt;
     std::vector<bool> numeric(k, false), blank(k, true);
@@ -187,7 +224,8 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows) {
     // so, or when two or more columns of values follow it; "judge A | judge B"
     // ranks counting up are values.
     // "Lane | Swimmers / 1 | 14 / 2 | 9": lanes or a frequency table's values;
-    // such a table is left as it stands. Counting from 0 the column is values.
+    // such a table is left as it stands. Counting from 0 (or from 5: sizes)
+    // the column is values.
     // Beside one column that holds other than whole numbers (weights, "1.02
     // kg") it numbers the rows from 1 under a name ("Bag"): counts are whole.
     if (numeric[0] && counts_the_rows(rows)) {
@@ -205,7 +243,8 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows) {
         });
         const bool from_one = rows.front()[0] == "1";
         if (names_a_row_number(head[0]) || values >= 2 || (!whole && from_one && !quantity)) numeric[0] = false;
-        else if (rows.front()[0] != "0") return std::nullopt;
+        // From 1 beside whole numbers: lanes or values, left as it stands.
+        else if (rows.front()[0] == "1") return std::nullopt;
     }
     if (numeric[0] && head[0].empty()) return std::nullopt;
     const std::size_t from = numeric[0] ? 0 : 1;

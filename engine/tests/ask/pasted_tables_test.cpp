@@ -71,6 +71,11 @@ TEST(PastedTables, OtherFormsAndCells) {
         {"Site,Reading\nA,4.1\nA,3.8\nB,5.0\nB,5.2", "A: 4.1, 3.8; B: 5.0, 5.2."},
         // One column under its name, with a value missing.
         {"reading\n4.2\nNA\n4.8\n4.5\nsd?", "reading: 4.2, 4.8, 4.5.\nsd?"},
+        // Values counting up from other than 1 are values (sizes), beside their counts.
+        {"size | count\n5 | 7\n6 | 12\n7 | 18", "size: 5, 6, 7; count: 7, 12, 18."},
+        // Pairs line by line with no header: the two columns in their order.
+        {"r?\n2.1,5.3\n3.4,6.1\n1.8,4.2", "r?\n2.1, 3.4, 1.8; 5.3, 6.1, 4.2."},
+        {"142     135\n155     148\n138     136", "142, 155, 138; 135, 148, 136."},
         // Percentages stay as written.
         {"class\tpass rate\nX\t45%\nY\t52%", "pass rate: 45%, 52%."},
     };
@@ -159,6 +164,10 @@ TEST(PastedTables, LeavesOtherTextAlone) {
         "judge A | judge B\n1 | 2\n2 | 1\n3 | 3",
         // Under a quantity's header 1, 2, 3 may be values: left as it stands.
         "kg/plot | yield\n1 | 12.4\n2 | 14.1\n3 | 15.9",
+        // Lists typed one a line, and only two pairs.
+        "12, 15\n14, 16\n13, 17",
+        "12,15,18\n14,16,20\n11,13,19",
+        "2.1,5.3\n3.4,6.1",
         // Numbers on lines of their own after the words that ask of them.
         "the mean of\n12\nNA\n15",
         "Bounce height\n41\n38\n45",

@@ -497,6 +497,12 @@ TEST(Tables, PastedInTheirOwnForms) {
         // A label said again in a long table gathers its group.
         {"Welch t-test, two-sided\nSite,Reading\nA,4.1\nA,3.8\nA,4.6\nB,5.0\nB,5.2\nB,4.9", "SOLVED", "welch_t_test",
          R"({"x":[4.1,3.8,4.6],"y":[5.0,5.2,4.9],"alternative":"two-sided"})"},
+        // A frequency table: values counting up from other than 1, and their counts.
+        {"Shoe sizes sold:\nsize,frequency\n5,7\n6,12\n7,18\n8,9\nmean and standard deviation of the sizes?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[5,6,7,8],"f":[7,12,18,9]})"},
+        // Pairs line by line with no header.
+        {"Pearson correlation:\n2.1,5.3\n3.4,6.1\n1.8,4.2\n4.6,7.9\n2.9,5.0", "SOLVED", "pearson_correlation",
+         R"({"x":[2.1,3.4,1.8,4.6,2.9],"y":[5.3,6.1,4.2,7.9,5.0]})"},
         // One column under its name, a value missing.
         {"Sample standard deviation please\nreading\n4.2\nNA\n4.8\n4.5", "SOLVED", "sample_standard_deviation",
          R"({"x":[4.2,4.8,4.5]})"},
