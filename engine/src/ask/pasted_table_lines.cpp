@@ -110,7 +110,8 @@ std::string number_cell_text(std::string_view cell) {
     const std::size_t comma = number.rfind(','), point = number.rfind('.');
     if (comma != std::string::npos) {
         const std::size_t after = number.size() - comma - 1;
-        const bool decimal_comma = (point != std::string::npos && point < comma) || (after != 3 && number.find(',') == comma);
+        // "1,250.50": a point after the comma is the decimal mark.
+        const bool decimal_comma = point == std::string::npos ? after != 3 && number.find(',') == comma : point < comma;
         if (decimal_comma) {
             // "1.250,5": points part thousands, the comma is the decimal mark.
             std::string mended;

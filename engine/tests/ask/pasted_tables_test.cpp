@@ -56,6 +56,7 @@ TEST(PastedTables, OtherFormsAndCells) {
         // Semicolons part the cells where commas are decimal marks; a blank after the sign.
         {"shop;price\nA;\u20ac 4,10\nB;\u20ac 3,95", "price: \u20ac4.10, \u20ac3.95."},
         {"shop;price\nA;1.250,5\nB;980,25", "price: 1250.5, 980.25."},
+        {"flat | rent\nA | \u00a31,250.50\nB | \u00a3980.00", "rent: \u00a31,250.50, \u00a3980.00."},
         // A markdown table with the rule under its header.
         {"| dose | response |\n|---|:---:|\n| 5 | 12.5 kg |\n| 10 | 14.1 kg |",
          "dose: 5, 10; response: 12.5 kg, 14.1 kg."},
