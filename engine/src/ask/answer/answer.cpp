@@ -30,20 +30,19 @@ std::optional<json::Value> read_the_words(std::string_view question, QuestionWor
     if (all.size() > kMaxQuestionTokens - 1) return outcome_record(kInvalidInput, "The question is too long to read.");
     // A capability of single values reads a few pasted rows as named values.
     if (const std::optional<std::string> records = pasted_records_laid_out(question)) {
-        q.by_records = tokenize_question(*records);
-        if (q.by_records.size() > kMaxQuestionTokens - 1) q.by_records.clear();
-    }
-    for (std::vector<QuestionToken>* other : {&q.by_records}) {
-        drop_rounding_instructions(*other);
-        drop_retracted_words(*other);
-        drop_verb_mean(*other);
-        drop_item_numbers(*other);
-        read_correlate_as_correlation(*other);
-        read_pop_as_population(*other);
-        read_percentile_short_forms(*other);
-        read_at_least_one_notation(*other);
-        read_written_formulas(*other);
-        read_deviations_from_the_mean_as_z_score(*other);
+        std::vector<QuestionToken>& r = q.by_records;
+        r = tokenize_question(*records);
+        if (r.size() > kMaxQuestionTokens - 1) r.clear();
+        drop_rounding_instructions(r);
+        drop_retracted_words(r);
+        drop_verb_mean(r);
+        drop_item_numbers(r);
+        read_correlate_as_correlation(r);
+        read_pop_as_population(r);
+        read_percentile_short_forms(r);
+        read_at_least_one_notation(r);
+        read_written_formulas(r);
+        read_deviations_from_the_mean_as_z_score(r);
     }
     drop_rounding_instructions(all);
     drop_rounding_instructions(by_rows);
