@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ask/pasted_table_lines.h"
 #include "ask/words.h"
 #include "search/tokens.h"
 
@@ -16,21 +17,6 @@ namespace {
 
 using Cells = std::vector<std::string>;
 
-// The cells of a line parted by tabs, or else by bars ("| a | b |" keeps a and b).
-std::optional<Cells> cells_of(std::string_view line) {
-    const char at = line.find('\t') != std::string_view::npos ? '\t' : '|';
-    if (line.find(at) == std::string_view::npos) return std::nullopt;
-    std::vector<std::string> parts = split_at(line, at);
-    if (at == '|') {
-        if (!parts.empty() && trim_white_space(parts.front()).empty()) parts.erase(parts.begin());
-        if (!parts.empty() && trim_white_space(parts.back()).empty()) parts.pop_back();
-    }
-    Cells cells;
-    for (const std::string& p : parts) cells.emplace_back(trim_white_space(p));
-    if (cells.size() < 2) return std::nullopt;
-    return cells;
-}
-
 // "12", "$4.20", "-0.4", "1,250", "6.1 mmol/L", "45%": a number, with a sign or
 // currency before it and a unit after it. "18-34", "55+" and "01/05" label a row.
 bool is_number_cell(std::string_view c) {
@@ -39,7 +25,11 @@ bool is_number_cell(std::string_view c) {
     if (starts("-") || starts("+")) ++i;
     else if (starts("\u2212")) i += 3;
     for (std::string_view money : {"$", "\u00a3", "\u20ac"})
-        if (starts(money)) { i += money.size(); break; }
+        if (starts(money)) {
+            i += money.size();
+            if (starts(" ")) ++i;
+            break;
+        }
     const std::size_t digits = i;
     bool point = false;
     while (i < c.size() && (std::isdigit(static_cast<unsigned char>(c[i])) || c[i] == ',' || (c[i] == '.' && !point))) {
@@ -49,7 +39,7 @@ bool is_number_cell(std::string_view c) {
     if (i == digits || !std::isdigit(static_cast<unsigned char>(c[digits]))) return false;
     if (c[i - 1] == ',' || c[i - 1] == '.') return false;
     std::string_view rest = trim_white_space(c.substr(i));
-    if (rest.empty() || rest == "%") return true;
+    if (rest.empty() || rest == "%" || rest == "$" || rest == "\u00a3" || rest == "\u20ac") return true;
     // A unit: one word of letters, with a slash between them ("mmol/L", "kg");
     // "5k time (min)" is a header.
     if (!std::isalpha(static_cast<unsigned char>(rest.front())) && !rest.starts_with("\u00b5")) return false;
@@ -86,6 +76,114 @@ bool counts_the_rows(const std::vector<Cells>& rows) {
     return true;
 }
 
+// Whole numbers, as counts are.
+bool whole_number_cell(std::string_view c) {
+    return !c.empty() && std::all_of(c.begin(), c.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) || ch == ','; });
+}
+
+// A cell as it is laid out: a number as the reader reads numbers.
+std::string cell_text(const std::string& c) { return is_number_cell(c) ? number_cell_text(c) : c; }
+
+// A header cell as it is laid out: "df_num" is "df num".
+std::string head_text(std::string h) {
+    std::replace(h.begin(), h.end(), '_', ' ');
+    return h;
+}
+
+// A table as pasted: a header line over rows of cells parted the same way.
+struct Block {
+    Cells head;
+    std::vector<Cells> rows;
+    std::size_t end = 0;  // the line after the table
+};
+
+// The table whose header is line i: a markdown rule under the header is no
+// row; a row shorter than the header has blanks at its end (a shorter last
+// group), one longer ends the table. Cells that hold no value are blanks.
+std::optional<Block> single_column_at(const std::vector<std::string>& lines, std::size_t i);
+
+// "2.1,5.3 / 3.4,6.1 / 1.8,4.2": pairs of numbers line by line with no
+// header, three or more, are two columns. A comma with a blank after it is a
+// list typed on its line ("12, 15"), and lines of three or more numbers may
+// be lists as well as rows: neither is read so.
+std::optional<Block> pairs_at(const std::vector<std::string>& lines, std::size_t i, CellParting by) {
+    // Under a header of the same form they are that table's rows, read or left with it.
+    if (i > 0) {
+        const std::optional<Cells> above = cells_parted(lines[i - 1], by);
+        if (above && above->size() == 2) return std::nullopt;
+    }
+    Block block;
+    std::size_t j = i;
+    for (; j < lines.size(); ++j) {
+        if (by == CellParting::Comma && lines[j].find(", ") != std::string::npos) break;
+        const std::optional<Cells> row = cells_parted(lines[j], by);
+        if (!row || row->size() != 2 || !is_number_cell((*row)[0]) || !is_number_cell((*row)[1])) break;
+        block.rows.push_back(*row);
+    }
+    if (block.rows.size() < 3) return std::nullopt;
+    block.end = j;
+    return block;
+}
+
+std::optional<Block> block_at(const std::vector<std::string>& lines, std::size_t i) {
+    const std::optional<CellParting> by = cell_parting_of(lines[i]);
+    if (!by) return single_column_at(lines, i);
+    if (is_rule_line(lines[i])) return std::nullopt;
+    std::optional<Cells> head = cells_parted(lines[i], *by);
+    if (!head) return std::nullopt;
+    if (head->size() == 2 && is_number_cell((*head)[0]) && is_number_cell((*head)[1])) return pairs_at(lines, i, *by);
+    // Commas and blanks part prose too: a header of names is short.
+    if (*by == CellParting::Comma || *by == CellParting::Semicolon || *by == CellParting::Spaces)
+        for (const std::string& h : *head)
+            if (h.size() > 40 || h.find('?') != std::string::npos || std::count(h.begin(), h.end(), ' ') > 4)
+                return std::nullopt;
+    Block block;
+    block.head = std::move(*head);
+    std::size_t j = i + 1;
+    if (j < lines.size() && is_rule_line(lines[j])) ++j;
+    for (; j < lines.size(); ++j) {
+        std::optional<Cells> row = cells_parted(lines[j], *by);
+        if (!row && *by == CellParting::Comma && !trim_white_space(lines[j]).empty() &&
+            block.head.size() >= 2 && is_number_cell(trim_white_space(lines[j])))
+            row = Cells{std::string(trim_white_space(lines[j]))};  // "30" of "treated,control" with no control left
+        if (!row || row->size() > block.head.size()) break;
+        if (row->size() < block.head.size() && *by == CellParting::Spaces) break;
+        row->resize(block.head.size());
+        for (std::string& c : *row)
+            if (is_blank_cell(c)) c.clear();
+        block.rows.push_back(std::move(*row));
+    }
+    block.end = j;
+    return block;
+}
+
+// "reading / 4.2 / NA / 4.8": a name over a column of numbers, with blanks
+// where a value is missing. The name is a few words of its own, not the end
+// of a sentence ("the mean of / 12 / 15").
+std::optional<Block> single_column_at(const std::vector<std::string>& lines, std::size_t i) {
+    const std::string_view name = trim_white_space(lines[i]);
+    if (name.empty() || name.size() > 40 || is_number_cell(name) || is_blank_cell(name)) return std::nullopt;
+    std::size_t words = 0;
+    for (const std::string& w : split_at(lower_text(name), ' ')) {
+        if (w.empty()) continue;
+        if (is_stop_word(w) || w.back() == '?' || w.back() == ':' || ++words > 4) return std::nullopt;
+    }
+    Block block;
+    block.head = {std::string(name)};
+    std::size_t j = i + 1, numbers = 0;
+    for (; j < lines.size(); ++j) {
+        const std::string_view c = trim_white_space(lines[j]);
+        const bool number = is_number_cell(c);
+        if (!number && (c.empty() || !is_blank_cell(c))) break;
+        numbers += number ? 1 : 0;
+        block.rows.push_back({number ? std::string(c) : std::string()});
+    }
+    // A blank cell alone is what tells this column from numbers on lines of their own.
+    if (numbers < 2 || numbers == block.rows.size()) return std::nullopt;
+    block.end = j;
+    return block;
+}
+
 struct Laid {
     std::string by_columns, by_rows;
 };
@@ -93,91 +191,190 @@ struct Laid {
 // One table laid out both ways, or nothing when the lines are no such table.
 std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows) {
     const std::size_t k = head.size();
+    if (k == 0) {
+        // Pairs with no header: the two columns in their order.
+        Laid out;
+        std::string first, second;
+        for (const Cells& r : rows) {
+            first += (first.empty() ? "" : ", ") + cell_text(r[0]);
+            second += (second.empty() ? "" : ", ") + cell_text(r[1]);
+            out.by_rows += (out.by_rows.empty() ? "" : " / ") + cell_text(r[0]) + ", " + cell_text(r[1]);
+        }
+        out.by_columns = first + "; " + second + ".";
+        out.by_rows += ".";
+        return out;
+    }
     if (rows.size() < 2) return std::nullopt;
     if (std::any_of(head.begin(), head.end(), [](const std::string& h) { return is_number_cell(h); })) return std::nullopt;
-    std::vector<bool> numeric(k, false);
+    std::vector<bool> numeric(k, false), blank(k, true);
     for (std::size_t m = 0; m < k; ++m) {
-        bool any = false, all = true;
+        bool all = true;
         for (const Cells& r : rows) {
             if (r[m].empty()) continue;
-            any = true;
+            blank[m] = false;
             all = all && is_number_cell(r[m]);
         }
-        numeric[m] = any && all;
+        numeric[m] = !blank[m] && all;
     }
+    // A column left blank (values still to come) is no column of the table.
     for (std::size_t m = 1; m < k; ++m)
-        if (!numeric[m] || head[m].empty()) return std::nullopt;
+        if ((!numeric[m] && !blank[m]) || head[m].empty()) return std::nullopt;
+    if (k == 1 ? !numeric[0] : std::count(numeric.begin() + 1, numeric.end(), true) == 0) return std::nullopt;
     // A first column counting 1, 2, 3 numbers the rows when its header says
     // so, or when two or more columns of values follow it; "judge A | judge B"
     // ranks counting up are values.
     // "Lane | Swimmers / 1 | 14 / 2 | 9": lanes or a frequency table's values;
-    // such a table is left as it stands. Counting from 0 the column is values.
+    // such a table is left as it stands. Counting from 0 (or from 5: sizes)
+    // the column is values.
+    // Beside one column that holds other than whole numbers (weights, "1.02
+    // kg") it numbers the rows from 1 under a name ("Bag"): counts are whole.
     if (numeric[0] && counts_the_rows(rows)) {
-        if (names_a_row_number(head[0]) || std::count(numeric.begin() + 1, numeric.end(), true) >= 2)
-            numeric[0] = false;
-        else if (rows.front()[0] != "0")
-            return std::nullopt;
+        std::size_t values = 0;
+        bool whole = true;
+        for (std::size_t m = 1; m < k; ++m) {
+            if (!numeric[m]) continue;
+            ++values;
+            for (const Cells& r : rows) whole = whole && (r[m].empty() || whole_number_cell(r[m]));
+        }
+        // Not under a quantity's header ("kg/plot", "dose (mg)", "x"): those are values.
+        const std::string& h = head[0];
+        const bool quantity = h.size() <= 2 || std::any_of(h.begin(), h.end(), [](char ch) {
+            return ch == '/' || ch == '(' || std::isdigit(static_cast<unsigned char>(ch));
+        });
+        const bool from_one = rows.front()[0] == "1";
+        if (names_a_row_number(head[0]) || values >= 2 || (!whole && from_one && !quantity)) numeric[0] = false;
+        // From 1 beside whole numbers: lanes or values, left as it stands.
+        else if (rows.front()[0] == "1") return std::nullopt;
     }
     if (numeric[0] && head[0].empty()) return std::nullopt;
     const std::size_t from = numeric[0] ? 0 : 1;
     Laid out;
+    // "Site,Reading / A,4.1 / A,3.8 / B,5.0": a label said again in the
+    // first column gathers its values into one group.
+    if (!numeric[0] && k == 2 && numeric[1]) {
+        std::vector<std::string> labels;
+        std::vector<std::string> lists;
+        for (const Cells& r : rows) {
+            if (r[1].empty()) continue;
+            if (r[0].empty()) return std::nullopt;
+            const auto at = std::find(labels.begin(), labels.end(), r[0]);
+            if (at == labels.end()) {
+                labels.push_back(r[0]);
+                lists.push_back(cell_text(r[1]));
+            } else {
+                lists[static_cast<std::size_t>(at - labels.begin())] += ", " + cell_text(r[1]);
+            }
+        }
+        if (labels.size() < rows.size() && labels.size() <= 12) {
+            for (std::size_t g = 0; g < labels.size(); ++g)
+                out.by_columns += (g == 0 ? "" : "; ") + labels[g] + ": " + lists[g];
+            out.by_rows = out.by_columns + ".";
+            out.by_columns += ".";
+            return out;
+        }
+    }
     for (std::size_t m = from; m < k; ++m) {
+        if (blank[m]) continue;
         std::string list;
         for (const Cells& r : rows)
-            if (!r[m].empty()) list += (list.empty() ? "" : ", ") + r[m];
-        out.by_columns += (out.by_columns.empty() ? "" : "; ") + head[m] + ": " + list;
+            if (!r[m].empty()) list += (list.empty() ? "" : ", ") + cell_text(r[m]);
+        out.by_columns += (out.by_columns.empty() ? "" : "; ") + head_text(head[m]) + ": " + list;
     }
     for (const Cells& r : rows) {
         std::string row;
         for (std::size_t m = from; m < k; ++m)
-            if (!r[m].empty()) row += (row.empty() ? "" : ", ") + r[m];
-        out.by_rows += (out.by_rows.empty() ? "" : " / ") + row;
+            if (!r[m].empty()) row += (row.empty() ? "" : ", ") + cell_text(r[m]);
+        if (!row.empty()) out.by_rows += (out.by_rows.empty() ? "" : " / ") + row;
     }
     out.by_columns += ".";
     out.by_rows += ".";
     return out;
 }
 
-}  // namespace
+// A few rows of named values, each row as one sentence of them: "n | mean |
+// sd / 18 | 4.73 | 0.62" is "n 18, mean 4.73, sd 0.62."; a first column of
+// names starts its row ("Urban: mean 52,400, sd 8,100, n 45."), and under a
+// single column of values the name alone labels the value ("mean wait: 12
+// min."). Nothing when the lines are no such table.
+std::optional<std::string> records_of(const Cells& head, const std::vector<Cells>& rows) {
+    constexpr std::size_t kMostRows = 8;
+    if (rows.empty() || rows.size() > kMostRows || head.size() < 2) return std::nullopt;
+    if (std::any_of(head.begin(), head.end(), [](const std::string& h) { return h.empty() || is_number_cell(h); }))
+        return std::nullopt;
+    const std::size_t k = head.size();
+    const bool labelled = std::none_of(rows.begin(), rows.end(), [](const Cells& r) { return is_number_cell(r[0]); });
+    const std::size_t from = labelled ? 1 : 0;
+    std::size_t value_columns = 0;
+    for (std::size_t m = from; m < k; ++m)
+        if (std::any_of(rows.begin(), rows.end(), [&](const Cells& r) { return !r[m].empty(); })) ++value_columns;
+    std::string out;
+    for (const Cells& r : rows) {
+        std::string row;
+        std::size_t numbers = 0;
+        for (std::size_t m = from; m < k; ++m) {
+            if (r[m].empty()) continue;
+            if (is_number_cell(r[m])) ++numbers;
+            const bool bare = labelled && value_columns == 1 && rows.size() >= 2;
+            row += (row.empty() ? "" : ", ") + (bare ? "" : head_text(head[m]) + " ") + cell_text(r[m]);
+        }
+        if (numbers == 0) return std::nullopt;
+        if (labelled && !r[0].empty()) row = r[0] + ": " + row;
+        out += (out.empty() ? "" : " ") + row + ".";
+    }
+    return out;
+}
 
-std::optional<PastedTableText> pasted_tables_laid_out(std::string_view question) {
+// Each table among the lines laid out by `lay`, the other lines as they are.
+template <typename Lay>
+std::optional<std::string> each_table(std::string_view question, Lay lay) {
     if (question.find('\n') == std::string_view::npos) return std::nullopt;
     const std::vector<std::string> lines = split_at(question, '\n');
-    PastedTableText text;
-    bool any = false, first = true;
-    auto add = [&](std::string_view a, std::string_view b) {
-        if (!first) {
-            text.by_columns += '\n';
-            text.by_rows += '\n';
-        }
-        text.by_columns += a;
-        text.by_rows += b;
-        first = false;
-    };
+    std::string text;
+    bool any = false;
     for (std::size_t i = 0; i < lines.size();) {
-        const std::optional<Cells> head = cells_of(lines[i]);
-        std::size_t j = i + 1;
-        std::vector<Cells> rows;
-        if (head) {
-            for (; j < lines.size(); ++j) {
-                std::optional<Cells> row = cells_of(lines[j]);
-                if (!row || row->size() != head->size()) break;
-                rows.push_back(std::move(*row));
-            }
-        }
-        if (head) {
-            if (std::optional<Laid> laid = lay_out(*head, rows)) {
-                add(laid->by_columns, laid->by_rows);
+        if (!text.empty()) text += '\n';
+        if (const std::optional<Block> block = block_at(lines, i)) {
+            if (std::optional<std::string> laid = lay(*block)) {
+                text += *laid;
                 any = true;
-                i = j;
+                i = block->end;
+                continue;
+            }
+            // A long run of lines that is no table is passed over whole.
+            if (block->end > i + 50) {
+                for (std::size_t j = i; j < block->end; ++j) text += (j == i ? "" : "\n") + lines[j];
+                i = block->end;
                 continue;
             }
         }
-        add(lines[i], lines[i]);
+        text += lines[i];
         ++i;
     }
     if (!any) return std::nullopt;
     return text;
+}
+
+}  // namespace
+
+std::optional<PastedTableText> pasted_tables_laid_out(std::string_view question) {
+    std::vector<std::string> rows_text;
+    const std::optional<std::string> by_columns = each_table(question, [&](const Block& b) -> std::optional<std::string> {
+        std::optional<Laid> laid = lay_out(b.head, b.rows);
+        if (!laid) return std::nullopt;
+        rows_text.push_back(std::move(laid->by_rows));
+        return std::move(laid->by_columns);
+    });
+    if (!by_columns) return std::nullopt;
+    std::size_t next = 0;
+    const std::optional<std::string> by_rows = each_table(question, [&](const Block& b) -> std::optional<std::string> {
+        if (!lay_out(b.head, b.rows) || next >= rows_text.size()) return std::nullopt;
+        return rows_text[next++];
+    });
+    return PastedTableText{*by_columns, by_rows.value_or(*by_columns)};
+}
+
+std::optional<std::string> pasted_records_laid_out(std::string_view question) {
+    return each_table(question, [](const Block& b) { return records_of(b.head, b.rows); });
 }
 
 std::string pasted_text_on_one_line(std::string_view text) {

@@ -1,5 +1,6 @@
 // Tables pasted from a spreadsheet or a report: a header line of names and
-// rows of numbers, the cells parted by tabs or bars. Read as tokens the line
+// rows of numbers, the cells parted by tabs, bars (markdown), commas (CSV) or
+// runs of spaces. Read as tokens the line
 // breaks are gone, so the rows and columns run together; such a table is laid
 // out again as the sentences people write for the same data.
 #pragma once
@@ -24,6 +25,11 @@ struct PastedTableText {
 // with as many cells, every column but the first all numbers; a first column
 // of names, or one that only numbers the rows, labels them.
 std::optional<PastedTableText> pasted_tables_laid_out(std::string_view question);
+
+// The question with each pasted table of a few rows laid out as sentences of
+// named values ("n 18, mean 4.73, sd 0.62."; "Urban: mean 52,400, n 45."),
+// for capabilities that take single values; nothing when it holds none.
+std::optional<std::string> pasted_records_laid_out(std::string_view question);
 
 // Text pasted into a one-line box, with no line break or tab left: a table as
 // its lists, and a break or tab between two numbers a comma ("12\n15" is

@@ -239,7 +239,9 @@ TEST(ReadQuestion, PlacesValues) {
         // Lists.
         {"mean", "The weights are 12, 15, 11, 14.", R"({"x":[12.0,15.0,11.0,14.0]})", 0, nullptr},
         {"mean", "the values 12, 15 and 11", R"({"x":[12.0,15.0,11.0]})", 0, nullptr},
-        {"mean", "values 12 and 15", R"({})", 2, nullptr},
+        // Two values are a list where the words ask of them; a range is not.
+        {"mean", "values 12 and 15", R"({"x":[12.0,15.0]})", 0, nullptr},
+        {"mean", "between 12 and 15", R"({})", 2, nullptr},
         {"mean", "values 1, 2 and 3, respectively", R"({})", 3, nullptr},
         {"binomial", "n = 4 and [1, 2, 3]", R"({"n":4.0})", 1, nullptr},
         {"mean", "(1,2), (3,4)", R"({"x":[1,2]})", 1, "points written as pairs are read only by a documented form"},

@@ -42,6 +42,114 @@ TEST(PastedTables, LaidOutByColumnsAndRows) {
     }
 }
 
+// The forms tables are pasted in besides tabs and bars, and what their cells hold.
+TEST(PastedTables, OtherFormsAndCells) {
+    struct Case {
+        const char* question;
+        const char* by_columns;
+    };
+    const Case cases[] = {
+        // CSV lines; a quoted field keeps its thousands comma; a last row short of a value.
+        {"plot,yield\nP1,\"1,250\"\nP2,\"1,310\"\nP3,980", "yield: 1,250, 1,310, 980."},
+        {"old,new\n4.2,5.1\n3.9,5.6\n4.4,", "old: 4.2, 3.9, 4.4; new: 5.1, 5.6."},
+        {"old,new\n4.2,5.1\n3.9,5.6\n4.4", "old: 4.2, 3.9, 4.4; new: 5.1, 5.6."},
+        // Semicolons part the cells where commas are decimal marks; a blank after the sign.
+        {"shop;price\nA;\u20ac 4,10\nB;\u20ac 3,95", "price: \u20ac4.10, \u20ac3.95."},
+        {"shop;price\nA;1.250,5\nB;980,25", "price: 1250.5, 980.25."},
+        {"flat | rent\nA | \u00a31,250.50\nB | \u00a3980.00", "rent: \u00a31,250.50, \u00a3980.00."},
+        // A markdown table with the rule under its header.
+        {"| dose | response |\n|---|:---:|\n| 5 | 12.5 kg |\n| 10 | 14.1 kg |",
+         "dose: 5, 10; response: 12.5 kg, 14.1 kg."},
+        // Runs of spaces part the cells; names may hold one blank.
+        {"Team A    Team B\n31        22\n27        25", "Team A: 31, 27; Team B: 22, 25."},
+        // NA and a dash hold no value; a column left blank is passed over.
+        {"before\tafter\tnotes\n12\tNA\t\n14\t15\t\n13\t-\t", "before: 12, 14, 13; after: 15."},
+        // Row numbers beside weights: counts are whole, so 1, 2, 3 number the rows.
+        {"Bag | Weight\n1 | 1.02 kg\n2 | 0.98 kg\n3 | 1.05 kg", "Weight: 1.02 kg, 0.98 kg, 1.05 kg."},
+        // ... but counting from 0 they are values.
+        {"Goals | P\n0 | 0.25\n1 | 0.45\n2 | 0.3", "Goals: 0, 1, 2; P: 0.25, 0.45, 0.3."},
+        // A label said again gathers its group's values (a long table).
+        {"Site,Reading\nA,4.1\nA,3.8\nB,5.0\nB,5.2", "A: 4.1, 3.8; B: 5.0, 5.2."},
+        // One column under its name, with a value missing.
+        {"reading\n4.2\nNA\n4.8\n4.5\nsd?", "reading: 4.2, 4.8, 4.5.\nsd?"},
+        // Values counting up from other than 1 are values (sizes), beside their counts.
+        {"size | count\n5 | 7\n6 | 12\n7 | 18", "size: 5, 6, 7; count: 7, 12, 18."},
+        // Pairs line by line with no header: the two columns in their order.
+        {"r?\n2.1,5.3\n3.4,6.1\n1.8,4.2", "r?\n2.1, 3.4, 1.8; 5.3, 6.1, 4.2."},
+        {"142     135\n155     148\n138     136", "142, 155, 138; 135, 148, 136."},
+        // Percentages stay as written.
+        {"class\tpass rate\nX\t45%\nY\t52%", "pass rate: 45%, 52%."},
+    };
+    for (const Case& c : cases) {
+        const std::optional<PastedTableText> t = pasted_tables_laid_out(c.question);
+        ASSERT_TRUE(t.has_value()) << c.question;
+        EXPECT_EQ(t->by_columns, c.by_columns) << c.question;
+    }
+}
+
+// A few rows of named values laid out as sentences, for single values.
+TEST(PastedTables, RowsAsNamedValues) {
+    struct Case {
+        const char* question;
+        const char* records;
+    };
+    const Case cases[] = {
+        {"| n | mean | sd |\n|---|---|---|\n| 25 | 8.1 cm | 1.4 cm |\nCI?", "n 25, mean 8.1 cm, sd 1.4 cm.\nCI?"},
+        {"df_num,df_den\n3,16", "df num 3, df den 16."},
+        {"group\tmean\tn\nCity\t$41,200\t30\nTown\t$38,900\t28", "City: mean $41,200, n 30. Town: mean $38,900, n 28."},
+        {"setting | value\nmargin | 4%\nconfidence | 90%", "margin: 4%. confidence: 90%."},
+        {"df\talpha\ttails\n12\t0.05\tone-tailed", "df 12, alpha 0.05, tails one-tailed."},
+        // A cell still to be filled in is left out.
+        {"| rate | x |\n|---|---|\n| 0.4 | ? |", "rate 0.4."},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> t = pasted_records_laid_out(c.question);
+        ASSERT_TRUE(t.has_value()) << c.question;
+        EXPECT_EQ(*t, c.records) << c.question;
+    }
+    const char* const none[] = {
+        "What is the mean of 12, 15, 18?",
+        // A header with no values under it, and rows with no number.
+        "Ticker\tP/E\tSector\n(the rows did not copy)",
+        "| unit | defects |\n|---|---|\n| | |",
+        "name,town\nAnn,York\nBo,Hull",
+        "P(A | B) = 0.3\nP(B | A) = 0.2",
+        // Prose with commas is no header.
+        "We measured it twice, once in the morning and again at night, to be sure\n12,15",
+    };
+    for (const char* q : none) EXPECT_FALSE(pasted_records_laid_out(q).has_value()) << q;
+}
+
+// Malformed tables are read or left alone, never more: rows of other widths, a
+// single column, a header alone, many rows.
+TEST(PastedTables, RaggedAndLargeTables) {
+    const char* const ragged[] = {
+        "a,b,c\n1,2\n3,4,5,6\n7",
+        "a\tb\n\t\n\t\n",
+        "x\n1\n2\n3",
+        "| a | b |\n|---|---|",
+        "|||\n|||\n|||",
+        ",,,\n,,,\n1,,,",
+        "\"unclosed,1\n2,3",
+        "  \n  \n",
+    };
+    for (const char* q : ragged) {
+        (void)pasted_tables_laid_out(q);
+        (void)pasted_records_laid_out(q);
+        (void)pasted_text_on_one_line(q);
+    }
+    std::string big = "x,y\n";
+    for (int i = 0; i < 5000; ++i) big += std::to_string(i) + "," + std::to_string(2 * i + 1) + ".5\n";
+    const std::optional<PastedTableText> t = pasted_tables_laid_out(big);
+    ASSERT_TRUE(t.has_value());
+    EXPECT_TRUE(t->by_columns.starts_with("x: 0, 1, 2, ")) << t->by_columns.substr(0, 40);
+    EXPECT_FALSE(pasted_records_laid_out(big).has_value());
+    // Many lines that are no table.
+    std::string prose;
+    for (int i = 0; i < 3000; ++i) prose += "word, word\n";
+    EXPECT_FALSE(pasted_tables_laid_out(prose).has_value());
+}
+
 TEST(PastedTables, LeavesOtherTextAlone) {
     const char* const questions[] = {
         "What is the mean of 12, 15, 18?",
@@ -55,6 +163,15 @@ TEST(PastedTables, LeavesOtherTextAlone) {
         // or be a frequency table's values: left as it stands.
         "Lane | Swimmers\n1 | 14\n2 | 9\n3 | 11",
         "judge A | judge B\n1 | 2\n2 | 1\n3 | 3",
+        // Under a quantity's header 1, 2, 3 may be values: left as it stands.
+        "kg/plot | yield\n1 | 12.4\n2 | 14.1\n3 | 15.9",
+        // Lists typed one a line, and only two pairs.
+        "12, 15\n14, 16\n13, 17",
+        "12,15,18\n14,16,20\n11,13,19",
+        "2.1,5.3\n3.4,6.1",
+        // Numbers on lines of their own after the words that ask of them.
+        "the mean of\n12\nNA\n15",
+        "Bounce height\n41\n38\n45",
         // Rows of different widths.
         "x | y\n1 | 2 | 3\n4 | 5",
         // A conditional probability written with a bar, on lines of its own.

@@ -305,5 +305,36 @@ TEST(Lists, UnitAfterTheLastValue) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Two values are a list where the capability takes one list and the words
+// ask of them. A range, two quantities of prose with their unit, a date, a
+// version, a ratio or a phone number are no such list.
+TEST(Lists, TwoValuesAskedOfAsAList) {
+    const ReplyCase cases[] = {
+        {"Find the mean of 2.5 and 3.5.", "SOLVED", "mean", R"({"x":[2.5,3.5]})"},
+        {"What is the median of 4, 9?", "SOLVED", "median", R"({"x":[4,9]})"},
+        {"Give me the mean of the numbers 10 and 20.", "SOLVED", "mean", R"({"x":[10,20]})"},
+        {"The values are 3 and 8. Find the mean.", "SOLVED", "mean", R"({"x":[3,8]})"},
+        {"Series system: reliabilities of 0.95 and 0.99. System reliability?", "SOLVED", "series_system_reliability",
+         R"({"r":[0.95,0.99]})"},
+        // Three values were read before and still are.
+        {"Find the mean of 2.5, 3.5, 4.5", "SOLVED", "mean", R"({"x":[2.5,3.5,4.5]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const char* const near_misses[] = {
+        "The shop is open between 9 and 17. What is the mean wait?",
+        "On 12/03 the batch weighed 2.5 kg. Find the mean of 2.5 and 3.5 kg.",
+        "Version 2.5.1 and 2.6 of the app: mean load time?",
+        "Mix ratio 3:1 and 2:1. Find the mean.",
+        "Find the mean of 1.5-2.5.",
+        "Call 555-0142 and 555-0199 for the mean.",
+        "The readings are 18,5 ; 21,3 ; 17,9 degrees. Range?",
+    };
+    for (const char* q : near_misses) expect_not_solved(q);
+    // Two durations in prose stay apart where the capability takes single values.
+    const json::Value r = answer_question(statistics_model(), "Mean time was 1.5 and 2.5 hours for the two runs. "
+                                                              "Standard deviation 0.4. One-sample t-test against 2?");
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+}
+
 }  // namespace
 }  // namespace qv::stats

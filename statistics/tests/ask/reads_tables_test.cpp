@@ -474,6 +474,66 @@ TEST(Tables, TablesPastedWithTheirLineBreaks) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Tables pasted as CSV or semicolon lines, markdown with its rule row, or
+// columns parted by runs of spaces; cells with units, currency, decimal
+// commas, thousands and blanks. A header over columns gives the groups in
+// its order, a few rows of named values give single values.
+TEST(Tables, PastedInTheirOwnForms) {
+    const ReplyCase cases[] = {
+        {"Bottle fill volumes\nmachine,volume\n\"M-1\",502.1\n\"M-2\",499.8\n\"M-3\",501.4\n\"M-4\",500.6\nWhat is the "
+         "median volume?",
+         "SOLVED", "median", R"({"x":[502.1,499.8,501.4,500.6]})"},
+        {"Median of the takings:\nday;takings\nMon;\u20ac 1.250,40\nTue;\u20ac 980,15\nWed;\u20ac 1.105,00\nThu;\u20ac "
+         "1.310,75",
+         "SOLVED", "median", R"({"x":[1250.40,980.15,1105.00,1310.75]})"},
+        {"Do the two mixes differ? Welch t-test please.\n| Mix A | Mix B |\n|---|---|\n| 31.2 | 33.9 |\n| 30.8 | 34.4 "
+         "|\n| 32.0 | 33.1 |\n| 31.5 | |",
+         "SOLVED", "welch_t_test", R"({"x":[31.2,30.8,32.0,31.5],"y":[33.9,34.4,33.1],"alternative":"two-sided"})"},
+        {"One-way ANOVA on the crop yields:\nPlot East    Plot West    Plot North\n4.1          5.0          4.6\n4.4    "
+         "      5.3          4.2\n3.9          4.8          4.5",
+         "SOLVED", "one_way_anova", R"({"g1":[4.1,4.4,3.9],"g2":[5.0,5.3,4.8],"g3":[4.6,4.2,4.5]})"},
+        {"Correlation between hours and score (Pearson):\nhours,score\n2,55\n4,61\n5,70\n7,78\n8,85", "SOLVED",
+         "pearson_correlation", R"({"x":[2,4,5,7,8],"y":[55,61,70,78,85]})"},
+        // A label said again in a long table gathers its group.
+        {"Welch t-test, two-sided\nSite,Reading\nA,4.1\nA,3.8\nA,4.6\nB,5.0\nB,5.2\nB,4.9", "SOLVED", "welch_t_test",
+         R"({"x":[4.1,3.8,4.6],"y":[5.0,5.2,4.9],"alternative":"two-sided"})"},
+        // A frequency table: values counting up from other than 1, and their counts.
+        {"Shoe sizes sold:\nsize,frequency\n5,7\n6,12\n7,18\n8,9\nmean and standard deviation of the sizes?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[5,6,7,8],"f":[7,12,18,9]})"},
+        // Pairs line by line with no header.
+        {"Pearson correlation:\n2.1,5.3\n3.4,6.1\n1.8,4.2\n4.6,7.9\n2.9,5.0", "SOLVED", "pearson_correlation",
+         R"({"x":[2.1,3.4,1.8,4.6,2.9],"y":[5.3,6.1,4.2,7.9,5.0]})"},
+        // One column under its name, a value missing.
+        {"Sample standard deviation please\nreading\n4.2\nNA\n4.8\n4.5", "SOLVED", "sample_standard_deviation",
+         R"({"x":[4.2,4.8,4.5]})"},
+        // Rows of named values for a capability of single values.
+        {"Two-sample t-test from summary statistics, pooled:\nGroup\tMean\tSD\tn\nDay shift\t14.2 min\t2.1 min\t30\nNight "
+         "shift\t15.6 min\t2.4 min\t28",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":14.2,"s1":2.1,"n1":30,"m2":15.6,"s2":2.4,"n2":28,"variance":"pooled"})"},
+        {"| n | k | p |\n|---|---|---|\n| 15 | 4 | 0.3 |\nProbability of exactly k successes?", "SOLVED",
+         "binomial_exactly", R"({"n":15,"k":4,"p":0.3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// What labels a pasted row is no value: a date, a version, a phone number, a
+// range of sizes or a mix ratio in the first column leaves the values beside it.
+TEST(Tables, PastedRowLabelsAreNoValues) {
+    const ReplyCase cases[] = {
+        {"Mean daily sales:\ndate | sales\n12/03 | 40\n13/03 | 45\n14/03 | 38\n15/03 | 42", "SOLVED", "mean",
+         R"({"x":[40,45,38,42]})"},
+        {"Mean load time:\nversion | load time (s)\n2.5.1 | 3.2\n2.6.0 | 2.9\n3.0.1 | 2.7", "SOLVED", "mean",
+         R"({"x":[3.2,2.9,2.7]})"},
+        {"Average call length:\nphone\tminutes\n555-0142\t12\n555-0199\t9\n555-0173\t15", "SOLVED", "mean",
+         R"({"x":[12,9,15]})"},
+        {"Median price per bag size:\nsize | price\n1.5-2.5 kg | $4.10\n2.5-5 kg | $6.25\n5-10 kg | $9.80", "SOLVED",
+         "median", R"({"x":[4.10,6.25,9.80]})"},
+        {"Mean yield by mix:\nmix\tyield\n3:1\t12.1\n2:1\t11.4\n1:1\t10.9", "SOLVED", "mean", R"({"x":[12.1,11.4,10.9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // Rows of a table written one bracket group each, parted by commas or
 // semicolons and each after its label or not; the stated number of rows or of
 // values per row restates the table's shape. Lists named by a variable's

@@ -10,6 +10,7 @@ namespace {
 // as written, before formulas are read as their summaries' names.
 struct QuestionWords {
     std::vector<QuestionToken> all, by_rows, as_written;
+    std::vector<QuestionToken> by_records;  // a pasted table's rows as named values
     bool formula_read = false, z_read = false;
 };
 
@@ -27,6 +28,22 @@ std::optional<json::Value> read_the_words(const Model& model, std::string_view q
     }
     if (all.empty()) all = tokenize_question(question);
     if (all.size() > kMaxQuestionTokens - 1) return outcome_record(kInvalidInput, "The question is too long to read.");
+    // A capability of single values reads a few pasted rows as named values.
+    if (const std::optional<std::string> records = pasted_records_laid_out(question)) {
+        std::vector<QuestionToken>& r = q.by_records;
+        r = tokenize_question(*records);
+        if (r.size() > kMaxQuestionTokens - 1) r.clear();
+        drop_rounding_instructions(r);
+        drop_retracted_words(r);
+        drop_verb_mean(r);
+        drop_item_numbers(r);
+        read_correlate_as_correlation(r);
+        read_pop_as_population(r);
+        read_percentile_short_forms(r);
+        read_at_least_one_notation(r);
+        read_written_formulas(r);
+        read_deviations_from_the_mean_as_z_score(r);
+    }
     drop_rounding_instructions(all);
     drop_rounding_instructions(by_rows);
     drop_retracted_words(all);
@@ -74,7 +91,7 @@ std::optional<json::Value> answer_by_documented_form(const Model& model, Tokens 
 
 // Readings of the best candidate capabilities, and of those the asked word,
 // a doubt or leftover values name.
-void read_candidates(const Model& model, const SearchIndex& index, Tokens tokens, Tokens by_rows,
+void read_candidates(const Model& model, const SearchIndex& index, Tokens tokens, Tokens by_rows, Tokens by_records,
                      const std::vector<DocumentScore>& scores, const std::vector<std::string>& notes,
                      std::vector<Reading>& readings) {
     const float threshold = scores.front().score * 0.3f;
@@ -83,7 +100,13 @@ void read_candidates(const Model& model, const SearchIndex& index, Tokens tokens
         const SearchDocument& doc = index.documents[scores[i].document];
         const Procedure* p = find_capability(model.pack.procedures, doc.key);
         if (!p) continue;
-        Reading r = read_question(model, index, *p, !by_rows.empty() && takes_a_table(*p) ? Tokens(by_rows) : tokens);
+        const bool single_values = std::none_of(p->inputs.begin(), p->inputs.end(), [](const ProcedureInput& in) {
+            return in.type == "vector" || in.type == "matrix" || in.type == "edges";
+        });
+        const Tokens own = !by_rows.empty() && takes_a_table(*p)        ? Tokens(by_rows)
+                           : !by_records.empty() && single_values ? Tokens(by_records)
+                                                                  : tokens;
+        Reading r = read_question(model, index, *p, own);
         r.score = scores[i].score + r.own_score;
         for (const std::string& n : notes)
             if (n.size() >= 11 && n.starts_with("the wording")) r.doubts.push_back(n);
@@ -931,7 +954,7 @@ json::Value answer_question_as_read(const Model& model, std::string_view asked) 
     std::vector<Reading> readings = std::move(formula_reads.readings);
     const std::vector<std::string>& notes = formula_reads.notes;
     // 11. Readings of the best candidate procedures.
-    read_candidates(model, index, tokens, words.by_rows, scores, notes, readings);
+    read_candidates(model, index, tokens, words.by_rows, words.by_records, scores, notes, readings);
     // 12.
     rank_readings(model, index, tokens, readings);
     // 13. Negation.

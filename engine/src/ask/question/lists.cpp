@@ -289,6 +289,36 @@ bool drop_row_numbers(ReadState& s, std::size_t i, NumberRun& nr) {
     return true;
 }
 
+// "the mean of 1.5 and 2.5", "find the median of 4, 9", "values: 3 and 8":
+// two numbers are a list where the capability takes one list and the words
+// before them ask of them ("of", a colon, "values", "numbers"), and nothing
+// after them makes them quantities of their own ("1.5 and 2.5 hours").
+// "between 1.5 and 2.5" is a range, never a list.
+bool two_values_said_as_a_list(const ReadState& s, const NumberRun& nr) {
+    if (nr.run.size() != 2 || nr.percent_run || nr.semicolon_run) return false;
+    const std::size_t lists = std::count_if(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
+        return in.type == "vector" || in.type == "matrix" || in.type == "edges";
+    });
+    const bool one_list = lists == 1 && std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
+        return in.type == "vector";
+    });
+    if (!one_list) return false;
+    const std::size_t a = nr.run[0], b = nr.run[1];
+    if (s.spelled[a] || s.spelled[b] || a == 0) return false;
+    // Only "and" or a comma between them.
+    const std::size_t gap = b - a;
+    // "18,5" without a blank is one number written with a decimal comma.
+    if (!(gap == 2 && (word_at(s, a + 1, "and") || (s.tokens[a + 1].text == "," && s.tokens[b].space_before))))
+        return false;
+    // Nothing after the second but the end of the sentence or a comma.
+    if (b + 1 < s.n && !sentence_end(s.tokens[b + 1]) && s.tokens[b + 1].text != ",") return false;
+    std::size_t k = a - 1;
+    if (s.tokens[k].text == ":") return k > 0 && is_word(s.tokens[k - 1]);
+    if (word_at(s, k, "are") && k > 0) --k;
+    static constexpr std::string_view kListWords[] = {"of", "values", "numbers", "observations", "data", "measurements"};
+    return std::any_of(std::begin(kListWords), std::end(kListWords), [&](std::string_view w) { return word_at(s, k, w); });
+}
+
 // A list written in brackets, or a run of numbers from i, found as a list.
 void read_list_or_run_at(ReadState& s, std::size_t i, bool has_list_input, std::size_t paren_groups,
                          bool percent_lists_as_fractions) {
@@ -309,7 +339,7 @@ void read_list_or_run_at(ReadState& s, std::size_t i, bool has_list_input, std::
     if (!drop_row_numbers(s, i, nr)) return;
     const std::vector<std::size_t>& run = nr.run;
     const bool percent_run = nr.percent_run;
-    if (run.size() < 3) return;
+    if (run.size() < 3 && !two_values_said_as_a_list(s, nr)) return;
     json::Value arr = json::Value::array();
     json::Value as_written = json::Value::array();
     for (std::size_t k : run) {

@@ -1,0 +1,130 @@
+#include "ask/pasted_table_lines.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "ask/words.h"
+#include "search/tokens.h"
+
+namespace qv {
+
+namespace {
+
+bool digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// CSV fields: commas part them, a quoted field keeps its commas and "" is a quote.
+std::vector<std::string> csv_fields(std::string_view line, char part) {
+    std::vector<std::string> out(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') out.back() += '"', ++i;
+            else if (c == '"') quoted = false;
+            else out.back() += c;
+        } else if (c == '"' && trim_white_space(out.back()).empty()) {
+            out.back().clear();
+            quoted = true;
+        } else if (c == part) {
+            out.emplace_back();
+        } else {
+            out.back() += c;
+        }
+    }
+    return out;
+}
+
+// Cells apart by runs of two or more spaces (a tab counts as one).
+std::vector<std::string> spaced_fields(std::string_view line) {
+    std::vector<std::string> out;
+    std::string cell;
+    for (std::size_t i = 0; i < line.size();) {
+        if (line[i] == ' ' && i + 1 < line.size() && line[i + 1] == ' ') {
+            while (i < line.size() && line[i] == ' ') ++i;
+            out.push_back(cell);
+            cell.clear();
+            continue;
+        }
+        cell += line[i++];
+    }
+    out.push_back(cell);
+    return out;
+}
+
+}  // namespace
+
+std::optional<CellParting> cell_parting_of(std::string_view line) {
+    if (line.find('\t') != std::string_view::npos) return CellParting::Tab;
+    if (line.find('|') != std::string_view::npos) return CellParting::Bar;
+    if (line.find(';') != std::string_view::npos) return CellParting::Semicolon;
+    if (line.find(',') != std::string_view::npos) return CellParting::Comma;
+    if (trim_white_space(line).find("  ") != std::string_view::npos) return CellParting::Spaces;
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> cells_parted(std::string_view line, CellParting by) {
+    std::vector<std::string> parts;
+    switch (by) {
+        case CellParting::Tab: parts = split_at(line, '\t'); break;
+        case CellParting::Bar: parts = split_at(line, '|'); break;
+        case CellParting::Semicolon: parts = csv_fields(line, ';'); break;
+        case CellParting::Comma: parts = csv_fields(line, ','); break;
+        case CellParting::Spaces: parts = spaced_fields(trim_white_space(line)); break;
+    }
+    if (parts.size() < 2) return std::nullopt;
+    if (by == CellParting::Bar) {
+        if (trim_white_space(parts.front()).empty()) parts.erase(parts.begin());
+        if (!parts.empty() && trim_white_space(parts.back()).empty()) parts.pop_back();
+    }
+    std::vector<std::string> cells;
+    for (const std::string& p : parts) cells.emplace_back(trim_white_space(p));
+    if (cells.size() < 2) return std::nullopt;
+    return cells;
+}
+
+bool is_rule_line(std::string_view line) {
+    const std::string_view t = trim_white_space(line);
+    if (t.size() < 3 || t.find("---") == std::string_view::npos) return false;
+    return std::all_of(t.begin(), t.end(), [](char c) { return c == '-' || c == '|' || c == ':' || c == ' ' || c == '+' || c == '\t' || c == ',' || c == ';'; });
+}
+
+bool is_blank_cell(std::string_view cell) {
+    const std::string c = lower_text(trim_white_space(cell));
+    return c.empty() || c == "na" || c == "n/a" || c == "nan" || c == "?" || c == "-" || c == "--" || c == "." ||
+           c == "\u2014" || c == "\u2013" || c == "missing";
+}
+
+std::string number_cell_text(std::string_view cell) {
+    std::string out;
+    // "€ 4,10": no blank between a currency sign and its amount.
+    for (std::string_view money : {"$", "\u00a3", "\u20ac"})
+        if (cell.starts_with(money)) {
+            out = std::string(money);
+            cell = trim_white_space(cell.substr(money.size()));
+            break;
+        }
+    std::size_t end = 0;
+    while (end < cell.size() && (digit(cell[end]) || cell[end] == ',' || cell[end] == '.' || cell[end] == '-' || cell[end] == '+'))
+        ++end;
+    std::string number(cell.substr(0, end));
+    const std::size_t comma = number.rfind(','), point = number.rfind('.');
+    if (comma != std::string::npos) {
+        const std::size_t after = number.size() - comma - 1;
+        // "1,250.50": a point after the comma is the decimal mark.
+        const bool decimal_comma = point == std::string::npos ? after != 3 && number.find(',') == comma : point < comma;
+        if (decimal_comma) {
+            // "1.250,5": points part thousands, the comma is the decimal mark.
+            std::string mended;
+            for (std::size_t i = 0; i < number.size(); ++i) {
+                if (number[i] == '.') continue;
+                mended += i == comma ? '.' : number[i];
+            }
+            number = mended;
+        }
+    }
+    out += number;
+    out += cell.substr(end);
+    return out;
+}
+
+}  // namespace qv
