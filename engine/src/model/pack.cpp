@@ -193,6 +193,9 @@ TextResult<Model> load_pack(std::string_view document) {
     auto notation = notation_from_json(member(doc, "notation"));
     if (!notation.ok()) return R::fail(notation.take_error());
     pack.notation = notation.take();
+    auto trust = doubt_trust_from_json(member(doc, "doubt_trust"));
+    if (!trust.ok()) return R::fail(trust.take_error());
+    pack.doubt_trust = trust.take();
     for (const json::Value& f : member(doc, "forms").items()) pack.forms.push_back(f);
     return model;
 }

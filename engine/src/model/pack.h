@@ -16,6 +16,7 @@
 #include "model/coerced_input.h"
 #include "model/expr_tree.h"
 #include "model/units.h"
+#include "model/doubt_trust.h"
 #include "model/written_notation.h"
 
 namespace qv {
@@ -149,6 +150,7 @@ struct Pack {
     KindMap kinds;
     LabelMap labels;
     WrittenNotation notation;  // how its distributions are written; empty when none
+    DoubtTrust doubt_trust;    // the reader's record per kind of doubt; empty when none
 };
 
 // The inputs of one native call, coerced, by symbol.
