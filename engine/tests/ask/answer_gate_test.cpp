@@ -69,6 +69,47 @@ TEST(AnswerGate, LeastSupportedPrecision) {
     EXPECT_GT(rows, 0u);
 }
 
+// The record as the model document brings it: counts must be whole, the
+// least precision a number above 0; no record trusts nothing.
+TEST(AnswerGate, RecordReadFromTheModelDocument) {
+    struct Case {
+        const char* json;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"null", true},
+        {R"({"least_precision": 0.9, "kinds": {"a": {"right": 3, "wrong": 0}}})", true},
+        {R"({"kinds": {}})", true},
+        {"[]", false},
+        {R"({"least_precision": "high"})", false},
+        {R"({"least_precision": 0})", false},
+        {R"({"kinds": []})", false},
+        {R"({"kinds": {"a": {"right": 3}}})", false},
+        {R"({"kinds": {"a": {"right": -1, "wrong": 0}}})", false},
+        {R"({"kinds": {"a": {"right": 2.5, "wrong": 0}}})", false},
+    };
+    for (const Case& c : cases) {
+        const json::ParseResult parsed = json::parse(c.json);
+        ASSERT_TRUE(parsed.ok()) << c.json;
+        EXPECT_EQ(doubt_trust_from_json(parsed.value()).ok(), c.ok) << c.json;
+    }
+    const json::ParseResult none = json::parse("null");
+    auto empty = doubt_trust_from_json(none.value());
+    ASSERT_TRUE(empty.ok());
+    const DoubtTrust t = empty.take();
+    EXPECT_TRUE(t.kinds.empty());
+    EXPECT_GT(t.least_precision, 1.0);
+    const json::ParseResult some = json::parse(R"({"least_precision": 0.9, "kinds": {"a": {"right": 3, "wrong": 1}}})");
+    auto read = doubt_trust_from_json(some.value());
+    ASSERT_TRUE(read.ok());
+    const DoubtTrust r = read.take();
+    ASSERT_NE(r.find("a"), nullptr);
+    EXPECT_EQ(r.find("a")->right, 3u);
+    EXPECT_EQ(r.find("a")->wrong, 1u);
+    EXPECT_EQ(r.find("b"), nullptr);
+    EXPECT_DOUBLE_EQ(r.least_precision, 0.9);
+}
+
 DoubtTrust trust_of(std::initializer_list<std::pair<const char*, DoubtRecord>> kinds, double least) {
     DoubtTrust t;
     for (const auto& [kind, record] : kinds) t.kinds.insert_or_assign(kind, record);
@@ -158,9 +199,10 @@ TEST(AnswerGate, ReaderAnswersAWholeReadingWithATrustedDoubt) {
     EXPECT_EQ(field(r, "outcome"), "NEEDS_INPUT") << json::write(r);
 }
 
-// The gate acts only on a reading that fits whole: a stated value left over
-// or an input missing stays a refusal whatever the record says.
-TEST(AnswerGate, UnplacedValuesAndMissingInputsStayRefusals) {
+// The gate acts only on a reading that fits whole and is the one choice: a
+// stated value left over, an input missing or a rival as whole and as close
+// stays a refusal whatever the record says.
+TEST(AnswerGate, UnplacedValuesMissingInputsAndOpenChoicesStayRefusals) {
     const Model m = model_trusting(trust_of({{"no_named_result", {1000, 0}}}, 0.9));
     const std::string result = "the question does not name a result this capability gives";
     Reading whole;
@@ -173,6 +215,19 @@ TEST(AnswerGate, UnplacedValuesAndMissingInputsStayRefusals) {
     Reading left_over = whole;
     left_over.unread = 1;
     EXPECT_EQ(field(choose_reading(m, {left_over}), "outcome"), "NEEDS_INPUT");
+
+    // Another capability's whole reading as close: the choice is the user's.
+    Reading rival = whole;
+    rival.key = "mean";
+    rival.inputs.clear();
+    rival.inputs.push_back({"x", InputValue::real(4.0)});
+    rival.score = 2.6f;
+    EXPECT_EQ(field(choose_reading(m, {whole, rival}), "outcome"), "NEEDS_INPUT");
+    rival.score = 2.4f;  // further behind than close readings are
+    EXPECT_EQ(field(choose_reading(m, {whole, rival}), "outcome"), "SOLVED");
+    rival.score = 2.9f;
+    rival.needs = {"x"};  // as close but not whole
+    EXPECT_EQ(field(choose_reading(m, {whole, rival}), "outcome"), "SOLVED");
 
     Reading missing;
     missing.key = "binomial";

@@ -998,8 +998,14 @@ json::Value choose_reading(const Model& model, const std::vector<Reading>& readi
         for (std::size_t i = 1; i < readings.size(); ++i)
             if (readings[i].key != top.key) keys.push_back(readings[i].key);
         // A reading that fits whole and is held back only by doubts that the
-        // model's record says seldom mark a wrong reading is answered.
-        if (top.needs.empty() && top.unread == 0 && answers_doubted_reading(model.pack.doubt_trust, top.doubts))
+        // model's record says seldom mark a wrong reading is answered, unless
+        // another capability's reading fits as whole and scores as close as
+        // complete readings must be to leave the choice to the user.
+        const bool rival = std::any_of(readings.begin() + 1, readings.end(), [&](const Reading& r) {
+            return r.key != top.key && r.needs.empty() && r.unread == 0 && r.score * 1.2f >= top.score;
+        });
+        if (top.needs.empty() && top.unread == 0 && !rival &&
+            answers_doubted_reading(model.pack.doubt_trust, top.doubts))
             return answer_despite_doubts(model, top, alternatives_list(model, keys));
         return answer_record(model, top, "reader", alternatives_list(model, keys));
     }
