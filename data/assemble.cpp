@@ -339,6 +339,7 @@ int run(int argc, char** argv) {
     data.append("notation", need(top, "notation", qv::json::Kind::Object, top_path));
     data.append("reading_rules", need(top, "reading_rules", qv::json::Kind::Object, top_path));
     data.append("lexicon", need(top, "lexicon", qv::json::Kind::Object, top_path));
+    if (const Value* trust = top.find("doubt_trust")) data.append("doubt_trust", *trust);
     data.append("forms", std::move(forms));
     data.append("skipped", need(top, "skipped", qv::json::Kind::Array, top_path));
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <span>
 
+#include "ask/answer/answer_gate.h"
 #include "ask/notation.h"
 #include "ask/values.h"
 #include "model/solve.h"
@@ -376,6 +377,17 @@ std::string join(const std::vector<std::string>& parts, std::string_view sep) {
 
 }  // namespace
 
+json::Value doubts_record(const std::vector<std::string>& doubts) {
+    json::Value out = json::Value::array();
+    for (const std::string& d : doubts) {
+        json::Value one = json::Value::object();
+        one.append("kind", doubt_kind(d));
+        one.append("text", d);
+        out.push_back(std::move(one));
+    }
+    return out;
+}
+
 json::Value answer_record(const Model& model, const Reading& reading, std::string_view label,
                           const json::Value& alternatives) {
     const auto [name, kind] = capability_kind(model, reading.key);
@@ -414,6 +426,11 @@ json::Value answer_record(const Model& model, const Reading& reading, std::strin
         r.append("needs", std::move(needs));
         r.append("message", "This looks like " + name + ", but the question could not be read completely (" +
                                 join(reasons, "; ") + "). Check the inputs and solve it from the form.");
+        // What the answer gate weighs, for whoever checks it.
+        if (!reading.doubts.empty()) {
+            r.append("doubts", doubts_record(reading.doubts));
+            r.append("unplaced", reading.unread);
+        }
         return r;
     }
     const std::optional<std::string> target = formula ? reading.target : std::nullopt;

@@ -70,8 +70,12 @@ json::Value alternatives_list(const Model& model, const std::vector<std::string>
 // The failure record: outcome, capability null, inputs {}, target null, message.
 json::Value outcome_record(std::string_view outcome, std::string_view message);
 
-// The answer record of a chosen reading: NEEDS_INPUT with its reasons, or
-// the engine's answer of the one solve.
+// The reading's doubts as the reply lists them: each its kind (empty when of
+// no known kind) and its text.
+json::Value doubts_record(const std::vector<std::string>& doubts);
+// The answer record of a chosen reading: NEEDS_INPUT with its reasons (and,
+// when it has doubts, those and the number of stated values left unplaced),
+// or the engine's answer of the one solve.
 json::Value answer_record(const Model& model, const Reading& reading, std::string_view label,
                           const json::Value& alternatives);
 

@@ -199,6 +199,9 @@ TextResult<Model> load_pack(std::string_view document) {
     auto lexicon = lexicon_from_json(member(doc, "lexicon"));
     if (!lexicon.ok()) return R::fail(lexicon.take_error());
     pack.lexicon = lexicon.take();
+    auto trust = doubt_trust_from_json(member(doc, "doubt_trust"));
+    if (!trust.ok()) return R::fail(trust.take_error());
+    pack.doubt_trust = trust.take();
     for (const json::Value& f : member(doc, "forms").items()) pack.forms.push_back(f);
     return model;
 }

@@ -18,6 +18,7 @@
 #include "model/reading_rules.h"
 #include "model/units.h"
 #include "model/lexicon.h"
+#include "model/doubt_trust.h"
 #include "model/written_notation.h"
 
 namespace qv {
@@ -153,6 +154,7 @@ struct Pack {
     WrittenNotation notation;  // how its distributions are written; empty when none
     ReadingRules reading_rules;  // how the reader tells its capabilities apart; empty when none
     Lexicon lexicon;           // its words by class, with their forms; empty when none
+    DoubtTrust doubt_trust;    // the reader's record per kind of doubt; empty when none
 };
 
 // The inputs of one native call, coerced, by symbol.

@@ -2,6 +2,8 @@
 // choosing among the readings, and the reply.
 #include "ask/answer/asking.h"
 
+#include "ask/answer/answer_gate.h"
+
 namespace qv {
 
 namespace {
@@ -984,6 +986,23 @@ json::Value answer_question_as_read(const Model& model, std::string_view asked) 
     return choose_reading(model, readings);
 }
 
+namespace {
+
+// The answer of a whole reading the gate trusts, its doubts listed beside it
+// for the user to check.
+json::Value answer_despite_doubts(const Model& model, const Reading& reading, const json::Value& alternatives) {
+    Reading trusted = reading;
+    trusted.doubts.clear();
+    json::Value rec = answer_record(model, trusted, "reader", alternatives);
+    std::string message = rec.get("message").is_string() ? std::string(rec.get("message").as_string()) : std::string();
+    message += " Check the reading: " + join_keys(reading.doubts, "; ") + ".";
+    rec.set("message", message);
+    rec.set("doubts", doubts_record(reading.doubts));
+    return rec;
+}
+
+}  // namespace
+
 json::Value choose_reading(const Model& model, const std::vector<Reading>& readings) {
     if (readings.empty()) return outcome_record(kOutOfScope, "No capability of this model reads this question.");
     // 17.
@@ -995,6 +1014,16 @@ json::Value choose_reading(const Model& model, const std::vector<Reading>& readi
         std::vector<std::string> keys;
         for (std::size_t i = 1; i < readings.size(); ++i)
             if (readings[i].key != top.key) keys.push_back(readings[i].key);
+        // A reading that fits whole and is held back only by doubts that the
+        // model's record says seldom mark a wrong reading is answered, unless
+        // another capability's reading fits as whole and scores as close as
+        // complete readings must be to leave the choice to the user.
+        const bool rival = std::any_of(readings.begin() + 1, readings.end(), [&](const Reading& r) {
+            return r.key != top.key && r.needs.empty() && r.unread == 0 && r.score * 1.2f >= top.score;
+        });
+        if (top.needs.empty() && top.unread == 0 && !rival &&
+            answers_doubted_reading(model.pack.doubt_trust, top.doubts))
+            return answer_despite_doubts(model, top, alternatives_list(model, keys));
         return answer_record(model, top, "reader", alternatives_list(model, keys));
     }
     // 18.
