@@ -330,6 +330,7 @@ TEST(LoadPack, ReadingRuleRecords) {
     EXPECT_TRUE(b.rival.rival.fits("Trials of n"));
     // A model without rules reads nothing differently.
     EXPECT_TRUE(load(with_rules("null")).pack.reading_rules.rules.empty());
+}
 
 // The words of a model by class: every form and misspelling is found as a
 // word of its class and gives back its base word; a malformed lexicon stops

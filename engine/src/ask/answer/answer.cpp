@@ -42,7 +42,7 @@ std::optional<json::Value> read_the_words(const Model& model, std::string_view q
         read_correlate_as_correlation(r);
         read_pop_as_population(r);
         read_percentile_short_forms(r);
-        read_at_least_one_notation(r);
+        read_at_least_one_notation(model, r);
         read_written_formulas(r);
         read_deviations_from_the_mean_as_z_score(r);
     }
