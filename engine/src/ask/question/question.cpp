@@ -1,5 +1,23 @@
 // Reading one question against one capability: the order of the readers
 // and checks, and the last mends of spelled numbers and slipped labels.
+//
+// How values are proposed and how two rules are decided. Each rule of the
+// order runs once. A rule places a value into an input through
+// ReadState::place or a place_* primitive, which record the rule's name;
+// it marks the numbers it read or set aside. A rule places only into an
+// input still open, so of two rules that read the same input the earlier,
+// more specific one stands (the free numbers, read by their words alone,
+// come late). Where that order does not fit, the value's standing decides:
+// - a rule that must run early for some capabilities but should yield to
+//   the rules after it for others proposes its value (ReadState::proposals):
+//   settle_proposals places it after the phrases, only into an input no rule
+//   has placed since and from a number still unread;
+// - a value stands on the words around its number, or on the notation it is
+//   written in ("H0: σ² = 25"); a later rule replaces a placed value only
+//   when it stands higher, so a root taken from the notation is not taken
+//   again from the words;
+// - the free numbers count every number they leave as unread; a rule after
+//   them that reads or sets aside one of those numbers takes it off the count.
 #include "ask/question/reader.h"
 
 namespace qv {
@@ -630,7 +648,7 @@ void read_notation_levels_and_chances(ReadState& s) {
     QV_RULE(read_value_pairs(s));
     QV_RULE(read_ratio_notation(s));
     QV_RULE(read_percent_shares(s));
-    QV_RULE(read_level_phrases(s, true));
+    QV_RULE(read_level_phrases(s));
     by_rule(s, "read_probability_statements", [&] {
         if (!read_point_probabilities(s))
             read_probability_statements(s.model.pack.notation, s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
@@ -703,7 +721,7 @@ void read_phrases_of_counts_levels_and_times(ReadState& s) {
     QV_RULE(read_tail_shares(s));
     QV_RULE(read_times_phrases(s));
     QV_RULE(read_trials_over_stretch(s));
-    QV_RULE(read_level_phrases(s, false));
+    QV_RULE(settle_proposals(s));
     QV_RULE(read_level_a_test_is_run_at(s));
     QV_RULE(read_comparison_values(s));
     QV_RULE(read_tested_value_compared(s));
@@ -750,10 +768,10 @@ void read_what_is_left(ReadState& s) {
     QV_RULE(set_aside_restated_inputs_of_critical_value(s));
     QV_RULE(set_aside_assigned_size_of_critical_value(s));
     QV_RULE(read_ordinal_before_misspelt_input(s));
-    QV_RULE(set_aside_restated_percent(s, false));
+    QV_RULE(set_aside_restated_percent(s));
     QV_RULE(set_aside_bracketed_asides(s));
     QV_RULE(read_lottery_draw(s));
-    QV_RULE(read_tested_variance_as_spread(s, true));
+    QV_RULE(read_tested_variance_as_spread(s));
     QV_RULE(read_variance_for_normal_spread(s));
     QV_RULE(set_aside_stretch_of_stated_mean(s));
     QV_RULE(set_aside_equal_amount_of_harmonic_mean(s));
@@ -762,7 +780,7 @@ void read_what_is_left(ReadState& s) {
     QV_RULE(read_all_or_none_of_sample(s));
     QV_RULE(read_reference_fraction_word_after_counts(s));
     QV_RULE(read_bare_level_beside_power(s));
-    QV_RULE(set_aside_restated_percent(s, true));
+    QV_RULE(drop_restated_percent_from_unread(s));
     QV_RULE(read_lone_tail_area_of_critical_value(s));
     QV_RULE(read_freedom_from_count_after_tail_area(s));
     QV_RULE(read_sample_mean_beside_size(s));
@@ -770,7 +788,7 @@ void read_what_is_left(ReadState& s) {
     QV_RULE(read_mean_and_value_left_for_z_score(s));
     QV_RULE(read_spelled_value_left_for_z_score(s));
     QV_RULE(read_population_mean_left(s));
-    QV_RULE(read_tested_variance_as_spread(s, false));
+    QV_RULE(root_of_variance_read_as_spread(s));
     QV_RULE(check_variance_as_spread(s));
     QV_RULE(check_rate_and_time_units(s));
     QV_RULE(check_margin_as_proportion(s));

@@ -74,6 +74,11 @@ struct RuleName {
 // "void qv::reader::read_x(qv::ReadState&)", "read_x(...)::<lambda()>": read_x.
 std::string_view short_rule_name(std::string_view name);
 
+// How firmly a placed value stands (see question.cpp): read from the words
+// around its number, or from the notation it is written in ("H0: σ² = 25").
+// A rule replaces a placed value only when it stands higher.
+enum class Standing : unsigned char { words, notation };
+
 // The working state of one reading.
 struct ReadState {
     const Model& model;
@@ -116,12 +121,32 @@ struct ReadState {
     };
     std::vector<Taken> taken_by;
 
+    // The inputs placed from notation; every other placed value stands on its words.
+    std::vector<std::string> by_notation;
+    // A value proposed for an input by a rule that runs before the rules
+    // that may read that input more surely: settled once, after the phrases,
+    // into its input when still open and its number still unread.
+    struct Proposal {
+        const ProcedureInput* in;
+        double x;
+        bool as_written;
+        std::size_t at, from, to;  // the number and the tokens that say it
+        const char* rule;
+    };
+    std::vector<Proposal> proposals;
+
     void place(const std::string& symbol, InputValue value, std::optional<json::Value> as_written = std::nullopt,
-               RuleName rule = {}) {
+               RuleName rule = {}, Standing standing = Standing::words) {
         if (as_written) written.insert_or_assign(symbol, std::move(*as_written));
         else written.erase(symbol);
         placed.insert_or_assign(symbol, std::move(value));
+        std::erase(by_notation, symbol);
+        if (standing == Standing::notation) by_notation.push_back(symbol);
         if (tracing) placed_by.insert_or_assign(symbol, std::make_pair(rule.name, ++placings));
+    }
+    Standing standing_of(const std::string& symbol) const {
+        return std::find(by_notation.begin(), by_notation.end(), symbol) != by_notation.end() ? Standing::notation
+                                                                                              : Standing::words;
     }
 
     ReadState(const Model& m, const SearchIndex& ix, const Procedure& p, Tokens t)
@@ -434,7 +459,8 @@ void set_aside_code_numbers(ReadState& s);
 void set_aside_counts_of_deviations(ReadState& s);
 void set_aside_marked_labels(ReadState& s);
 void set_aside_thousands_notes(ReadState& s, Tokens written);
-void set_aside_restated_percent(ReadState& s, bool counted_unread);
+void set_aside_restated_percent(ReadState& s);
+void drop_restated_percent_from_unread(ReadState& s);
 bool number_went_to_input(const ReadState& s, std::size_t k);
 bool writes_a_unit(Tokens tokens, std::size_t i);
 void set_aside_bracketed_asides(ReadState& s);
@@ -454,7 +480,8 @@ bool is_level_input(const ProcedureInput& in);
 bool has_p_value(const Procedure& p);
 bool reports_p_value(const Procedure& p);
 bool alpha_level_at(const ReadState& s, std::size_t i);
-void read_level_phrases(ReadState& s, bool before_assignments);
+void read_level_phrases(ReadState& s);
+void settle_proposals(ReadState& s);
 bool misspelling_of(std::string_view w, std::string_view u);
 void read_lottery_draw(ReadState& s);
 void read_bare_range(ReadState& s, const ProcedureInput& lower, const ProcedureInput& upper);
@@ -617,7 +644,8 @@ void read_effect_in_spread_units(ReadState& s);
 void read_plural_choice_after_from(ReadState& s);
 bool measure_not_count(const ReadState& s, std::size_t i, const std::optional<UnitText>& unit);
 bool after_squared_sigma(const ReadState& s, std::size_t i);
-void read_tested_variance_as_spread(ReadState& s, bool before_free_numbers);
+void read_tested_variance_as_spread(ReadState& s);
+void root_of_variance_read_as_spread(ReadState& s);
 void check_variance_as_spread(ReadState& s);
 void check_margin_as_proportion(ReadState& s);
 void check_rate_and_time_units(ReadState& s);
