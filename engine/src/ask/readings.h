@@ -32,6 +32,9 @@ struct Reading {
     std::vector<std::pair<std::string, json::Value>> written;
     // Tokens read as a table's own words ("20 said no"): not the question's wording.
     std::vector<std::size_t> table_tokens;
+    // Kept only with the trace on (QV_ASK_DEBUG=1): each input with the rule
+    // that placed it, and each number set aside with the rule that did it.
+    std::vector<std::pair<std::string, std::string>> input_rules, set_aside_rules;
 
     bool complete() const noexcept { return needs.empty() && doubts.empty() && unread == 0; }
 };

@@ -179,8 +179,13 @@ TEST(AnswerQuestion, TraceOnlyWithExactlyOne) {
             EXPECT_EQ(err, "") << (c.value ? c.value : "unset");
             continue;
         }
-        // One line per reading: mean and the interval.
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+        // One line per reading (mean and the interval), each followed by
+        // its inputs, indented, with the rule that placed them.
+        std::size_t readings = 0;
+        for (std::size_t at = 0; at < err.size(); at = err.find('\n', at) + 1)
+            if (err[at] != ' ') ++readings;
+        EXPECT_EQ(readings, 2u) << err;
+        EXPECT_NE(err.find("\n    x = [3.0,5.0,9.0,11.0]  by place_found_lists\n"), std::string::npos) << err;
         EXPECT_EQ(err.substr(0, err.find('\n')),
                   "mean                                     score " + err.substr(47, 7) +
                       " complete true needs [] unread 0 doubt [] target Some(\"mean\")");

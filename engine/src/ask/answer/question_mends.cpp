@@ -98,6 +98,15 @@ void trace(const std::vector<Reading>& readings) {
                            quoted_list(r.needs) + " unread " + std::to_string(r.unread) + " doubt " +
                            quoted_list(r.doubts) + " target " +
                            (r.target ? "Some(" + json::quote(*r.target) + ")" : std::string("None")) + "\n";
+        // Under it, each input with the rule that placed it ("?": placed
+        // after the reading), then each number set aside with its rule.
+        for (const NamedInput& in : r.inputs) {
+            std::string rule = "?";
+            for (const auto& [symbol, by] : r.input_rules)
+                if (symbol == in.symbol) rule = by;
+            line += "    " + in.symbol + " = " + json::write(input_value_to_json(in.value)) + "  by " + rule + "\n";
+        }
+        for (const auto& [number, by] : r.set_aside_rules) line += "    set aside " + number + "  by " + by + "\n";
         std::fwrite(line.data(), 1, line.size(), stderr);
     }
 }

@@ -627,9 +627,9 @@ void read_one_minus_error_rates(ReadState& s) {
 }
 
 // The one number a reader found goes to its input; none found, nothing.
-void place_found(ReadState& s, const ProcedureInput& in, std::optional<std::size_t> found) {
+void place_found(ReadState& s, const ProcedureInput& in, std::optional<std::size_t> found, RuleName rule) {
     if (!found) return;
-    place_number(s, in, *found, s.tokens[*found].value, true);
+    place_number(s, in, *found, s.tokens[*found].value, true, rule);
     s.used[*found] = true;
 }
 

@@ -294,7 +294,7 @@ const ProcedureInput* input_by_symbol(const Procedure& p, const QuestionToken& w
 
 // A table read from the question's number tokens, placed with its numbers as written.
 void place_table(ReadState& s, const ProcedureInput& in, const std::vector<std::vector<std::size_t>>& cells,
-                 const std::vector<std::size_t>& taken) {
+                 const std::vector<std::size_t>& taken, RuleName rule) {
     json::Value value = json::Value::array(), written = json::Value::array();
     for (const auto& row : cells) {
         json::Value v = json::Value::array(), w = json::Value::array();
@@ -307,7 +307,7 @@ void place_table(ReadState& s, const ProcedureInput& in, const std::vector<std::
     }
     for (std::size_t k : taken) s.used[k] = true;
     s.reading.table_tokens = taken;
-    s.place(in.symbol, InputValue::of_json(std::move(value)), std::move(written));
+    s.place(in.symbol, InputValue::of_json(std::move(value)), std::move(written), rule);
 }
 
 }  // namespace reader

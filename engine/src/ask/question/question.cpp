@@ -1,5 +1,23 @@
 // Reading one question against one capability: the order of the readers
 // and checks, and the last mends of spelled numbers and slipped labels.
+//
+// How values are proposed and how two rules are decided. Each rule of the
+// order runs once. A rule places a value into an input through
+// ReadState::place or a place_* primitive, which record the rule's name;
+// it marks the numbers it read or set aside. A rule places only into an
+// input still open, so of two rules that read the same input the earlier,
+// more specific one stands (the free numbers, read by their words alone,
+// come late). Where that order does not fit, the value's standing decides:
+// - a rule that must run early for some capabilities but should yield to
+//   the rules after it for others proposes its value (ReadState::proposals):
+//   settle_proposals places it after the phrases, only into an input no rule
+//   has placed since and from a number still unread;
+// - a value stands on the words around its number, or on the notation it is
+//   written in ("H0: σ² = 25"); a later rule replaces a placed value only
+//   when it stands higher, so a root taken from the notation is not taken
+//   again from the words;
+// - the free numbers count every number they leave as unread; a rule after
+//   them that reads or sets aside one of those numbers takes it off the count.
 #include "ask/question/reader.h"
 
 namespace qv {
@@ -110,13 +128,16 @@ void check_prediction_asked(ReadState& s) {
 // spelled, and the table's words, go back to the words as written.
 void to_written_places(ReadState& s, const std::vector<std::size_t>& origin) {
     std::vector<bool> used(s.tokens.size(), false), spelled(s.tokens.size(), false);
+    std::vector<ReadState::Taken> taken_by(s.taken_by.empty() ? 0 : s.tokens.size());
     for (std::size_t j = 0; j < s.n; ++j) {
         const std::size_t end = j + 1 < s.n ? origin[j + 1] : s.tokens.size();
         for (std::size_t k = origin[j]; k < end; ++k) {
             used[k] = s.used[j];
             spelled[k] = s.spelled[j];
+            if (j < s.taken_by.size()) taken_by[k] = s.taken_by[j];
         }
     }
+    s.taken_by = std::move(taken_by);
     for (std::size_t& k : s.reading.table_tokens) k = origin[k];
     s.used = std::move(used);
     s.spelled = std::move(spelled);
@@ -491,6 +512,38 @@ bool says_a_run_of_spelled_values(Tokens tokens) {
 
 namespace {
 
+// Runs one rule of the order. With the trace on, the numbers it marks read
+// and the inputs it changes without a placing primitive that names a rule
+// (the notation readers, a choice set directly) are put down to it; off,
+// it only runs the rule.
+template <class Run>
+void by_rule(ReadState& s, const char* name, Run run) {
+    if (!s.tracing) {
+        run();
+        return;
+    }
+    const std::vector<bool> used = s.used;
+    const std::size_t placings = s.placings;
+    std::unordered_map<std::string, std::string> before;
+    for (const auto& [symbol, value] : s.placed) before.emplace(symbol, json::write(input_value_to_json(value)));
+    run();
+    bool placed = false;
+    for (const auto& [symbol, value] : s.placed) {
+        const auto b = before.find(symbol);
+        if (b != before.end() && b->second == json::write(input_value_to_json(value))) continue;
+        placed = true;
+        const auto by = s.placed_by.find(symbol);
+        if (by == s.placed_by.end() || by->second.second <= placings)
+            s.placed_by.insert_or_assign(symbol, std::make_pair(name, ++s.placings));
+    }
+    std::erase_if(s.placed_by, [&](const auto& kv) { return !s.placed.contains(kv.first); });
+    s.taken_by.resize(s.used.size());
+    for (std::size_t i = 0; i < s.used.size() && i < used.size(); ++i)
+        if (s.used[i] && !used[i]) s.taken_by[i] = {name, !placed};
+}
+
+#define QV_RULE(...) by_rule(s, #__VA_ARGS__, [&] { __VA_ARGS__; })
+
 // The words of a question made ready to read: slips mended, numbers said in
 // words written as digits, currency signs taken off; origin maps each back
 // to the words as written.
@@ -556,241 +609,271 @@ void note_what_is_stated(ReadState& s, Tokens tokens, bool any_spelled) {
 // Values that only name things (labels, codes, faces, distances raced) are
 // set aside before any is placed.
 void read_names_and_set_asides(ReadState& s, Tokens tokens) {
-    read_pairs_unnamed(s, tokens);
-    read_name_numbers(s);
-    set_aside_digit_name_words(s);
-    set_aside_code_numbers(s);
-    set_aside_counts_of_deviations(s);
-    set_aside_die_faces(s);
-    set_aside_thousands_notes(s, tokens);
-    set_aside_marked_labels(s);
-    set_aside_value_an_interval_is_checked_against(s);
-    set_aside_formula_and_setting_numbers(s);
-    set_aside_claimed_numbers(s);
-    set_aside_benchmark_of_result(s);
-    set_aside_named_labels(s);
-    set_aside_identity_numbers(s);
-    set_aside_distance_naming_event(s);
-    set_aside_distance_raced(s);
-    set_aside_race_distance_label(s);
-    set_aside_round_the_clock(s);
-    set_aside_listed_group_names(s);
-    set_aside_labels_of_numbered_symbols(s);
-    set_aside_thresholds_of_counted_events(s);
+    QV_RULE(read_pairs_unnamed(s, tokens));
+    QV_RULE(read_name_numbers(s));
+    QV_RULE(set_aside_digit_name_words(s));
+    QV_RULE(set_aside_code_numbers(s));
+    QV_RULE(set_aside_counts_of_deviations(s));
+    QV_RULE(set_aside_die_faces(s));
+    QV_RULE(set_aside_thousands_notes(s, tokens));
+    QV_RULE(set_aside_marked_labels(s));
+    QV_RULE(set_aside_value_an_interval_is_checked_against(s));
+    QV_RULE(set_aside_formula_and_setting_numbers(s));
+    QV_RULE(set_aside_claimed_numbers(s));
+    QV_RULE(set_aside_benchmark_of_result(s));
+    QV_RULE(set_aside_named_labels(s));
+    QV_RULE(set_aside_identity_numbers(s));
+    QV_RULE(set_aside_distance_naming_event(s));
+    QV_RULE(set_aside_distance_raced(s));
+    QV_RULE(set_aside_race_distance_label(s));
+    QV_RULE(set_aside_round_the_clock(s));
+    QV_RULE(set_aside_listed_group_names(s));
+    QV_RULE(set_aside_labels_of_numbered_symbols(s));
+    QV_RULE(set_aside_thresholds_of_counted_events(s));
 }
 
 // Notation, named parameters, levels and stated chances.
 void read_notation_levels_and_chances(ReadState& s) {
-    read_critical_notation(s);
-    read_share_in_each_tail(s);
-    read_freedom_from_two_sample_sizes(s);
-    set_aside_tested_values_of_critical_value(s);
-    read_equal_group_sizes(s);
-    read_period_restated_in_units(s);
-    read_named_parameters(s);
-    read_failure_rate_per_stretch(s);
-    read_design_notation(s);
-    read_level_cells(s);
-    read_level_words_around_values(s);
-    read_named_level_cells(s);
-    read_value_pairs(s);
-    read_ratio_notation(s);
-    read_percent_shares(s);
-    read_level_phrases(s, true);
-    if (!read_point_probabilities(s))
-        read_probability_statements(s.model.pack.notation, s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
-    read_distribution_parameters(s.model.pack.notation, s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
-    read_calculator_call(s.model.pack.notation, s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
-    read_trial_statement(s);
-    read_throws_and_face_count(s);
-    read_claimed_values(s);
-    read_one_minus_error_rates(s);
-    set_aside_hatted_symbols(s);
-    read_confidence_percent_unsigned(s);
-    set_aside_null_zero(s);
-    set_aside_one_sided_null_zero(s);
-    read_fraction_chances(s);
-    read_decimal_chances(s);
+    QV_RULE(read_critical_notation(s));
+    QV_RULE(read_share_in_each_tail(s));
+    QV_RULE(read_freedom_from_two_sample_sizes(s));
+    QV_RULE(set_aside_tested_values_of_critical_value(s));
+    QV_RULE(read_equal_group_sizes(s));
+    QV_RULE(read_period_restated_in_units(s));
+    QV_RULE(read_named_parameters(s));
+    QV_RULE(read_failure_rate_per_stretch(s));
+    QV_RULE(read_design_notation(s));
+    QV_RULE(read_level_cells(s));
+    QV_RULE(read_level_words_around_values(s));
+    QV_RULE(read_named_level_cells(s));
+    QV_RULE(read_value_pairs(s));
+    QV_RULE(read_ratio_notation(s));
+    QV_RULE(read_percent_shares(s));
+    QV_RULE(read_level_phrases(s));
+    by_rule(s, "read_probability_statements", [&] {
+        if (!read_point_probabilities(s))
+            read_probability_statements(s.model.pack.notation, s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
+    });
+    QV_RULE(read_distribution_parameters(s.model.pack.notation, s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn));
+    QV_RULE(read_calculator_call(s.model.pack.notation, s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn));
+    QV_RULE(read_trial_statement(s));
+    QV_RULE(read_throws_and_face_count(s));
+    QV_RULE(read_claimed_values(s));
+    QV_RULE(read_one_minus_error_rates(s));
+    QV_RULE(set_aside_hatted_symbols(s));
+    QV_RULE(read_confidence_percent_unsigned(s));
+    QV_RULE(set_aside_null_zero(s));
+    QV_RULE(set_aside_one_sided_null_zero(s));
+    QV_RULE(read_fraction_chances(s));
+    QV_RULE(read_decimal_chances(s));
 }
 
 // Assignments, lists, tables, populations and trials.
 void read_lists_tables_and_populations(ReadState& s) {
-    read_assignments(s);
-    read_numbered_group_values(s);
-    read_trim_share(s);
-    read_value_range_with_counts(s);
-    read_period_value_runs(s);
-    read_paired_outcome_counts(s);
-    read_lists(s);
-    read_values_of_one_unit(s);
-    read_rank_order_range(s);
-    read_period_range_as_first_list(s);
-    set_aside_value_asked_as_outlier(s);
-    read_censored_positions(s);
-    read_censored_values(s);
-    read_stated_correlation(s);
-    read_count_tables(s);
-    read_respective_values(s);
-    read_population_phrases(s);
-    read_population_with_part(s);
-    read_population_parts(s);
-    read_population_of_which(s);
-    read_deck_of_cards(s);
-    read_passive_draws(s);
-    read_one_in_chances(s);
-    read_trial_ordinals(s);
-    read_trial_numbers(s);
+    QV_RULE(read_assignments(s));
+    QV_RULE(read_numbered_group_values(s));
+    QV_RULE(read_trim_share(s));
+    QV_RULE(read_value_range_with_counts(s));
+    QV_RULE(read_period_value_runs(s));
+    QV_RULE(read_paired_outcome_counts(s));
+    QV_RULE(read_lists(s));
+    QV_RULE(read_values_of_one_unit(s));
+    QV_RULE(read_rank_order_range(s));
+    QV_RULE(read_period_range_as_first_list(s));
+    QV_RULE(set_aside_value_asked_as_outlier(s));
+    QV_RULE(read_censored_positions(s));
+    QV_RULE(read_censored_values(s));
+    QV_RULE(read_stated_correlation(s));
+    QV_RULE(read_count_tables(s));
+    QV_RULE(read_respective_values(s));
+    QV_RULE(read_population_phrases(s));
+    QV_RULE(read_population_with_part(s));
+    QV_RULE(read_population_parts(s));
+    QV_RULE(read_population_of_which(s));
+    QV_RULE(read_deck_of_cards(s));
+    QV_RULE(read_passive_draws(s));
+    QV_RULE(read_one_in_chances(s));
+    QV_RULE(read_trial_ordinals(s));
+    QV_RULE(read_trial_numbers(s));
 }
 
 // Phrases of counts, bounds, freedom, confidence, levels, margins, times and rates.
 void read_phrases_of_counts_levels_and_times(ReadState& s) {
-    read_count_phrases(s);
-    read_two_count_phrases(s);
-    read_bound_phrases(s);
-    read_size_phrases(s);
-    read_freedom_pairs(s);
-    read_freedom_said_of_parts(s);
-    read_freedom_pair_after_df(s);
-    read_freedom_phrases(s);
-    read_limit_ranges(s);
-    read_confidence_phrases(s);
-    read_tail_area_of_critical_value(s);
-    read_confidence_fraction(s);
-    read_usual_level_of_named_interval(s);
-    read_fair_objects(s);
-    read_fair_coin_proportion(s);
-    read_reliability_phrases(s);
-    read_redundant_system_story(s);
-    read_standardized_value(s);
-    read_percentile_ordinals(s);
-    read_data_percentile_words(s);
-    read_tail_shares(s);
-    read_times_phrases(s);
-    read_trials_over_stretch(s);
-    read_level_phrases(s, false);
-    read_level_a_test_is_run_at(s);
-    read_comparison_values(s);
-    read_tested_value_compared(s);
-    read_reference_share(s);
-    read_reference_fraction_word(s);
-    read_margin_phrases(s);
-    read_margin_as_bounded_error(s);
-    read_margin_in_words(s);
-    read_two_group_summaries(s);
-    read_time_restated_in_brackets(s);
-    read_time_phrases(s);
-    read_per_group_sizes(s);
-    read_counted_things(s);
-    read_rate_per_counted_stretch(s);
-    read_rate_over_stretch(s);
-    read_rate_per_unit(s);
-    read_mean_count_on_average(s);
+    QV_RULE(read_count_phrases(s));
+    QV_RULE(read_two_count_phrases(s));
+    QV_RULE(read_bound_phrases(s));
+    QV_RULE(read_size_phrases(s));
+    QV_RULE(read_freedom_pairs(s));
+    QV_RULE(read_freedom_said_of_parts(s));
+    QV_RULE(read_freedom_pair_after_df(s));
+    QV_RULE(read_freedom_phrases(s));
+    QV_RULE(read_limit_ranges(s));
+    QV_RULE(read_confidence_phrases(s));
+    QV_RULE(read_tail_area_of_critical_value(s));
+    QV_RULE(read_confidence_fraction(s));
+    QV_RULE(read_usual_level_of_named_interval(s));
+    QV_RULE(read_fair_objects(s));
+    QV_RULE(read_fair_coin_proportion(s));
+    QV_RULE(read_reliability_phrases(s));
+    QV_RULE(read_redundant_system_story(s));
+    QV_RULE(read_standardized_value(s));
+    QV_RULE(read_percentile_ordinals(s));
+    QV_RULE(read_data_percentile_words(s));
+    QV_RULE(read_tail_shares(s));
+    QV_RULE(read_times_phrases(s));
+    QV_RULE(read_trials_over_stretch(s));
+    QV_RULE(settle_proposals(s));
+    QV_RULE(read_level_a_test_is_run_at(s));
+    QV_RULE(read_comparison_values(s));
+    QV_RULE(read_tested_value_compared(s));
+    QV_RULE(read_reference_share(s));
+    QV_RULE(read_reference_fraction_word(s));
+    QV_RULE(read_margin_phrases(s));
+    QV_RULE(read_margin_as_bounded_error(s));
+    QV_RULE(read_margin_in_words(s));
+    QV_RULE(read_two_group_summaries(s));
+    QV_RULE(read_time_restated_in_brackets(s));
+    QV_RULE(read_time_phrases(s));
+    QV_RULE(read_per_group_sizes(s));
+    QV_RULE(read_counted_things(s));
+    QV_RULE(read_rate_per_counted_stretch(s));
+    QV_RULE(read_rate_over_stretch(s));
+    QV_RULE(read_rate_per_unit(s));
+    QV_RULE(read_mean_count_on_average(s));
 }
 
 // What the phrases left: planning guesses, freedom and effects from layouts,
 // free numbers, the last set-asides and checks of units.
 void read_what_is_left(ReadState& s) {
-    reclaim_list_sizes(s);
-    read_two_values_as_list(s);
-    read_planning_guess_beside_hint(s);
-    read_planning_guess(s);
-    read_no_planning_guess(s);
-    read_freedom_from_table_shape(s);
-    read_freedom_from_category_count(s);
-    read_freedom_from_count(s);
-    read_effect_in_spread_units(s);
-    read_effect_from_difference(s);
-    read_effect_from_two_means(s);
-    read_freedom_from_layout(s);
-    read_freedom_from_assigned_layout(s);
-    read_freedom_from_balanced_layout(s);
-    read_fair_die_faces(s);
-    read_plural_choice_after_from(s);
-    read_interval_tails(s);
-    set_aside_status_key(s);
-    read_reversed_status_key(s);
-    read_prediction_point(s);
-    read_both_tails_said(s);
-    set_aside_restated_inputs_of_critical_value(s);
-    set_aside_assigned_size_of_critical_value(s);
-    read_ordinal_before_misspelt_input(s);
-    set_aside_restated_percent(s, false);
-    set_aside_bracketed_asides(s);
-    read_lottery_draw(s);
-    read_tested_variance_as_spread(s, true);
-    read_variance_for_normal_spread(s);
-    set_aside_stretch_of_stated_mean(s);
-    set_aside_equal_amount_of_harmonic_mean(s);
-    read_free_numbers(s);
-    read_none_of_counted_events(s);
-    read_all_or_none_of_sample(s);
-    read_reference_fraction_word_after_counts(s);
-    read_bare_level_beside_power(s);
-    set_aside_restated_percent(s, true);
-    read_lone_tail_area_of_critical_value(s);
-    read_freedom_from_count_after_tail_area(s);
-    read_sample_mean_beside_size(s);
-    read_value_left_for_z_score(s);
-    read_mean_and_value_left_for_z_score(s);
-    read_spelled_value_left_for_z_score(s);
-    read_population_mean_left(s);
-    read_tested_variance_as_spread(s, false);
-    check_variance_as_spread(s);
-    check_rate_and_time_units(s);
-    check_margin_as_proportion(s);
-    check_stated_group_count(s);
-    read_lone_after_list(s);
-    check_lone_list_as_differences(s);
-    read_count_from_share_of_size(s);
-    set_aside_estimate_restating_counts(s);
-    set_aside_difference_restating_effect(s);
+    QV_RULE(reclaim_list_sizes(s));
+    QV_RULE(read_two_values_as_list(s));
+    QV_RULE(read_planning_guess_beside_hint(s));
+    QV_RULE(read_planning_guess(s));
+    QV_RULE(read_no_planning_guess(s));
+    QV_RULE(read_freedom_from_table_shape(s));
+    QV_RULE(read_freedom_from_category_count(s));
+    QV_RULE(read_freedom_from_count(s));
+    QV_RULE(read_effect_in_spread_units(s));
+    QV_RULE(read_effect_from_difference(s));
+    QV_RULE(read_effect_from_two_means(s));
+    QV_RULE(read_freedom_from_layout(s));
+    QV_RULE(read_freedom_from_assigned_layout(s));
+    QV_RULE(read_freedom_from_balanced_layout(s));
+    QV_RULE(read_fair_die_faces(s));
+    QV_RULE(read_plural_choice_after_from(s));
+    QV_RULE(read_interval_tails(s));
+    QV_RULE(set_aside_status_key(s));
+    QV_RULE(read_reversed_status_key(s));
+    QV_RULE(read_prediction_point(s));
+    QV_RULE(read_both_tails_said(s));
+    QV_RULE(set_aside_restated_inputs_of_critical_value(s));
+    QV_RULE(set_aside_assigned_size_of_critical_value(s));
+    QV_RULE(read_ordinal_before_misspelt_input(s));
+    QV_RULE(set_aside_restated_percent(s));
+    QV_RULE(set_aside_bracketed_asides(s));
+    QV_RULE(read_lottery_draw(s));
+    QV_RULE(read_tested_variance_as_spread(s));
+    QV_RULE(read_variance_for_normal_spread(s));
+    QV_RULE(set_aside_stretch_of_stated_mean(s));
+    QV_RULE(set_aside_equal_amount_of_harmonic_mean(s));
+    QV_RULE(read_free_numbers(s));
+    QV_RULE(read_none_of_counted_events(s));
+    QV_RULE(read_all_or_none_of_sample(s));
+    QV_RULE(read_reference_fraction_word_after_counts(s));
+    QV_RULE(read_bare_level_beside_power(s));
+    QV_RULE(drop_restated_percent_from_unread(s));
+    QV_RULE(read_lone_tail_area_of_critical_value(s));
+    QV_RULE(read_freedom_from_count_after_tail_area(s));
+    QV_RULE(read_sample_mean_beside_size(s));
+    QV_RULE(read_value_left_for_z_score(s));
+    QV_RULE(read_mean_and_value_left_for_z_score(s));
+    QV_RULE(read_spelled_value_left_for_z_score(s));
+    QV_RULE(read_population_mean_left(s));
+    QV_RULE(root_of_variance_read_as_spread(s));
+    QV_RULE(check_variance_as_spread(s));
+    QV_RULE(check_rate_and_time_units(s));
+    QV_RULE(check_margin_as_proportion(s));
+    QV_RULE(check_stated_group_count(s));
+    QV_RULE(read_lone_after_list(s));
+    QV_RULE(check_lone_list_as_differences(s));
+    QV_RULE(read_count_from_share_of_size(s));
+    QV_RULE(set_aside_estimate_restating_counts(s));
+    QV_RULE(set_aside_difference_restating_effect(s));
 }
 
 // Checks of the reading against the words as written: the target, the named
 // method, the groups and the asked phrase.
 void check_the_reading(ReadState& s) {
-    check_counted_event(s);
-    read_target(s);
-    cumulative_when_asked(s);
-    check_tail_share_as_value(s);
-    read_failure_asked(s);
-    check_outside_asked(s);
-    check_other_outcome_asked(s);
-    check_tested_parameter(s);
-    check_unmentioned(s);
-    check_siblings(s);
-    check_exact_asked_of_large_sample(s);
-    check_method_named_for_sibling(s);
-    check_bracketed_name(s);
-    check_chart_letter(s);
-    check_alpha_as_level(s);
-    check_confidence_below_half(s);
-    check_blocks_said(s);
-    check_design_size(s);
-    check_whole_population_said(s);
-    check_sample_said(s);
-    check_other_ordinal_of_keyword(s);
-    check_one_sample_named(s);
-    check_two_sample_named(s);
-    check_whole_sample_sizes(s);
-    check_two_groups_of_several(s);
-    check_chance_at_most_one(s);
-    check_first_success_on_numbered_trial(s);
-    check_fixed_table_shape(s);
-    check_count_as_condition_of_whole(s);
-    check_prediction_asked(s);
-    read_asked_phrase(s);
-    check_weight_as_measure(s);
-    mark_complement_negations(s);
+    QV_RULE(check_counted_event(s));
+    QV_RULE(read_target(s));
+    QV_RULE(cumulative_when_asked(s));
+    QV_RULE(check_tail_share_as_value(s));
+    QV_RULE(read_failure_asked(s));
+    QV_RULE(check_outside_asked(s));
+    QV_RULE(check_other_outcome_asked(s));
+    QV_RULE(check_tested_parameter(s));
+    QV_RULE(check_unmentioned(s));
+    QV_RULE(check_siblings(s));
+    QV_RULE(check_exact_asked_of_large_sample(s));
+    QV_RULE(check_method_named_for_sibling(s));
+    QV_RULE(check_bracketed_name(s));
+    QV_RULE(check_chart_letter(s));
+    QV_RULE(check_alpha_as_level(s));
+    QV_RULE(check_confidence_below_half(s));
+    QV_RULE(check_blocks_said(s));
+    QV_RULE(check_design_size(s));
+    QV_RULE(check_whole_population_said(s));
+    QV_RULE(check_sample_said(s));
+    QV_RULE(check_other_ordinal_of_keyword(s));
+    QV_RULE(check_one_sample_named(s));
+    QV_RULE(check_two_sample_named(s));
+    QV_RULE(check_whole_sample_sizes(s));
+    QV_RULE(check_two_groups_of_several(s));
+    QV_RULE(check_chance_at_most_one(s));
+    QV_RULE(check_first_success_on_numbered_trial(s));
+    QV_RULE(check_fixed_table_shape(s));
+    QV_RULE(check_count_as_condition_of_whole(s));
+    QV_RULE(check_prediction_asked(s));
+    QV_RULE(read_asked_phrase(s));
+    QV_RULE(check_weight_as_measure(s));
+    QV_RULE(mark_complement_negations(s));
+}
+
+// For the trace: each input read with the rule that placed it, and each
+// number set aside with the rule that set it aside.
+void note_rules(ReadState& s) {
+    for (const NamedInput& in : s.reading.inputs) {
+        const auto by = s.placed_by.find(in.symbol);
+        s.reading.input_rules.emplace_back(in.symbol, by == s.placed_by.end() ? "?" : std::string(short_rule_name(by->second.first)));
+    }
+    for (std::size_t i = 0; i < s.taken_by.size() && i < s.n; ++i)
+        if (s.taken_by[i].aside && s.tokens[i].kind == QuestionTokenKind::Number)
+            s.reading.set_aside_rules.emplace_back(s.tokens[i].text, std::string(short_rule_name(s.taken_by[i].rule)));
 }
 
 }  // namespace
+
+namespace asking {
+bool trace_on();  // QV_ASK_DEBUG=1
+}  // namespace asking
+
+namespace reader {
+
+std::string_view short_rule_name(std::string_view name) {
+    name = name.substr(0, name.find('('));
+    if (const auto space = name.rfind(' '); space != std::string_view::npos) name.remove_prefix(space + 1);
+    if (const auto colons = name.rfind("::"); colons != std::string_view::npos) name.remove_prefix(colons + 2);
+    return name;
+}
+
+}  // namespace reader
 
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
     PreparedWords words;
     tokens = prepare_words(model.pack.lexicon, tokens, words);
     ReadState s(model, index, procedure, words.read(tokens));
     s.spelled = std::move(words.spelled);
+    s.tracing = asking::trace_on();
     note_what_is_stated(s, tokens, words.any_spelled);
     read_names_and_set_asides(s, tokens);
     read_notation_levels_and_chances(s);
@@ -802,6 +885,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     if (s.n != tokens.size()) to_written_places(s, words.origin);
     collect(s);
     check_the_reading(s);
+    if (s.tracing) note_rules(s);
     return std::move(s.reading);
 }
 

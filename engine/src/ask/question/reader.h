@@ -12,6 +12,7 @@
 #include <span>
 #include <unordered_map>
 #include <array>
+#include <source_location>
 #include <cctype>
 #include <cmath>
 #include "ask/form_match.h"
@@ -61,6 +62,23 @@ bool named_by_phrase(const Pack& pack, std::size_t index, const std::vector<std:
 WordSet name_and_keyword_phrase_words(const Procedure& p);
 bool is_acronym(const QuestionToken& t, bool need_letter);
 
+// The rule that gives a value: by default the function that calls the
+// placing primitive (its full name, shortened only for the trace); a plain
+// name where one function holds several rules.
+struct RuleName {
+    const char* name;
+    RuleName(const char* n) : name(n) {}
+    RuleName(std::source_location at = std::source_location::current()) : name(at.function_name()) {}
+};
+
+// "void qv::reader::read_x(qv::ReadState&)", "read_x(...)::<lambda()>": read_x.
+std::string_view short_rule_name(std::string_view name);
+
+// How firmly a placed value stands (see question.cpp): read from the words
+// around its number, or from the notation it is written in ("H0: σ² = 25").
+// A rule replaces a placed value only when it stands higher.
+enum class Standing : unsigned char { words, notation };
+
 // The working state of one reading.
 struct ReadState {
     const Model& model;
@@ -90,11 +108,45 @@ struct ReadState {
     bool effect_from_null_and_true = false;  // d read as (true mean - held value) / sigma: one mean's test
     // Numbers set beside another capability's symbol ("sigma = 12"), counted unread.
     std::vector<std::size_t> foreign_assigned;
+    // With the trace on, the rule that placed each input and the number of
+    // the placing that did it (see by_rule in question.cpp).
+    bool tracing = false;
+    std::unordered_map<std::string, std::pair<const char*, std::size_t>> placed_by;
+    std::size_t placings = 0;
+    // With the trace on, each number marked read: the rule that marked it,
+    // and whether that rule placed nothing as it did (a number set aside).
+    struct Taken {
+        const char* rule = nullptr;
+        bool aside = false;
+    };
+    std::vector<Taken> taken_by;
 
-    void place(const std::string& symbol, InputValue value, std::optional<json::Value> as_written = std::nullopt) {
+    // The inputs placed from notation; every other placed value stands on its words.
+    std::vector<std::string> by_notation;
+    // A value proposed for an input by a rule that runs before the rules
+    // that may read that input more surely: settled once, after the phrases,
+    // into its input when still open and its number still unread.
+    struct Proposal {
+        const ProcedureInput* in;
+        double x;
+        bool as_written;
+        std::size_t at, from, to;  // the number and the tokens that say it
+        const char* rule;
+    };
+    std::vector<Proposal> proposals;
+
+    void place(const std::string& symbol, InputValue value, std::optional<json::Value> as_written = std::nullopt,
+               RuleName rule = {}, Standing standing = Standing::words) {
         if (as_written) written.insert_or_assign(symbol, std::move(*as_written));
         else written.erase(symbol);
         placed.insert_or_assign(symbol, std::move(value));
+        std::erase(by_notation, symbol);
+        if (standing == Standing::notation) by_notation.push_back(symbol);
+        if (tracing) placed_by.insert_or_assign(symbol, std::make_pair(rule.name, ++placings));
+    }
+    Standing standing_of(const std::string& symbol) const {
+        return std::find(by_notation.begin(), by_notation.end(), symbol) != by_notation.end() ? Standing::notation
+                                                                                              : Standing::words;
     }
 
     ReadState(const Model& m, const SearchIndex& ix, const Procedure& p, Tokens t)
@@ -114,7 +166,8 @@ struct ReadState {
 json::Value written_number(const QuestionToken& t);
 std::optional<json::Value> list_value(std::string_view text);
 const ProcedureInput* input_by_symbol(const Procedure& p, const QuestionToken& word);
-void place_table(ReadState& s, const ProcedureInput& in, const std::vector<std::vector<std::size_t>>& cells, const std::vector<std::size_t>& taken);
+void place_table(ReadState& s, const ProcedureInput& in, const std::vector<std::vector<std::size_t>>& cells, const std::vector<std::size_t>& taken,
+                 RuleName rule = {});
 void read_four_cells(ReadState& s);
 std::optional<std::pair<std::string, int>> numbered_symbol(std::string_view text);
 void read_numbered_values(ReadState& s);
@@ -153,8 +206,9 @@ std::optional<json::Value> bracket_rows(ReadState& s);
 std::vector<std::string> row_names(const ReadState& s, std::size_t first);
 std::optional<std::size_t> response_column(const ReadState& s, const std::vector<std::string>& names, const ProcedureInput& response);
 bool parenthesized(const ReadState& s, const WordTable& table);
-void place_as_list(ReadState& s, const ProcedureInput& in, const std::vector<std::size_t>& at);
-void place_column(ReadState& s, const ProcedureInput& in, const std::vector<std::vector<std::size_t>>& cells, std::size_t c);
+void place_as_list(ReadState& s, const ProcedureInput& in, const std::vector<std::size_t>& at, RuleName rule = {});
+void place_column(ReadState& s, const ProcedureInput& in, const std::vector<std::vector<std::size_t>>& cells, std::size_t c,
+                  RuleName rule = {});
 void read_bracket_pairs(ReadState& s);
 void read_value_pair_runs(ReadState& s);
 void read_headed_pair_rows(ReadState& s);
@@ -259,7 +313,7 @@ bool is_weekday_name(const std::string& lower);
 void read_named_value_runs(ReadState& s);
 void read_lower_case_named_values(ReadState& s);
 void read_labelled_table_rows(ReadState& s);
-void place_number(ReadState& s, const ProcedureInput& in, std::size_t at, double x, bool as_written);
+void place_number(ReadState& s, const ProcedureInput& in, std::size_t at, double x, bool as_written, RuleName rule = {});
 void read_counts_out_of_one_size(ReadState& s);
 void read_fraction_runs(ReadState& s);
 bool misspelling_of(std::string_view w, std::string_view u);
@@ -297,7 +351,6 @@ bool is_count_input(const ProcedureInput& in);
 bool is_total_input(const ProcedureInput& in);
 bool free_number_at(const ReadState& s, std::size_t i);
 bool word_at(const ReadState& s, std::size_t i, std::string_view w);
-void place_number(ReadState& s, const ProcedureInput& in, std::size_t at, double x, bool as_written);
 bool owner_of_total(const ReadState& s, std::size_t j);
 int strict_bound_before(const ReadState& s, std::size_t i);
 std::optional<double> shifted_to_own_bound(const Procedure& p, int strict, double x);
@@ -406,7 +459,8 @@ void set_aside_code_numbers(ReadState& s);
 void set_aside_counts_of_deviations(ReadState& s);
 void set_aside_marked_labels(ReadState& s);
 void set_aside_thousands_notes(ReadState& s, Tokens written);
-void set_aside_restated_percent(ReadState& s, bool counted_unread);
+void set_aside_restated_percent(ReadState& s);
+void drop_restated_percent_from_unread(ReadState& s);
 bool number_went_to_input(const ReadState& s, std::size_t k);
 bool writes_a_unit(Tokens tokens, std::size_t i);
 void set_aside_bracketed_asides(ReadState& s);
@@ -426,7 +480,8 @@ bool is_level_input(const ProcedureInput& in);
 bool has_p_value(const Procedure& p);
 bool reports_p_value(const Procedure& p);
 bool alpha_level_at(const ReadState& s, std::size_t i);
-void read_level_phrases(ReadState& s, bool before_assignments);
+void read_level_phrases(ReadState& s);
+void settle_proposals(ReadState& s);
 bool misspelling_of(std::string_view w, std::string_view u);
 void read_lottery_draw(ReadState& s);
 void read_bare_range(ReadState& s, const ProcedureInput& lower, const ProcedureInput& upper);
@@ -589,7 +644,8 @@ void read_effect_in_spread_units(ReadState& s);
 void read_plural_choice_after_from(ReadState& s);
 bool measure_not_count(const ReadState& s, std::size_t i, const std::optional<UnitText>& unit);
 bool after_squared_sigma(const ReadState& s, std::size_t i);
-void read_tested_variance_as_spread(ReadState& s, bool before_free_numbers);
+void read_tested_variance_as_spread(ReadState& s);
+void root_of_variance_read_as_spread(ReadState& s);
 void check_variance_as_spread(ReadState& s);
 void check_margin_as_proportion(ReadState& s);
 void check_rate_and_time_units(ReadState& s);
@@ -1009,7 +1065,7 @@ void set_aside_difference_restating_effect(ReadState& s);
 void read_period_value_runs(ReadState& s);
 void read_period_range_as_first_list(ReadState& s);
 void read_one_minus_error_rates(ReadState& s);
-void place_found(ReadState& s, const ProcedureInput& in, std::optional<std::size_t> found);
+void place_found(ReadState& s, const ProcedureInput& in, std::optional<std::size_t> found, RuleName rule = {});
 void read_confidence_fraction(ReadState& s);
 void read_usual_level_of_named_interval(ReadState& s);
 void set_aside_tested_values_of_critical_value(ReadState& s);

@@ -186,38 +186,68 @@ void set_aside_thousands_notes(ReadState& s, Tokens written) {
     }
 }
 
-// "the 10% trimmed mean, trimming 10% from each end", "95% of tickets ...
-// the 95th percentile": a percentage left over that says again the value a
-// placed input already holds, as a share or in percent, is that input said
-// twice, not a value of its own.
-// After the free numbers are placed, one they left unread is taken off the
-// count.
-void set_aside_restated_percent(ReadState& s, bool counted_unread) {
+// The numbers the placed inputs hold.
+static std::vector<double> held_numbers(const ReadState& s) {
     std::vector<double> held;
     for (const auto& [symbol, value] : s.placed) {
         if (value.is_int()) held.push_back(static_cast<double>(value.as_int()));
         else if (value.is_float()) held.push_back(value.as_float());
     }
+    return held;
+}
+
+// Whether v says a held number again, as itself or, written in percent, as a share.
+static bool says_held_again(const std::vector<double>& held, double v, bool percent) {
+    return std::any_of(held.begin(), held.end(), [&](double x) {
+        return std::fabs(x - v) < 1e-9 * std::max(1.0, std::fabs(v)) || (percent && std::fabs(x - v / 100.0) < 1e-12);
+    });
+}
+
+// "the 10% trimmed mean, trimming 10% from each end", "95% of tickets ...
+// the 95th percentile": a percentage left over that says again the value a
+// placed input already holds, as a share or in percent, is that input said
+// twice, not a value of its own. Run before the free numbers, so that they
+// do not read it as a value; a percentage that restates a value placed later
+// is taken off the unread count by drop_restated_percent_from_unread.
+void set_aside_restated_percent(ReadState& s) {
+    const std::vector<double> held = held_numbers(s);
     if (held.empty()) return;
     std::vector<std::size_t> restated;
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!free_number_at(s, i)) continue;
         const std::size_t pm = percent_mark(s, i);
         const double v = s.tokens[i].value;
-        const bool same = !s.spelled[i] && std::any_of(held.begin(), held.end(), [&](double x) {
-            return std::fabs(x - v) < 1e-9 * std::max(1.0, std::fabs(v)) || (pm > 0 && std::fabs(x - v / 100.0) < 1e-12);
-        });
+        const bool same = !s.spelled[i] && says_held_again(held, v, pm > 0);
         if (same && pm > 0) restated.push_back(i);
-        else if (same) continue;  // the number the input was read from ("the 90th")
-        // Once counted, which free number was left unread is not known: only
-        // when every one left says a held value again are they set aside.
-        else if (counted_unread) return;
     }
     for (std::size_t i : restated) {
         s.used[i] = true;
         for (std::size_t k = 1, pm = percent_mark(s, i); k <= pm; ++k) s.used[i + k] = true;
     }
-    if (counted_unread) s.reading.unread -= std::min(s.reading.unread, restated.size());
+}
+
+// After the free numbers, which counted every number they left as unread:
+// when every number still left says a value held by now again (a share
+// restating a value the free numbers or a later rule placed), the
+// percentages among them are set aside and taken off that count. Which free
+// number was counted is not known, so only when all of them restate.
+void drop_restated_percent_from_unread(ReadState& s) {
+    const std::vector<double> held = held_numbers(s);
+    if (held.empty()) return;
+    std::vector<std::size_t> restated;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const std::size_t pm = percent_mark(s, i);
+        const double v = s.tokens[i].value;
+        const bool same = !s.spelled[i] && says_held_again(held, v, pm > 0);
+        if (!same) return;
+        if (pm > 0) restated.push_back(i);
+    }
+    for (std::size_t i : restated) {
+        s.used[i] = true;
+        for (std::size_t k = 1, pm = percent_mark(s, i); k <= pm; ++k) s.used[i + k] = true;
+    }
+    s.reading.unread -= std::min(s.reading.unread, restated.size());
 }
 
 void set_aside_bracketed_asides(ReadState& s) {

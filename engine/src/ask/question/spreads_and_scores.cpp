@@ -251,15 +251,49 @@ bool after_squared_sigma(const ReadState& s, std::size_t i) {
            s.tokens[k - 2].text == "^" && sigma_at(k - 3);
 }
 
-// "hypothesised variance 9", "H0: σ² = 25" for a test of a standard
-// deviation: the claimed variance says the standard deviation, its root, as
-// plainly as "sigma0 = 3" would.
-void read_tested_variance_as_spread(ReadState& s, bool before_free_numbers) {
-    for (const ProcedureInput& in : s.procedure.inputs) {
-        if (!meaning_has(in, {"standard deviation"}) || meaning_has(in, {"variance"}) ||
-            !meaning_has(in, {"hypothesised"}))
+// Whether the numbers of value x are said as a variance and never as a
+// standard deviation: after a squared sigma, or nearest after "variance"
+// within their clause. Gives their places.
+std::optional<std::vector<std::size_t>> said_as_variance(const ReadState& s, double x) {
+    bool as_variance = false, as_spread = false;
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.tokens[i].value != x) continue;
+        at.push_back(i);
+        if (after_squared_sigma(s, i)) {
+            as_variance = true;
             continue;
-        // "H0: σ² = 25 vs H1: σ² ≠ 25": the same value after each squared sigma.
+        }
+        // The nearest word of spread before the number, within its clause.
+        for (std::size_t k = i; k-- > 0 && i - k <= 6;) {
+            if (sentence_end(s.tokens[k]) || s.tokens[k].kind == QuestionTokenKind::Number || s.tokens[k].text == "(")
+                break;
+            if (!is_word(s.tokens[k]) && s.tokens[k].text != "σ") continue;
+            const std::string& w = s.tokens[k].lower;
+            if (w == "variance" || w == "varience" || w == "var") as_variance = true;
+            if (w == "deviation" || w == "sd" || w == "sigma" || w == "σ" || w == "sigma0") as_spread = true;
+            if (w == "variance" || w == "varience" || w == "var" || w == "deviation" || w == "sd" || w == "sigma" ||
+                w == "σ" || w == "sigma0")
+                break;
+        }
+    }
+    if (!as_variance || as_spread) return std::nullopt;
+    return at;
+}
+
+bool is_tested_spread(const ProcedureInput& in) {
+    return meaning_has(in, {"standard deviation"}) && !meaning_has(in, {"variance"}) && meaning_has(in, {"hypothesised"});
+}
+
+// "H0: σ² = 25 vs H1: σ² ≠ 25" for a test of a standard deviation: the
+// claimed variance, written as the notation of a hypothesis, says the
+// standard deviation, its root, as plainly as "sigma0 = 3" would. Read
+// before the free numbers, which would take 25 for a value of its own; the
+// root stands on the notation, above a value read from the words.
+void read_tested_variance_as_spread(ReadState& s) {
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (!is_tested_spread(in)) continue;
+        // The same value after each squared sigma.
         std::vector<std::size_t> squared;
         for (std::size_t i = 0; i < s.n; ++i)
             if (s.tokens[i].kind == QuestionTokenKind::Number && after_squared_sigma(s, i)) squared.push_back(i);
@@ -270,45 +304,12 @@ void read_tested_variance_as_spread(ReadState& s, bool before_free_numbers) {
         const auto held = s.placed.find(in.symbol);
         const bool held_v = held != s.placed.end() && held->second.kind() == InputValue::Kind::Float &&
                             held->second.as_float() == v;
-        if (before_free_numbers && one_value && v > 0 && (held == s.placed.end() || held_v)) {
-            // Left as written for now; the root is taken below, after the free numbers.
-            if (held == s.placed.end()) s.place(in.symbol, InputValue::real(v));
-            // "σ² = 25" was set aside as another capability's symbol.
-            for (std::size_t i : squared) mark_read(s, i);
-        }
-        if (before_free_numbers) continue;
-        const auto it = s.placed.find(in.symbol);
-        if (it == s.placed.end() || it->second.kind() != InputValue::Kind::Float) continue;
-        const double x = it->second.as_float();
-        if (!(x > 0)) continue;
-        bool as_variance = false, as_spread = false;
-        std::vector<std::size_t> at;
-        for (std::size_t i = 0; i < s.n; ++i) {
-            if (s.tokens[i].kind != QuestionTokenKind::Number || s.tokens[i].value != x) continue;
-            at.push_back(i);
-            if (after_squared_sigma(s, i)) {
-                as_variance = true;
-                continue;
-            }
-            // The nearest word of spread before the number, within its clause.
-            for (std::size_t k = i; k-- > 0 && i - k <= 6;) {
-                if (sentence_end(s.tokens[k]) || s.tokens[k].kind == QuestionTokenKind::Number || s.tokens[k].text == "(")
-                    break;
-                if (!is_word(s.tokens[k]) && s.tokens[k].text != "σ") continue;
-                const std::string& w = s.tokens[k].lower;
-                if (w == "variance" || w == "varience" || w == "var") as_variance = true;
-                if (w == "deviation" || w == "sd" || w == "sigma" || w == "σ" || w == "sigma0") as_spread = true;
-                if (w == "variance" || w == "varience" || w == "var" || w == "deviation" || w == "sd" || w == "sigma" ||
-                    w == "σ" || w == "sigma0")
-                    break;
-            }
-        }
-        if (!as_variance || as_spread) continue;
-        s.place(in.symbol, InputValue::real(std::sqrt(x)));
-        for (std::size_t i : at)
-            if (after_squared_sigma(s, i)) s.used[i] = true;
+        if (!one_value || !(v > 0) || (held != s.placed.end() && !held_v)) continue;
+        // "σ² = 25" was set aside as another capability's symbol.
+        for (std::size_t i : squared) mark_read(s, i);
+        if (said_as_variance(s, v)) s.place(in.symbol, InputValue::real(std::sqrt(v)), std::nullopt, {}, Standing::notation);
+        else if (held == s.placed.end()) s.place(in.symbol, InputValue::real(v));
     }
-    if (!before_free_numbers) return;
     // The 2 of "sigma^2" is no value of a test of a standard deviation.
     const bool tested_spread = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
         return meaning_has(in, {"standard deviation"}) && meaning_has(in, {"hypothesised"});
@@ -317,6 +318,25 @@ void read_tested_variance_as_spread(ReadState& s, bool before_free_numbers) {
         if (s.tokens[i].text == "^" && s.tokens[i + 1].kind == QuestionTokenKind::Number && s.tokens[i + 1].value == 2 &&
             (s.tokens[i - 1].text == "σ" || s.tokens[i - 1].lower == "sigma"))
             s.used[i + 1] = true;
+}
+
+// "a hypothesised variance of 9" read where a claimed standard deviation
+// goes: the number is said as a variance, so the value is its root. Run last,
+// on a value read from the words by any rule; one read from the notation
+// already stands as a root.
+void root_of_variance_read_as_spread(ReadState& s) {
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (!is_tested_spread(in) || s.standing_of(in.symbol) == Standing::notation) continue;
+        const auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end() || it->second.kind() != InputValue::Kind::Float) continue;
+        const double x = it->second.as_float();
+        if (!(x > 0)) continue;
+        const auto at = said_as_variance(s, x);
+        if (!at) continue;
+        s.place(in.symbol, InputValue::real(std::sqrt(x)));
+        for (std::size_t i : *at)
+            if (after_squared_sigma(s, i)) s.used[i] = true;
+    }
 }
 
 // "a variance of 0.04 mm^2" placed where a standard deviation goes: the

@@ -124,15 +124,16 @@ bool alpha_level_at(const ReadState& s, std::size_t i) {
 }
 
 // "at the 5% level", "5% significance", "alpha of .01", "α = 0.05": a
-// significance level. It goes to the capability's level input; a test that
-// takes none reports its p-value, so the level is read and set aside. Run
-// before the assignments, only the "alpha = 0.05" forms are set aside.
-void read_level_phrases(ReadState& s, bool before_assignments) {
+// significance level. It is proposed for the capability's level input,
+// which the notation, assignments and phrases read after it may fill more
+// surely; a test that takes none reports its p-value, so the level is read
+// and set aside at once, before the assignments can take "alpha = 0.05".
+void read_level_phrases(ReadState& s) {
     const auto& inputs = s.procedure.inputs;
     const bool takes_level = std::any_of(inputs.begin(), inputs.end(), is_level_input);
     const bool takes_confidence =
         std::any_of(inputs.begin(), inputs.end(), [](const ProcedureInput& in) { return meaning_has(in, {"confidence"}); });
-    if (before_assignments && (takes_level || takes_confidence)) return;
+    const ProcedureInput* level_input = takes_level ? only_input(s, is_level_input) : nullptr;
     auto alpha_word = [&](std::size_t j) { return j < s.n && is_word(s.tokens[j]) && normalize_word(s.tokens[j].lower) == "alpha"; };
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!free_number_at(s, i)) continue;
@@ -160,10 +161,9 @@ void read_level_phrases(ReadState& s, bool before_assignments) {
         const double a = pm > 0 ? x / 100.0 : x;
         if (!(a > 0.0 && a <= 0.5)) continue;
         if (takes_level) {
-            const ProcedureInput* in = only_input(s, is_level_input);
-            if (!in) return;
-            if (pm > 0) s.place(in->symbol, InputValue::real(a));
-            else place_number(s, *in, i, a, true);
+            if (!level_input) return;
+            s.proposals.push_back({level_input, a, pm == 0, i, from, to, __func__});
+            continue;
         } else if (takes_confidence) {
             return;
         } else if (!reports_p_value(s.procedure)) {
@@ -174,6 +174,17 @@ void read_level_phrases(ReadState& s, bool before_assignments) {
         }
         for (std::size_t k = from; k <= to && k < s.n; ++k) s.used[k] = true;
     }
+}
+
+// The proposals still standing: each goes to its input when no rule since
+// has placed it and its number is still unread; the first such one wins.
+void settle_proposals(ReadState& s) {
+    for (const ReadState::Proposal& p : s.proposals) {
+        if (s.placed.contains(p.in->symbol) || !free_number_at(s, p.at)) continue;
+        place_number(s, *p.in, p.at, p.x, p.as_written, RuleName(p.rule));
+        for (std::size_t k = p.from; k <= p.to && k < s.n; ++k) s.used[k] = true;
+    }
+    s.proposals.clear();
 }
 
 // "a lottery draws 6 numbers from 1 to 49 ... I picked 6", "49 numbers, 6
