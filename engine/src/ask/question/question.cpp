@@ -568,6 +568,7 @@ void read_names_and_set_asides(ReadState& s, Tokens tokens) {
     set_aside_claimed_numbers(s);
     set_aside_benchmark_of_result(s);
     set_aside_named_labels(s);
+    set_aside_setting_labels(s);
     set_aside_identity_numbers(s);
     set_aside_distance_naming_event(s);
     set_aside_distance_raced(s);
