@@ -39,20 +39,16 @@ constexpr std::string_view kCourseParts[] = {
 // Places, teams and things named by a number: "Plant 3", "Team 17",
 // "Warehouse 12", "participant 17".
 constexpr std::string_view kNamedThings[] = {
-    "plant",     "store",      "shop",     "clinic",    "centre",     "center",   "station",  "team",
-    "fund",      "rink",       "warehouse", "building", "family",     "room",     "district", "ward",
-    "site",      "bench",      "barn",     "gym",       "hall",       "plot",     "greenhouse", "field",
-    "depot",     "branch",     "office",   "laboratory", "line",      "machine",  "bay",      "gate",
-    "floor",     "court",      "pitch",    "school",    "classroom",  "cohort",   "grade",    "period",
-    "participant", "respondent", "patient", "household", "house",     "farm",     "route",    "bus",
-    "platform",  "shift",      "crew",     "squad",     "zone",       "sector",   "region",   "county",
-    "tank",      "pond",       "kiln",     "oven",      "reactor",    "furnace",  "lane",     "track",
-    "counter",   "desk",       "checkout", "aisle",     "well",       "cage",     "pen",      "stall",
-    "court",     "hospital",   "ward",     "wing",      "kitchen",    "mine",     "quarry",   "pier",
-    "dock",      "terminal",   "hangar",   "studio",    "cabin",      "locker",   "apartment", "flat",
-    "subject",   "volunteer",  "customer", "pupil",      "player",   "runner",   "driver",
-    "store",     "outlet",     "restaurant", "cafe",    "bakery",     "library",  "branch",   "campus"};
-// Stretches of a calendar that name when, not how long: "week 7", "day 3".
+    "plant", "store", "shop", "clinic", "centre", "center", "station", "team", "fund", "rink", "warehouse",
+    "building", "family", "room", "district", "ward", "site", "bench", "barn", "gym", "hall", "plot", "greenhouse",
+    "field", "depot", "branch", "office", "laboratory", "line", "machine", "bay", "gate", "floor", "court", "pitch",
+    "school", "classroom", "cohort", "grade", "period", "participant", "respondent", "patient", "household", "house",
+    "farm", "route", "bus", "platform", "shift", "crew", "squad", "zone", "sector", "region", "county", "tank",
+    "pond", "kiln", "oven", "reactor", "furnace", "lane", "track", "counter", "desk", "checkout", "aisle", "well",
+    "cage", "pen", "stall", "hospital", "wing", "kitchen", "mine", "quarry", "pier", "dock", "terminal", "hangar",
+    "studio", "cabin", "locker", "apartment", "flat", "subject", "volunteer", "customer", "pupil", "player",
+    "runner", "driver", "outlet", "restaurant", "cafe", "bakery", "library", "campus"};
+// Stretches of a calendar that name when, not how long: "week 7", "term 2".
 constexpr std::string_view kCalendarParts[] = {"week", "term", "semester", "session", "round", "stage", "phase", "wave"};
 
 constexpr LabelKind kLabelKinds[] = {
