@@ -824,5 +824,29 @@ TEST(SettingNumbers, TermsAndDatesOfTheSetting) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// An age that says who is meant ("aged 30 to 45", "Joe, 34, runs ...", "18-25
+// years old") is no value; a run of ages beside another list is data.
+TEST(SettingNumbers, AgesThatSayWhoIsMeant) {
+    const ReplyCase cases[] = {
+        {"A survey of adults aged 30 to 45 wants the mean weekly screen time to within 2 hours with 95% confidence. "
+         "The standard deviation is about 8 hours. What sample size is needed?",
+         "SOLVED", "sample_size_mean", R"({"sigma":8,"margin":2,"confidence":0.95})"},
+        {"Joe, 34, runs a bakery. His daily sales were 210, 185, 240, 199, 226. What is the median?", "SOLVED", "median",
+         R"({"x":[210,185,240,199,226]})"},
+        {"Participants were 18-25 years old. Scores: 12, 15, 11, 18, 14. Find the mean.", "SOLVED", "mean",
+         R"({"x":[12,15,11,18,14]})"},
+        // Near misses: ages listed as one variable of a pair, and a span of ages heading a row.
+        {"Ages 34, 45, 52, 29, 61 and blood pressure 118, 126, 135, 115, 142. Pearson correlation?", "SOLVED",
+         "pearson_correlation", R"({"x":[34,45,52,29,61],"y":[118,126,135,115,142]})"},
+        {"correlation between age 22 30 39 47 58 and reaction time 240 251 262 270 288", "SOLVED",
+         "pearson_correlation", R"({"x":[22,30,39,47,58],"y":[240,251,262,270,288]})"},
+        {"Shoppers by age and favourite store. Aged 18-30: store A 25, store B 31; aged 31-50: 40, 22; aged 51+: 18, "
+         "35. Chi-square test of independence.",
+         "SOLVED", "chi_square_independence", R"({"table":[[25,31],[40,22],[18,35]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

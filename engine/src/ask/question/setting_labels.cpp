@@ -1,6 +1,6 @@
 // Numbers that only label or date the setting of a question: exercise and
-// course numbers, terms and dates, and the numbers that name a place, a team
-// or a thing. Each kind is a record (its label nouns, the forms its number
+// course numbers, terms and dates, ages, and the numbers that name a place, a
+// team or a thing. Each kind is a record (its label nouns, the forms its number
 // takes, what must stand around it) read by one pass, so a new kind is a row,
 // not a loop of its own. A number is data only when the words around it say
 // so: "Plant 3" names a plant, "a sample of 40 boxes" counts boxes.
@@ -239,6 +239,34 @@ std::size_t heading_end(const ReadState& s) {
 
 bool dates_the_setting(const ReadState& s, std::size_t k);
 
+// Ages that say who is meant: "adults aged 30 to 45", "(age 52)", "Joe,
+// 34, runs ...", "18-25 years old". A run of ages ("ages 34, 45, 52") is
+// data, and so is an age where the capability takes a time or a point to
+// predict at (left to the caller).
+bool tells_an_age(const ReadState& s, std::size_t k) {
+    if (!whole_at(s, k) || s.tokens[k].value < 1 || s.tokens[k].value > 120) return false;
+    auto joins = [&](std::size_t j) {
+        return j < s.n && (word_at(s, j, "to") || word_at(s, j, "and") || s.tokens[j].text == "-" || s.tokens[j].text == "\u2013");
+    };
+    // The first age of a span, and the token after the span.
+    std::size_t first = k, after = k + 1;
+    if (k >= 2 && joins(k - 1) && whole_at(s, k - 2)) first = k - 2;
+    else if (joins(k + 1) && whole_at(s, k + 2)) after = k + 3;
+    if (after < s.n && s.tokens[after].text == "+") ++after;  // "aged 51+"
+    if (after < s.n && s.tokens[after].text == "," && after + 1 < s.n && s.tokens[after + 1].kind == QuestionTokenKind::Number)
+        return false;
+    // "age 25 32 41 ...", "Aged 18-34: 45, 38": a run of ages, or a span heading a row.
+    if (after < s.n && (s.tokens[after].kind == QuestionTokenKind::Number || s.tokens[after].text == ":")) return false;
+    if (first > 0 && (word_at(s, first - 1, "aged") || word_at(s, first - 1, "age"))) return true;
+    if (word_at(s, after, "years") && word_at(s, after + 1, "old")) return true;
+    // "Joe, 34, runs": an age set off by commas after a name, before what is told.
+    return first == k && after == k + 1 && k >= 2 && s.tokens[k - 1].text == "," && is_word(s.tokens[k - 2]) &&
+           s.tokens[k - 2].text[0] >= 'A' && s.tokens[k - 2].text[0] <= 'Z' && !plural_noun(s.tokens[k - 2]) &&
+           !names_some_capability(s.index, normalize_word(s.tokens[k - 2].lower)) && after + 1 < s.n &&
+           s.tokens[after].text == "," && is_word(s.tokens[after + 1]) && s.tokens[after + 1].text[0] >= 'a' &&
+           s.tokens[after + 1].text[0] <= 'z';
+}
+
 // "(opened 2015, 9 nurses)": a date that shares an aside with another number
 // is left to the reading of asides, which weighs the two together.
 bool shares_an_aside(const ReadState& s, std::size_t k, const std::vector<bool>& label) {
@@ -379,6 +407,7 @@ void set_aside_setting_labels(ReadState& s) {
         if (percent_mark(s, k) > 0) continue;
         if (course_code_at(s, k) || course_title_at(s, k) || edition_at(s, k)) label[k] = true;
         else if ((dates_the_setting(s, k) || dates_something(s, k)) && !shares_an_aside(s, k, label)) label[k] = true;
+        else if (!takes_time && tells_an_age(s, k)) label[k] = true;
     }
     bool other = false;
     for (std::size_t k = 0; k < s.n && !other; ++k)
