@@ -732,5 +732,121 @@ TEST(SettingNumbers, ClockTimesAndScaleBoundsDescribeTheData) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// The heading of an exercise: its question, part and exercise numbers, the
+// course code or title, the edition and the term name where the data came
+// from and are no values. "in 12 trials" and "a sample of 40" after a
+// heading still count.
+TEST(SettingNumbers, HeadingOfAnExerciseIsNoData) {
+    const ReplyCase cases[] = {
+        {"Question 4(b), Exercise 6.21. The masses of 6 parcels were 2.1, 3.4, 2.8, 1.9, 3.0, 2.2 kg. Find the median.",
+         "SOLVED", "median", R"({"x":[2.1,3.4,2.8,1.9,3.0,2.2]})"},
+        {"Problem 17 (Chapter 3, p. 96, 4th ed.). The lengths of 5 bolts were 40.2, 39.8, 40.5, 40.1, 39.9 mm. What "
+         "is the sample standard deviation?",
+         "SOLVED", "sample_standard_deviation", R"({"x":[40.2,39.8,40.5,40.1,39.9]})"},
+        {"Unit 3 Lesson 8, Section 2.4 (2019 edition): the ages of 7 cars in a lot are 3, 7, 2, 9, 4, 6, 5 years. Find "
+         "the range.",
+         "SOLVED", "range", R"({"x":[3,7,2,9,4,6,5]})"},
+        {"ECON 1120 Quiz 5, Q2: the daily rainfall (mm) over a week was 0, 4, 12, 3, 0, 7, 9. What is the mean?",
+         "SOLVED", "mean", R"({"x":[0,4,12,3,0,7,9]})"},
+        {"Physics 120 (Autumn 2023), Worksheet 2, Q4(c). Readings of 5 thermometers were 21.2, 21.6, 20.9, 21.4, 21.1. "
+         "Find the median.",
+         "SOLVED", "median", R"({"x":[21.2,21.6,20.9,21.4,21.1]})"},
+        {"Chapter 4 exercise: in 12 trials a seed germinated 9 times. Estimate the proportion with a 95% Wilson "
+         "interval.",
+         "SOLVED", "wilson_interval", R"({"x":9,"n":12,"confidence":0.95})"},
+        {"MATH 2040 Homework 3, Q5 (Fall 2024). A sample of 40 boxes had mean 502 g and the fill weights are known "
+         "to have sigma = 6 g. Build a 95% confidence interval for the mean.",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":502,"sigma":6,"n":40,"confidence":0.95})"},
+        // Near misses: a spread written "SD" beside a mean, and a code-like
+        // word heading a run of values, are no course codes.
+        {"Mean 200 and SD 150. What is the probability that a value is above 400 for a normal variable?", "SOLVED",
+         "normal_probability_above", R"({"x":400,"mu":200,"sigma":150})"},
+        {"Every month I check 50 invoices. Invoices with an error, month by month: 4, 2, 6, 3, 5, 1, 4. What are the "
+         "p chart limits?",
+         "SOLVED", "p_chart", R"({"defectives":[4,2,6,3,5,1,4],"n":50})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Depot 4", "Farm 12", "Team 9", "Room 101", "Section 02": a number after
+// the name of a place, team or thing names it. Names said again with other
+// numbers ("Store 1: 12, 15; store 2: ..."), a count after them ("the east
+// depot 31 of 400") and grades after lower-case course words stay data.
+TEST(SettingNumbers, NumbersNamingPlacesAndThings) {
+    const ReplyCase cases[] = {
+        {"The delivery times at Depot 4 on 9 March were 31, 28, 35, 40, 33 minutes. Find the mean.", "SOLVED", "mean",
+         R"({"x":[31,28,35,40,33]})"},
+        {"Weights of the lambs born at Farm 12 in Spring 2022 were 4.1, 3.8, 4.5, 4.0, 3.9 kg. What is the median?",
+         "SOLVED", "median", R"({"x":[4.1,3.8,4.5,4.0,3.9]})"},
+        {"Scores of 6 players in Team 9, Period 4 were 12, 15, 9, 14, 11, 16. Compute the population variance.",
+         "SOLVED", "population_variance", R"({"x":[12,15,9,14,11,16]})"},
+        {"Room 101 recorded temperatures 19.5, 20.1, 19.8, 20.4 and 19.9 on 2 February. Find the mean.", "SOLVED",
+         "mean", R"({"x":[19.5,20.1,19.8,20.4,19.9]})"},
+        {"Stores 4 and 11 sold 34, 29, 41, 38 units on four days. What is the median?", "SOLVED", "median",
+         R"({"x":[34,29,41,38]})"},
+        {"Section 02 had 31 students; 12 of them passed. Give a 95% Wilson interval for the pass rate.", "SOLVED",
+         "wilson_interval", R"({"x":12,"n":31,"confidence":0.95})"},
+        // Near misses.
+        {"Store 1: 12, 15, 11; store 2: 18, 17, 20; store 3: 9, 8, 10. One-way ANOVA.", "SOLVED", "one_way_anova",
+         R"({"g1":[12,15,11],"g2":[18,17,20],"g3":[9,8,10]})"},
+        {"At the east depot 31 of 400 parcels were late, and at the west depot 22 of 380. Two-proportion z-test, "
+         "two-sided.",
+         "SOLVED", "two_proportion_z_test", R"({"x1":31,"n1":400,"x2":22,"n2":380,"alternative":"two-sided"})"},
+        {"Marks: homework 70, midterm 80, final 90 with weights 1, 2 and 3. Weighted average?", "SOLVED",
+         "weighted_mean", R"({"x":[70,80,90],"w":[1,2,3]})"},
+        {"Tablets from Lab 3 were weighed on 4 June: 7 tablets weighed 502, 497, 505, 499, 494, 503, 500 mg. Find the "
+         "sample variance.",
+         "SOLVED", "sample_variance", R"({"x":[502,497,505,499,494,503,500]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Terms, months with their year, days of a month and spans of days, and a
+// year after "in" before a verb date the setting. A year in an aside beside
+// a count is left to the reading of asides; "in 1500 trials" counts.
+TEST(SettingNumbers, TermsAndDatesOfTheSetting) {
+    const ReplyCase cases[] = {
+        {"Kiosk sales between 3 and 7 May were 23, 19, 30, 27, 25 coffees. What is the range?", "SOLVED", "range",
+         R"({"x":[23,19,30,27,25]})"},
+        {"A striker who joined the club in 2018 makes 65% of her penalty kicks. In the next match she takes 12 "
+         "penalty kicks. What is the probability that she scores at least 9 of them?",
+         "SOLVED", "binomial_at_least", R"({"n":12,"k":9,"p":0.65})"},
+        {"Readings taken in Oct 2022 (Winter term) were 14, 18, 11, 16, 15. Find the sample variance.", "SOLVED",
+         "sample_variance", R"({"x":[14,18,11,16,15]})"},
+        {"Our clinic (opened 2015, 9 nurses) has 20 appointments booked for Friday. Each patient independently fails "
+         "to show up with probability 0.1. What is the probability of at least 3 no-shows?",
+         "SOLVED", "binomial_at_least", R"({"n":20,"k":3,"p":0.1})"},
+        // Near miss: a round year-like number before a plural counts.
+        {"In 1800 trials a die showed a six 320 times. Is the die fair for sixes? Test at the 5% level.", "SOLVED",
+         "proportion_z_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+
+// An age that says who is meant ("aged 30 to 45", "Joe, 34, runs ...", "18-25
+// years old") is no value; a run of ages beside another list is data.
+TEST(SettingNumbers, AgesThatSayWhoIsMeant) {
+    const ReplyCase cases[] = {
+        {"A survey of adults aged 30 to 45 wants the mean weekly screen time to within 2 hours with 95% confidence. "
+         "The standard deviation is about 8 hours. What sample size is needed?",
+         "SOLVED", "sample_size_mean", R"({"sigma":8,"margin":2,"confidence":0.95})"},
+        {"Joe, 34, runs a bakery. His daily sales were 210, 185, 240, 199, 226. What is the median?", "SOLVED", "median",
+         R"({"x":[210,185,240,199,226]})"},
+        {"Participants were 18-25 years old. Scores: 12, 15, 11, 18, 14. Find the mean.", "SOLVED", "mean",
+         R"({"x":[12,15,11,18,14]})"},
+        // Near misses: ages listed as one variable of a pair, and a span of ages heading a row.
+        {"Ages 34, 45, 52, 29, 61 and blood pressure 118, 126, 135, 115, 142. Pearson correlation?", "SOLVED",
+         "pearson_correlation", R"({"x":[34,45,52,29,61],"y":[118,126,135,115,142]})"},
+        {"correlation between age 22 30 39 47 58 and reaction time 240 251 262 270 288", "SOLVED",
+         "pearson_correlation", R"({"x":[22,30,39,47,58],"y":[240,251,262,270,288]})"},
+        {"Shoppers by age and favourite store. Aged 18-30: store A 25, store B 31; aged 31-50: 40, 22; aged 51+: 18, "
+         "35. Chi-square test of independence.",
+         "SOLVED", "chi_square_independence", R"({"table":[[25,31],[40,22],[18,35]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -508,9 +508,21 @@ bool numbers_an_exercise(Tokens tokens, std::size_t i) {
     const std::string& w = tokens[i].lower;
     if (w.size() < 2 || w[0] != 'q' || !std::all_of(w.begin() + 1, w.end(), [](char c) { return is_ascii_digit(c); }))
         return false;
-    return i + 3 < tokens.size() && tokens[i + 1].text == "(" && is_word(tokens[i + 2]) &&
-           char_count(tokens[i + 2].lower) <= 3 && tokens[i + 3].text == ")" &&
-           std::all_of(tokens[i + 2].lower.begin(), tokens[i + 2].lower.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    if (i + 3 < tokens.size() && tokens[i + 1].text == "(" && is_word(tokens[i + 2]) &&
+        char_count(tokens[i + 2].lower) <= 3 && tokens[i + 3].text == ")" &&
+        std::all_of(tokens[i + 2].lower.begin(), tokens[i + 2].lower.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+        return true;
+    // "Assignment 2, Q3 (Spring 2023):", "Exam 1, Q6: the ...": an item of a
+    // heading, after the stop of another item or at the start, and before a
+    // stop or an aside of words. "Q1 = 20", "Q3: 40" and "Q1, Q3" stay quartiles.
+    const bool first = i == 0 || sentence_end(tokens[i - 1]);
+    const bool after_item = i >= 2 && tokens[i - 1].text == "," &&
+                            (tokens[i - 2].kind == QuestionTokenKind::Number || tokens[i - 2].text == ")");
+    if (!first && !after_item) return false;
+    if (i + 2 >= tokens.size()) return false;
+    const std::string& next = tokens[i + 1].text;
+    if (next == "(") return is_word(tokens[i + 2]);
+    return (next == ":" || next == "." || next == ",") && tokens[i + 2].kind == QuestionTokenKind::Word;
 }
 
 // "at the 5% significance level", "is the slope significant": a test with a

@@ -622,6 +622,7 @@ void read_names_and_set_asides(ReadState& s, Tokens tokens) {
     QV_RULE(set_aside_claimed_numbers(s));
     QV_RULE(set_aside_benchmark_of_result(s));
     QV_RULE(set_aside_named_labels(s));
+    QV_RULE(set_aside_setting_labels(s));
     QV_RULE(set_aside_identity_numbers(s));
     QV_RULE(set_aside_distance_naming_event(s));
     QV_RULE(set_aside_distance_raced(s));

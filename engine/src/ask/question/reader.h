@@ -670,6 +670,7 @@ bool status_key_agrees(const ReadState& s, std::size_t i);
 bool names_an_age_group_code_or_place(const ReadState& s, std::size_t i);
 bool names_a_date_or_label(const ReadState& s, std::size_t i);
 void set_aside_named_labels(ReadState& s);
+void set_aside_setting_labels(ReadState& s);
 void set_aside_identity_numbers(ReadState& s);
 void set_aside_round_the_clock(ReadState& s);
 void set_aside_distance_naming_event(ReadState& s);

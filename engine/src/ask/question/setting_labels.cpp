@@ -1,0 +1,423 @@
+// Numbers that only label or date the setting of a question: exercise and
+// course numbers, terms and dates, ages, and the numbers that name a place, a
+// team or a thing. Each kind is a record (its label nouns, the forms its number
+// takes, what must stand around it) read by one pass, so a new kind is a row,
+// not a loop of its own. A number is data only when the words around it say
+// so: "Plant 3" names a plant, "a sample of 40 boxes" counts boxes.
+#include "ask/question/reader.h"
+
+namespace qv {
+
+namespace reader {
+
+namespace {
+
+// The forms a label's number takes: "7", "8.14", "3(a)" / "3B".
+enum LabelForm : unsigned { kWhole = 1, kDotted = 2, kLettered = 4 };
+
+// One kind of label: the nouns that name it and the forms of its number.
+// `timed` marks nouns of time ("week 7"), left alone where the capability
+// takes a time, so that "survival to week 7" keeps its value. `loose` nouns
+// label in lower case too after an article or a preposition ("at plant 3");
+// the others ("homework 88", "the midterm 74") label only with a capital or
+// in the heading of an exercise, since lower case they may name graded values.
+struct LabelKind {
+    std::span<const std::string_view> nouns;
+    unsigned forms;
+    bool timed;
+    bool loose;
+};
+
+// Parts of a course and its exercises: "Exercise 8.14", "Chapter 9",
+// "Quiz 2", "Unit 4 Lesson 12", "Table 3".
+constexpr std::string_view kCourseParts[] = {
+    "exercise", "exercises", "problem", "question", "part",     "chapter", "section",  "unit",     "lesson",
+    "page",     "quiz",      "homework", "assignment", "worksheet", "tutorial", "midterm", "exam", "lab",
+    "project",  "review",    "activity", "example", "table",    "figure",  "module",   "task",     "lecture",
+    "edition",  "paper",     "report",   "seminar", "workshop", "volume",  "appendix", "case",     "study",
+    "set",      "sheet"};
+// Places, teams and things named by a number: "Plant 3", "Team 17",
+// "Warehouse 12", "participant 17".
+constexpr std::string_view kNamedThings[] = {
+    "plant", "store", "shop", "clinic", "centre", "center", "station", "team", "fund", "rink", "warehouse",
+    "building", "family", "room", "district", "ward", "site", "bench", "barn", "gym", "hall", "plot", "greenhouse",
+    "field", "depot", "branch", "office", "laboratory", "line", "machine", "bay", "gate", "floor", "court", "pitch",
+    "school", "classroom", "cohort", "grade", "period", "participant", "respondent", "patient", "household", "house",
+    "farm", "route", "bus", "platform", "shift", "crew", "squad", "zone", "sector", "region", "county", "tank",
+    "pond", "kiln", "oven", "reactor", "furnace", "lane", "track", "counter", "desk", "checkout", "aisle", "well",
+    "cage", "pen", "stall", "hospital", "wing", "kitchen", "mine", "quarry", "pier", "dock", "terminal", "hangar",
+    "studio", "cabin", "locker", "apartment", "flat", "subject", "volunteer", "customer", "pupil", "player",
+    "runner", "driver", "outlet", "restaurant", "cafe", "bakery", "library", "campus"};
+// Stretches of a calendar that name when, not how long: "week 7", "term 2".
+constexpr std::string_view kCalendarParts[] = {"week", "term", "semester", "session", "round", "stage", "phase", "wave"};
+
+constexpr LabelKind kLabelKinds[] = {
+    {kCourseParts, kWhole | kDotted | kLettered, false, false},
+    {kNamedThings, kWhole | kLettered, false, true},
+    {kCalendarParts, kWhole, true, true},
+};
+
+bool in_list(std::span<const std::string_view> list, std::string_view w) {
+    return std::find(list.begin(), list.end(), w) != list.end();
+}
+
+bool whole_at(const ReadState& s, std::size_t k) {
+    return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && s.tokens[k].value >= 0 &&
+           s.tokens[k].value == std::trunc(s.tokens[k].value) && s.tokens[k].text.find('.') == std::string::npos;
+}
+
+bool glued(const ReadState& s, std::size_t k) { return k < s.n && !s.tokens[k].space_before; }
+
+// "3(a)", "2(iii)", "3B": a letter or roman numeral in brackets glued to the
+// number, or a capital glued after it, marks one part of a numbered item.
+bool lettered_at(const ReadState& s, std::size_t k) {
+    if (k + 1 >= s.n || !glued(s, k + 1)) return false;
+    const QuestionToken& next = s.tokens[k + 1];
+    if (next.text == "(" && k + 3 < s.n && s.tokens[k + 3].text == ")" && is_word(s.tokens[k + 2]) &&
+        char_count(s.tokens[k + 2].lower) <= 4)
+        return true;
+    return is_word(next) && next.text.size() <= 2 && next.text[0] >= 'A' && next.text[0] <= 'Z';
+}
+
+// The number after a label noun heads values of its own ("Plant 3: 41, 44",
+// "Line 2 = 12.1, 12.5"), so it names a group of data and is left to the
+// readers of groups.
+bool heads_values(const ReadState& s, std::size_t k) {
+    std::size_t j = k + 1;
+    if (lettered_at(s, k)) j = s.tokens[k + 1].text == "(" ? k + 4 : k + 2;
+    if (j + 1 >= s.n) return false;
+    const std::string& t = s.tokens[j].text;
+    if (t != ":" && t != "=" && t != "-" && t != "\u2013") return false;
+    // "Store 1: billing 32, ...": a word may name the first value.
+    for (std::size_t v = j + 1; v < s.n && v <= j + 2; ++v)
+        if (s.tokens[v].kind == QuestionTokenKind::Number || s.tokens[v].kind == QuestionTokenKind::List) return true;
+    return false;
+}
+
+// The heading of an exercise: from the start of the question to its first
+// colon or full stop, when it opens with a capital ("Unit 4 Lesson 12,
+// Problem 3 (Period 5)."). The stop of "p." or "ed." ends no heading.
+std::size_t heading_stop(const ReadState& s) {
+    if (s.n == 0 || !is_word(s.tokens[0]) || !(s.tokens[0].text[0] >= 'A' && s.tokens[0].text[0] <= 'Z')) return 0;
+    static constexpr std::string_view kShort[] = {"p", "pp", "ed", "edn", "no", "vol", "ch", "sec", "mrs", "mr", "ms", "dr", "prof", "st"};
+    for (std::size_t k = 0; k < s.n; ++k) {
+        const std::string& t = s.tokens[k].text;
+        if (t == ":" || t == "?" || t == "!" || t == ";") return k;
+        if (t == "." && !(k > 0 && is_word(s.tokens[k - 1]) &&
+                          std::find(std::begin(kShort), std::end(kShort), s.tokens[k - 1].lower) != std::end(kShort)))
+            return k;
+    }
+    return s.n;
+}
+
+// "a", "the", "at", "in", "(": words before a lower-case noun that make it a name.
+bool names_after(const ReadState& s, std::size_t w) {
+    if (w == 0) return false;
+    static constexpr std::string_view kBefore[] = {"a", "an", "the", "at", "in", "from", "on", "of", "to", "for",
+                                                   "with", "by", "near", "vs", "versus", "and", "(", "each", "every"};
+    const QuestionToken& t = s.tokens[w - 1];
+    return std::find(std::begin(kBefore), std::end(kBefore), t.lower) != std::end(kBefore) ||
+           std::find(std::begin(kBefore), std::end(kBefore), t.text) != std::end(kBefore);
+}
+
+// The whole-number token after a label noun at w, if the words around say it names.
+std::optional<std::size_t> label_number_after(const ReadState& s, std::size_t w, const LabelKind& kind,
+                                              bool takes_time, std::size_t heading) {
+    if (!is_word(s.tokens[w]) || !in_list(kind.nouns, s.tokens[w].lower)) return std::nullopt;
+    if (kind.timed && takes_time) return std::nullopt;
+    const std::size_t k = w + 1;
+    if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::Number || s.used[k] || s.spelled[k]) return std::nullopt;
+    const QuestionToken& t = s.tokens[k];
+    const bool dotted = t.text.find('.') != std::string::npos;
+    if (dotted ? !(kind.forms & kDotted) : !whole_at(s, k)) return std::nullopt;
+    if (percent_mark(s, k) > 0 || !(t.value >= 1)) return std::nullopt;
+    const bool capital = s.tokens[w].text[0] >= 'A' && s.tokens[w].text[0] <= 'Z';
+    if (!capital && k >= heading && !(kind.loose && names_after(s, w))) return std::nullopt;
+    // "per unit 5", "each room 40": a rate or an amount of each, not a name.
+    if (w > 0 && (word_at(s, w - 1, "per") || word_at(s, w - 1, "each") || word_at(s, w - 1, "every")))
+        return std::nullopt;
+    // "3 groups in 12 trials": a number before the noun counts the nouns.
+    if (w > 0 && s.tokens[w - 1].kind == QuestionTokenKind::Number) return std::nullopt;
+    if (lettered_at(s, k) && !(kind.forms & kLettered)) return std::nullopt;
+    if (heads_values(s, k)) return std::nullopt;
+    // "unit 4 students", "room 3 chairs": a plural after the number may be what it counts.
+    std::size_t after = k + 1;
+    if (lettered_at(s, k)) after = s.tokens[k + 1].text == "(" ? k + 4 : k + 2;
+    if (after < s.n && is_word(s.tokens[after]) && plural_noun(s.tokens[after]) && !capital) return std::nullopt;
+    // "table 18 22 30", "depot 46 of 520", "term 23 out of 245": values and counts.
+    if (after < s.n && (s.tokens[after].kind == QuestionTokenKind::Number || s.tokens[after].kind == QuestionTokenKind::List ||
+                        word_at(s, after, "of") || word_at(s, after, "out") || s.tokens[after].text == "/"))
+        return std::nullopt;
+    if (after + 1 < s.n && s.tokens[after].text == ";" && s.tokens[after + 1].kind == QuestionTokenKind::Number)
+        return std::nullopt;
+    // "patient 1 gave 4, 6; patient 2 gave ...", "Line 1 ... line 2": a noun
+    // said again with another number enumerates the units of the data.
+    for (std::size_t j = 0; j + 1 < s.n; ++j)
+        if (j != w && is_word(s.tokens[j]) && s.tokens[j].lower == s.tokens[w].lower &&
+            s.tokens[j + 1].kind == QuestionTokenKind::Number && s.tokens[j + 1].value != t.value && j + 1 >= heading &&
+            k >= heading)
+            return std::nullopt;
+    // A run of values after the noun ("grade 3, 4, 2") is data; so is a
+    // measure ("a line 2 cm long", "period 5 years").
+    if (after + 1 < s.n && (s.tokens[after].text == "," || word_at(s, after, "and")) &&
+        s.tokens[after + 1].kind == QuestionTokenKind::Number)
+        return std::nullopt;
+    if (after < s.n && (time_unit_word(s, after) || read_unit_text(s.tokens, k).has_value())) return std::nullopt;
+    return k;
+}
+
+// "STAT 1010", "EPI 505", "IE 5200": a word in capitals followed by a whole
+// number of three or four digits is a course or form code. A capital word that
+// is one of this capability's symbols, or names some capability, is not.
+bool course_code_at(const ReadState& s, std::size_t k) {
+    if (k == 0 || !whole_at(s, k) || s.tokens[k].text.size() < 3 || s.tokens[k].text.size() > 4) return false;
+    // It heads the question, a sentence or an aside: "mean 528, SD 117" is a spread.
+    if (k >= 2 && !(s.tokens[k - 2].text == "." || s.tokens[k - 2].text == "(" || s.tokens[k - 2].text == "?" ||
+                    s.tokens[k - 2].text == "!"))
+        return false;
+    if (k + 1 < s.n && (s.tokens[k + 1].kind == QuestionTokenKind::Number ||
+                        (k + 2 < s.n && s.tokens[k + 1].text == "," && s.tokens[k + 2].kind == QuestionTokenKind::Number)))
+        return false;
+    if (std::binary_search(s.index.naming_words.begin(), s.index.naming_words.end(), s.tokens[k - 1].lower)) return false;
+    const QuestionToken& code = s.tokens[k - 1];
+    if (!is_word(code) || code.text.size() < 2 || code.text.size() > 6) return false;
+    if (!std::all_of(code.text.begin(), code.text.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) return false;
+    if (std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                    [&](const ProcedureInput& in) { return lower_text(in.symbol) == code.lower; }))
+        return false;
+    if (names_some_capability(s.index, code.lower)) return false;
+    // "SD 150 g": a course code stands before words, a comma, a bracket or a stop.
+    return !heads_values(s, k);
+}
+
+// "Genetics 201 (Autumn 2025)", "Bio 3C, Worksheet 8": the name of a course
+// with its number, heading the question, before an aside, a comma or the
+// name of the next item.
+bool course_title_at(const ReadState& s, std::size_t k) {
+    if (k == 0 || !whole_at(s, k) || s.tokens[k].value < 1) return false;
+    const std::size_t w = k - 1;
+    if (w > 0 && !sentence_end(s.tokens[w - 1])) return false;
+    const QuestionToken& name = s.tokens[w];
+    if (!is_word(name) || name.text.size() < 3 || !(name.text[0] >= 'A' && name.text[0] <= 'Z') ||
+        is_stop_word(name.lower) || names_some_capability(s.index, normalize_word(name.lower)))
+        return false;
+    if (lettered_at(s, k) && s.tokens[k + 1].text != "(") return true;
+    if (k + 2 >= s.n) return false;
+    const QuestionToken& next = s.tokens[k + 1];
+    if (next.text == "(") return is_word(s.tokens[k + 2]) && s.tokens[k + 2].text[0] >= 'A' && s.tokens[k + 2].text[0] <= 'Z';
+    const std::size_t part = next.text == "," ? k + 2 : k + 1;
+    return is_word(s.tokens[part]) && s.tokens[part].text[0] >= 'A' && s.tokens[part].text[0] <= 'Z' &&
+           in_list(kCourseParts, s.tokens[part].lower);
+}
+
+// "3rd ed.", "2nd edition": the edition of a book.
+bool edition_at(const ReadState& s, std::size_t k) {
+    static constexpr std::string_view kOrdinal[] = {"st", "nd", "rd", "th"};
+    static constexpr std::string_view kEditions[] = {"ed", "edn", "edition", "printing", "revision"};
+    return whole_at(s, k) && k + 2 < s.n && glued(s, k + 1) && is_word(s.tokens[k + 1]) &&
+           std::find(std::begin(kOrdinal), std::end(kOrdinal), s.tokens[k + 1].lower) != std::end(kOrdinal) &&
+           is_word(s.tokens[k + 2]) &&
+           std::find(std::begin(kEditions), std::end(kEditions), s.tokens[k + 2].lower) != std::end(kEditions);
+}
+
+// A heading holds an item of a course: "Exercise 8.14", "Quiz 2", "Q3", a
+// course code or title. A first sentence without one ("Line 1 produced ...",
+// "Every month I review 60 charts") is no heading.
+std::size_t heading_end(const ReadState& s) {
+    const std::size_t end = heading_stop(s);
+    for (std::size_t k = 0; k < end; ++k) {
+        const QuestionToken& t = s.tokens[k];
+        if (t.kind == QuestionTokenKind::Number && (course_code_at(s, k) || course_title_at(s, k))) return end;
+        if (!is_word(t) || !(t.text[0] >= 'A' && t.text[0] <= 'Z')) continue;
+        if (in_list(kCourseParts, t.lower) && k + 1 < end && s.tokens[k + 1].kind == QuestionTokenKind::Number) return end;
+        if (t.lower.size() >= 2 && t.lower[0] == 'q' &&
+            std::all_of(t.lower.begin() + 1, t.lower.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return end;
+    }
+    return 0;
+}
+
+bool dates_the_setting(const ReadState& s, std::size_t k);
+
+// Ages that say who is meant: "adults aged 30 to 45", "(age 52)", "Joe,
+// 34, runs ...", "18-25 years old". A run of ages ("ages 34, 45, 52") is
+// data, and so is an age where the capability takes a time or a point to
+// predict at (left to the caller).
+bool tells_an_age(const ReadState& s, std::size_t k) {
+    if (!whole_at(s, k) || s.tokens[k].value < 1 || s.tokens[k].value > 120) return false;
+    auto joins = [&](std::size_t j) {
+        return j < s.n && (word_at(s, j, "to") || word_at(s, j, "and") || s.tokens[j].text == "-" || s.tokens[j].text == "\u2013");
+    };
+    // The first age of a span, and the token after the span.
+    std::size_t first = k, after = k + 1;
+    if (k >= 2 && joins(k - 1) && whole_at(s, k - 2)) first = k - 2;
+    else if (joins(k + 1) && whole_at(s, k + 2)) after = k + 3;
+    if (after < s.n && s.tokens[after].text == "+") ++after;  // "aged 51+"
+    if (after < s.n && s.tokens[after].text == "," && after + 1 < s.n && s.tokens[after + 1].kind == QuestionTokenKind::Number)
+        return false;
+    // "age 25 32 41 ...", "Aged 18-34: 45, 38": a run of ages, or a span heading a row.
+    if (after < s.n && (s.tokens[after].kind == QuestionTokenKind::Number || s.tokens[after].text == ":")) return false;
+    if (first > 0 && (word_at(s, first - 1, "aged") || word_at(s, first - 1, "age"))) return true;
+    if (word_at(s, after, "years") && word_at(s, after + 1, "old")) return true;
+    // "Joe, 34, runs": an age set off by commas after a name, before what is told.
+    return first == k && after == k + 1 && k >= 2 && s.tokens[k - 1].text == "," && is_word(s.tokens[k - 2]) &&
+           s.tokens[k - 2].text[0] >= 'A' && s.tokens[k - 2].text[0] <= 'Z' && !plural_noun(s.tokens[k - 2]) &&
+           !names_some_capability(s.index, normalize_word(s.tokens[k - 2].lower)) && after + 1 < s.n &&
+           s.tokens[after].text == "," && is_word(s.tokens[after + 1]) && s.tokens[after + 1].text[0] >= 'a' &&
+           s.tokens[after + 1].text[0] <= 'z';
+}
+
+// "(opened 2015, 9 nurses)": a date that shares an aside with another number
+// is left to the reading of asides, which weighs the two together.
+bool shares_an_aside(const ReadState& s, std::size_t k, const std::vector<bool>& label) {
+    std::size_t open = k, close = k;
+    while (open > 0 && k - open < 16 && s.tokens[open - 1].text != "(" && s.tokens[open - 1].text != ")") --open;
+    while (close + 1 < s.n && close - k < 16 && s.tokens[close + 1].text != ")" && s.tokens[close + 1].text != "(") ++close;
+    if (open == 0 || s.tokens[open - 1].text != "(" || close + 1 >= s.n || s.tokens[close + 1].text != ")") return false;
+    for (std::size_t j = open; j <= close; ++j)
+        if (j != k && s.tokens[j].kind == QuestionTokenKind::Number && !label[j] && !dates_the_setting(s, j)) return true;
+    return false;
+}
+
+bool season_word(const QuestionToken& t) {
+    static constexpr std::string_view kSeasons[] = {"spring", "summer", "autumn", "fall", "winter"};
+    return is_word(t) && std::find(std::begin(kSeasons), std::end(kSeasons), t.lower) != std::end(kSeasons);
+}
+
+bool year_at(const ReadState& s, std::size_t k) {
+    return whole_at(s, k) && s.tokens[k].text.size() == 4 && s.tokens[k].value >= 1900 && s.tokens[k].value <= 2099;
+}
+
+bool month_at(const ReadState& s, std::size_t k) {
+    if (k >= s.n || !is_word(s.tokens[k])) return false;
+    static constexpr std::string_view kShort[] = {"jan", "feb", "mar", "apr", "jun", "jul", "aug",
+                                                  "sep", "sept", "oct", "nov", "dec"};
+    const std::string& w = s.tokens[k].lower;
+    return s.tokens[k].text == "May" || (w != "may" && is_month_name(w)) ||
+           std::find(std::begin(kShort), std::end(kShort), w) != std::end(kShort);
+}
+
+bool weekday_at(const ReadState& s, std::size_t k) {
+    static constexpr std::string_view kDays[] = {"monday", "tuesday", "wednesday", "thursday",
+                                                 "friday", "saturday", "sunday"};
+    return k < s.n && is_word(s.tokens[k]) && std::find(std::begin(kDays), std::end(kDays), s.tokens[k].lower) != std::end(kDays);
+}
+
+// Years and dates that say when: "Fall 2025", "Oct 2021", "12 April", "1 to
+// 15 April", "(2024)", "(2020 harvest)", "Tuesday 10:30". `k` is the number.
+bool dates_the_setting(const ReadState& s, std::size_t k) {
+    if (year_at(s, k)) {
+        if (k > 0 && (season_word(s.tokens[k - 1]) || month_at(s, k - 1))) return true;
+        // "(2024)", "(2021 edition)", "(Cohort 2021)": a year in brackets with
+        // at most one word and no other number beside it.
+        std::size_t open = k, close = k;
+        while (open > 0 && k - open < 3 && s.tokens[open - 1].text != "(" && is_word(s.tokens[open - 1])) --open;
+        while (close + 1 < s.n && close - k < 2 && s.tokens[close + 1].text != ")" && is_word(s.tokens[close + 1])) ++close;
+        if (open > 0 && s.tokens[open - 1].text == "(" && close + 1 < s.n && s.tokens[close + 1].text == ")" &&
+            (close == k || (!plural_noun(s.tokens[close]) && !time_unit_word(s, k + 1) &&
+                            !read_unit_text(s.tokens, k).has_value())))
+            return true;
+    }
+    // "joined in 2019 makes ...", "since 2017 has": a year after "in" or
+    // "since" dates what follows, even before a verb that ends in s. A round
+    // thousand or hundred ("in 2000 trials") may be a count and stays.
+    if (year_at(s, k) && std::fmod(s.tokens[k].value, 100.0) != 0 && k >= 2 && is_word(s.tokens[k - 2]) &&
+        (word_at(s, k - 1, "in") || word_at(s, k - 1, "since") || word_at(s, k - 1, "during")) &&
+        (k + 1 >= s.n || s.tokens[k + 1].kind != QuestionTokenKind::Number))
+        return true;
+    // "12 April", "due 2 May", "1 to 15 April 2023", "between 1 and 30 June".
+    if (whole_at(s, k) && s.tokens[k].value >= 1 && s.tokens[k].value <= 31) {
+        if (month_at(s, k + 1)) return true;
+        if (k + 3 < s.n && (word_at(s, k + 1, "to") || word_at(s, k + 1, "and") || s.tokens[k + 1].text == "-" ||
+                            s.tokens[k + 1].text == "\u2013") &&
+            whole_at(s, k + 2) && s.tokens[k + 2].value <= 31 && s.tokens[k + 2].value > s.tokens[k].value &&
+            month_at(s, k + 3))
+            return true;
+    }
+    // "Tuesday 10:30", "Tuesday 8 am": a time of a weekday ("Monday 14" is a count).
+    const bool clock = k + 1 < s.n && (word_at(s, k + 1, "am") || word_at(s, k + 1, "pm") ||
+                                       (s.tokens[k + 1].text == ":" && glued(s, k + 1) && glued(s, k + 2) && whole_at(s, k + 2)));
+    if (k > 0 && weekday_at(s, k - 1) && whole_at(s, k) && s.tokens[k].value <= 24 && clock) return true;
+    if (k >= 3 && s.tokens[k - 1].text == ":" && glued(s, k - 1) && glued(s, k) && weekday_at(s, k - 3)) return true;
+    return false;
+}
+
+// "plots 3, 7 and 12", "Districts 3 and 8", "IDs 101 to 110": whole numbers
+// after a plural label noun, joined by commas, "and" or "to", name the things.
+// The numbers of the run, or none when it is no such list of names.
+std::vector<std::size_t> plural_label_run(const ReadState& s, std::size_t w) {
+    if (!is_word(s.tokens[w])) return {};
+    std::string noun = s.tokens[w].lower;
+    if (noun == "ids") noun = "id";
+    else if (noun.size() > 3 && noun.ends_with("s")) noun.pop_back();
+    else return {};
+    if (noun.ends_with("ie")) noun = noun.substr(0, noun.size() - 2) + "y";
+    const bool named = noun == "id" || std::any_of(std::begin(kLabelKinds), std::end(kLabelKinds), [&](const LabelKind& kind) {
+                           return !kind.timed && in_list(kind.nouns, noun);
+                       });
+    if (!named) return {};
+    std::vector<std::size_t> run;
+    std::size_t k = w + 1;
+    while (whole_at(s, k) && !s.used[k]) {
+        run.push_back(k);
+        if (k + 2 < s.n && (s.tokens[k + 1].text == "," || word_at(s, k + 1, "and") || word_at(s, k + 1, "to") ||
+                            s.tokens[k + 1].text == "-" || s.tokens[k + 1].text == "\u2013"))
+            k += 2;
+        else if (k + 3 < s.n && s.tokens[k + 1].text == "," && word_at(s, k + 2, "and"))
+            k += 3;
+        else
+            break;
+    }
+    // Two to four names, rising, and no values headed by the last. A range
+    // from 1 ("students 1 to 4") numbers the units along a side of a table
+    // and is left to the readers of tables.
+    if (run.size() < 2 || run.size() > 4 || heads_values(s, run.back())) return {};
+    if (s.tokens[run.front()].value == 1) return {};
+    for (std::size_t r = 1; r < run.size(); ++r)
+        if (s.tokens[run[r]].value <= s.tokens[run[r - 1]].value) return {};
+    return run;
+}
+
+}  // namespace
+
+void set_aside_setting_labels(ReadState& s) {
+    // "survival to week 7", "predict for week 7": a time, or a point a line
+    // predicts at, is a value a capability may take.
+    const bool takes_time = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
+        return meaning_has(in, {"time"}) || meaning_has(in, {"predict"});
+    });
+    const std::size_t heading = heading_end(s);
+    // Found first and set aside together: when every number of the question
+    // is a label ("the chance it hits in 2068"), the label may be all it asks
+    // about, and none is set aside.
+    std::vector<bool> label(s.n, false);
+    for (std::size_t w = 0; w + 1 < s.n; ++w) {
+        if (const std::vector<std::size_t> run = plural_label_run(s, w); !run.empty()) {
+            for (std::size_t r : run) label[r] = true;
+            continue;
+        }
+        for (const LabelKind& kind : kLabelKinds)
+            if (const std::optional<std::size_t> k = label_number_after(s, w, kind, takes_time, heading)) {
+                label[*k] = true;
+                break;
+            }
+    }
+    for (std::size_t k = 0; k < s.n; ++k) {
+        if (s.tokens[k].kind != QuestionTokenKind::Number || s.used[k] || s.spelled[k] || label[k]) continue;
+        if (percent_mark(s, k) > 0) continue;
+        if (course_code_at(s, k) || course_title_at(s, k) || edition_at(s, k)) label[k] = true;
+        else if ((dates_the_setting(s, k) || dates_something(s, k)) && !shares_an_aside(s, k, label)) label[k] = true;
+        else if (!takes_time && tells_an_age(s, k)) label[k] = true;
+    }
+    bool other = false;
+    for (std::size_t k = 0; k < s.n && !other; ++k)
+        other = !label[k] && !s.used[k] &&
+                (s.tokens[k].kind == QuestionTokenKind::Number || s.tokens[k].kind == QuestionTokenKind::List);
+    if (!other) return;
+    for (std::size_t k = 0; k < s.n; ++k)
+        if (label[k]) s.used[k] = true;
+}
+
+}  // namespace reader
+
+}  // namespace qv
