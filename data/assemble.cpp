@@ -337,6 +337,7 @@ int run(int argc, char** argv) {
     data.append("version", need_text(top, "version", top_path));
     data.append("terms", need(top, "terms", qv::json::Kind::Object, top_path));
     data.append("notation", need(top, "notation", qv::json::Kind::Object, top_path));
+    data.append("not_computed", need(top, "not_computed", qv::json::Kind::Object, top_path));
     data.append("forms", std::move(forms));
     data.append("skipped", need(top, "skipped", qv::json::Kind::Array, top_path));
 

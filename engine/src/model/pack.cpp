@@ -1,6 +1,7 @@
 // The model data document loader.
 #include "model/pack.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "json/json.h"
@@ -193,6 +194,12 @@ TextResult<Model> load_pack(std::string_view document) {
     auto notation = notation_from_json(member(doc, "notation"));
     if (!notation.ok()) return R::fail(notation.take_error());
     pack.notation = notation.take();
+    auto not_computed = methods_not_computed_from_json(member(doc, "not_computed"), [&](std::string_view key) {
+        return find_procedure(pack, key) != nullptr ||
+               std::any_of(pack.formulas.begin(), pack.formulas.end(), [&](const Formula& f) { return f.key == key; });
+    });
+    if (!not_computed.ok()) return R::fail(not_computed.take_error());
+    pack.not_computed = not_computed.take();
     for (const json::Value& f : member(doc, "forms").items()) pack.forms.push_back(f);
     return model;
 }

@@ -15,6 +15,7 @@
 #include "json/json.h"
 #include "model/coerced_input.h"
 #include "model/expr_tree.h"
+#include "model/methods_not_computed.h"
 #include "model/units.h"
 #include "model/written_notation.h"
 
@@ -149,6 +150,7 @@ struct Pack {
     KindMap kinds;
     LabelMap labels;
     WrittenNotation notation;  // how its distributions are written; empty when none
+    std::vector<MethodNotComputed> not_computed;  // methods known by name and not computed
 };
 
 // The inputs of one native call, coerced, by symbol.
