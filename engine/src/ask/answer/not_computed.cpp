@@ -111,7 +111,7 @@ std::optional<json::Value> answer_method_not_computed(const Model& model, Tokens
     const std::optional<Asked> asked = asked_method(model, tokens, words);
     if (!asked) return std::nullopt;
     if (trace_on()) std::fprintf(stderr, "asks for a method not computed: %s\n", asked->method->name.c_str());
-    json::Value rec = outcome_record(kOutOfScope, "Not among this model's capabilities: " + asked->method->name +
+    json::Value rec = outcome_record(kOutOfScope, std::string(kNotComputedLead) + asked->method->name +
                                                       ". The closest capabilities are listed.");
     rec.set("alternatives", alternatives_list(model, asked->method->closest));
     return rec;

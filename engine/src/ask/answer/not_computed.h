@@ -4,11 +4,16 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "ask/words.h"
 #include "json/json.h"
 
 namespace qv {
+
+// How the reply's message begins, so that a window can tell it from a
+// question it did not read and show it.
+inline constexpr std::string_view kNotComputedLead = "Not among this model's capabilities: ";
 
 // The reply when the question asks for one of the model's methods not
 // computed: OUT_OF_SCOPE, a message that names the method, and its closest
