@@ -340,6 +340,7 @@ int run(int argc, char** argv) {
     data.append("reading_rules", need(top, "reading_rules", qv::json::Kind::Object, top_path));
     data.append("lexicon", need(top, "lexicon", qv::json::Kind::Object, top_path));
     if (const Value* trust = top.find("doubt_trust")) data.append("doubt_trust", *trust);
+    data.append("not_computed", need(top, "not_computed", qv::json::Kind::Object, top_path));
     data.append("forms", std::move(forms));
     data.append("skipped", need(top, "skipped", qv::json::Kind::Array, top_path));
 

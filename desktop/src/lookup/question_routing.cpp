@@ -8,6 +8,7 @@
 #include "json/json.h"
 #include "stats_model/registration.h"
 #include "lookup/question_reader.h"
+#include "ask/answer/not_computed.h"
 #include "search/scored_search.h"
 #include "shell/workers.h"
 #include "text/ascii.h"
@@ -137,6 +138,10 @@ NotRead not_read(std::string_view question, const json::Value& r, const RouterEn
     out.closest = alternative_hits(r);
     const json::Value& message = r.get("message");
     if (text_member(r, "outcome") == "AMBIGUOUS" && message.is_string()) out.message = *message.if_string();
+    // A method the model knows and does not compute: the reader's words say which.
+    if (text_member(r, "outcome") == "OUT_OF_SCOPE" && message.is_string() &&
+        message.if_string()->starts_with(kNotComputedLead))
+        out.message = *message.if_string();
     // A question the reader finds outside the model keeps the reader's list,
     // even an empty one: closest capabilities only where a search found them.
     const bool out_of_scope = text_member(r, "outcome") == "OUT_OF_SCOPE" && r.get("alternatives").is_array();

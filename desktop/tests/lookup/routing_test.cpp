@@ -135,6 +135,16 @@ TEST(Routing, NotReadNotices) {
     EXPECT_TRUE(n->closest.empty());
     EXPECT_EQ(fake.model_searches, 1);
 
+    // A method the model does not compute: the reader's message names it, its closest kept.
+    fake.reading = R"({"outcome":"OUT_OF_SCOPE","message":"Not among this model's capabilities: Method X. The closest capabilities are listed.","alternatives":[{"capability":"mean"}]})";
+    r = route_question_with("q", fake.engine());
+    n = std::get_if<NotRead>(&r);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->message, "Not among this model's capabilities: Method X. The closest capabilities are listed.");
+    ASSERT_EQ(n->closest.size(), 1u);
+    EXPECT_EQ(n->closest[0].title, "Arithmetic mean");
+    EXPECT_EQ(fake.model_searches, 1);
+
     // A reader reply that is no JSON at all.
     fake.reading = "garbage";
     r = route_question_with("q", fake.engine());

@@ -1,6 +1,7 @@
 // The model data document loader.
 #include "model/pack.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "json/json.h"
@@ -202,6 +203,12 @@ TextResult<Model> load_pack(std::string_view document) {
     auto trust = doubt_trust_from_json(member(doc, "doubt_trust"));
     if (!trust.ok()) return R::fail(trust.take_error());
     pack.doubt_trust = trust.take();
+    auto not_computed = methods_not_computed_from_json(member(doc, "not_computed"), [&](std::string_view key) {
+        return find_procedure(pack, key) != nullptr ||
+               std::any_of(pack.formulas.begin(), pack.formulas.end(), [&](const Formula& f) { return f.key == key; });
+    });
+    if (!not_computed.ok()) return R::fail(not_computed.take_error());
+    pack.not_computed = not_computed.take();
     for (const json::Value& f : member(doc, "forms").items()) pack.forms.push_back(f);
     return model;
 }

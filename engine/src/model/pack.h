@@ -16,6 +16,7 @@
 #include "model/coerced_input.h"
 #include "model/expr_tree.h"
 #include "model/reading_rules.h"
+#include "model/methods_not_computed.h"
 #include "model/units.h"
 #include "model/lexicon.h"
 #include "model/doubt_trust.h"
@@ -155,6 +156,7 @@ struct Pack {
     ReadingRules reading_rules;  // how the reader tells its capabilities apart; empty when none
     Lexicon lexicon;           // its words by class, with their forms; empty when none
     DoubtTrust doubt_trust;    // the reader's record per kind of doubt; empty when none
+    std::vector<MethodNotComputed> not_computed;  // methods known by name and not computed
 };
 
 // The inputs of one native call, coerced, by symbol.

@@ -426,5 +426,51 @@ TEST(LoadPack, LexiconWordsAndForms) {
     EXPECT_FALSE(bare.pack.lexicon.has("chance", "odds"));
 }
 
+// Methods a model names but does not compute: each way of writing one is
+// kept as its words, and a malformed entry stops the load with a message
+// that names it. Closest capabilities must be the model's own.
+std::string with_not_computed(std::string_view methods) {
+    return "{\"kinds\": {}, \"relations\": [], \"procedures\": [{\"key\": \"near\"}, {\"key\": \"nearer\"}], "
+           "\"not_computed\": " + std::string(methods) + "}";
+}
+
+TEST(LoadPack, NotComputedFailureTexts) {
+    struct Case {
+        std::string methods;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"[]", "not_computed: expected an object"},
+        {R"({"methods": {}})", "not_computed: expected a list of methods"},
+        {R"({"methods": [{"written": ["way"], "closest": ["near"]}]})", "not_computed: a method without a name"},
+        {R"({"methods": [{"name": "M", "closest": ["near"]}]})", "not_computed: M says no way of writing it"},
+        {R"({"methods": [{"name": "M", "written": "way", "closest": ["near"]}]})", "not_computed: M says no way of writing it"},
+        {R"({"methods": [{"name": "M", "written": ["way", " - "], "closest": ["near"]}]})",
+         "not_computed: M has an empty way of writing it"},
+        {R"({"methods": [{"name": "M", "written": ["way"]}]})", "not_computed: M names no closest capability"},
+        {R"({"methods": [{"name": "M", "written": ["way"], "closest": ["near", "far"]}]})",
+         "not_computed: M names 'far', which is no capability"},
+        {R"({"methods": [{"name": "M", "written": ["way"], "closest": ["near"]},
+                         {"name": "M", "written": ["other way"], "closest": ["near"]}]})",
+         "not_computed: M is listed twice"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(load_error(with_not_computed(c.methods)), c.error) << c.methods;
+}
+
+TEST(LoadPack, NotComputedRecords) {
+    const Model m = load(with_not_computed(R"({"about": "text", "methods": [
+        {"name": "Method One", "written": ["Method ONE", "Smith's test", "Smith\u2013Jones/two-way"], "closest": ["nearer", "near"]}]})"));
+    ASSERT_EQ(m.pack.not_computed.size(), 1u);
+    const MethodNotComputed& one = m.pack.not_computed[0];
+    EXPECT_EQ(one.name, "Method One");
+    const std::vector<std::vector<std::string>> written{
+        {"method", "one"}, {"smiths", "test"}, {"smith", "jones", "two", "way"}};
+    EXPECT_EQ(one.written, written);
+    EXPECT_EQ(one.closest, (std::vector<std::string>{"nearer", "near"}));
+    // A model without the member names none.
+    EXPECT_TRUE(load(with_not_computed("null")).pack.not_computed.empty());
+    EXPECT_TRUE(load(with_procedure("{\"key\": \"near\"}")).pack.not_computed.empty());
+}
+
 }  // namespace
 }  // namespace qv

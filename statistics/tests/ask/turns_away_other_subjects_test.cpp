@@ -358,5 +358,26 @@ TEST(OtherSubjects, AShareOfOneNumberInAnotherIsArithmetic) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A derivative written with its prime beside a function written out is
+// calculus, whatever "range" it also asks; a pasted table that no reading
+// takes a value of, asked about in everyday words (a timetable, a price
+// list), is no data. A pasted table a capability reads stays its own.
+TEST(OtherSubjects, DerivativesAndTablesNoReadingTakesAreNotRead) {
+    const ReplyCase cases[] = {
+        {"Let g(x) = x\u00b3 + 2x. Work out g\u2032(1) and the range of g on [0, 2].", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Take f(x) = x^2 - 6x. What is f'(4), and the range of f on the interval [1, 5]?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"Ferries to the island\nLeaves,Arrives,Fare\n07:10,08:25,\u00a312\n09:40,10:50,\u00a315\n"
+         "13:05,14:30,\u00a39\nWhich ferry is quickest, and is it the cheapest one?",
+         "OUT_OF_SCOPE", nullptr, nullptr},
+        // Near misses: a list a capability reads, and a range asked of data.
+        {"Scores by class\nClass A\tClass B\tClass C\n12\t15\t11\n14\t17\t10\n13\t16\t12\n15\t18\t11\nRun a "
+         "one-way ANOVA on the three classes.",
+         "SOLVED", "one_way_anova", R"({"g1":[12,14,13,15],"g2":[15,17,16,18],"g3":[11,10,12,11]})"},
+        {"Find the range of 4, 9, 2, 7 and 5.", "SOLVED", "range", R"({"x":[4,9,2,7,5]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -1,6 +1,7 @@
 // Answering a question: reading it against every candidate capability,
 // choosing among the readings, and the reply.
 #include "ask/answer/asking.h"
+#include "ask/answer/not_computed.h"
 
 #include "ask/answer/answer_gate.h"
 
@@ -942,6 +943,8 @@ json::Value answer_question_as_read(const Model& model, std::string_view asked) 
     if (std::optional<json::Value> form = answer_by_documented_form(model, tokens, words.as_written, words.formula_read,
                                                                     words.z_read, stripped))
         return std::move(*form);
+    // A method the model knows and does not compute is said so, not read as the nearest capability.
+    if (std::optional<json::Value> not_computed = answer_method_not_computed(model, tokens)) return std::move(*not_computed);
 
     // 8.-9. Content words.
     const std::vector<DocumentScore> scores = score_documents(index, distinct_content_words(model.pack, stripped));

@@ -844,9 +844,13 @@ bool asks_geometry_or_calculus(Tokens tokens) {
             shape = shape || is_one_of(kShapes, t.lower);
             measure = measure || is_one_of(kMeasures, t.lower);
             calculus = calculus || is_one_of(kCalculus, t.lower);
+            // "f′(2)", "g'(x)": a derivative written with its prime (what follows may be read as an item number).
+            if (char_count(t.lower) == 1 && i + 1 < tokens.size() && !tokens[i + 1].space_before &&
+                is_one_of({"'", "\u2032", "\u2033"}, std::string_view(tokens[i + 1].text)))
+                calculus = true;
         }
-        // "f(x) = x^3": a function of x written with a power of x.
-        if (t.lower == "f" && i + 4 < tokens.size() && tokens[i + 1].text == "(" && tokens[i + 2].lower == "x" &&
+        // "f(x) = x^3", "g(x) = ...": a function of x written with a power of x.
+        if (is_one_of({"f", "g", "h"}, t.lower) && i + 4 < tokens.size() && tokens[i + 1].text == "(" && tokens[i + 2].lower == "x" &&
             tokens[i + 3].text == ")" && tokens[i + 4].text == "=")
             for (std::size_t k = i + 5; k < tokens.size() && k <= i + 8; ++k)
                 if (tokens[k].text == "^" || tokens[k].text.find("\u00b2") != std::string::npos ||

@@ -359,9 +359,12 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, std:
     // subjects say far more often than this model's questions ("will 19mm
     // shelves sag over a 900mm span?"), asks nothing of these capabilities.
     // Written data ("how often does 7 appear in 3, 7, 7, 9?") stays the
-    // model's whatever words surround it.
+    // model's whatever words surround it, unless no reading places any of
+    // it (a timetable pasted with a question about the journey).
+    const bool places_nothing =
+        std::all_of(readings.begin(), readings.end(), [](const Reading& r) { return r.inputs.empty(); });
     if (model.other_subject && std::none_of(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); }) &&
-        !writes_a_list(tokens) && model.other_subject(asked))
+        (!writes_a_list(tokens) || places_nothing) && model.other_subject(asked))
         return "everyday words";
     if (asks_to_solve_an_equation(tokens) && !says_statistics_word(model, index, tokens, true)) return "equation";
     if (asks_matrix_algebra(tokens)) return "matrix algebra";

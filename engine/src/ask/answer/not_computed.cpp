@@ -1,0 +1,120 @@
+#include "ask/answer/not_computed.h"
+
+#include "ask/answer/asking.h"
+#include "model/methods_not_computed.h"
+
+namespace qv {
+
+namespace {
+
+struct QuestionWord {
+    std::string text;   // lower case, apostrophes dropped, one part between hyphens
+    std::size_t token;  // the token it comes from
+};
+
+std::vector<QuestionWord> words_of(Tokens tokens) {
+    std::vector<QuestionWord> out;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!is_word(tokens[i])) continue;
+        for (std::string& w : written_form_words(tokens[i].lower)) out.push_back(QuestionWord{std::move(w), i});
+    }
+    return out;
+}
+
+// A long word one slip away is the same word ("kolmogorow", "regresion").
+bool same_word(const std::string& said, const std::string& written) {
+    return said == written || (said.size() >= 8 && written.size() >= 8 && one_edit_apart(said, written));
+}
+
+bool says_at(const std::vector<QuestionWord>& words, std::size_t at, const std::vector<std::string>& phrase) {
+    if (phrase.empty() || at + phrase.size() > words.size()) return false;
+    // The words stand together: no mark between them ("normality, test" is no test of normality).
+    for (std::size_t k = 0; k < phrase.size(); ++k)
+        if (!same_word(words[at + k].text, phrase[k]) || (k > 0 && words[at + k].token > words[at + k - 1].token + 1))
+            return false;
+    return true;
+}
+
+// Whether a phrase of a capability's own (its name, a keyword) holds the
+// words from `from` to `to`: "Tukey's fences" holds "Tukey" and is covered.
+bool inside_a_capability_phrase(const Model& model, const std::vector<QuestionWord>& words, std::size_t from, std::size_t to) {
+    auto holds = [&](std::string_view text) {
+        const std::vector<std::string> phrase = written_form_words(text);
+        if (phrase.size() < to - from) return false;
+        const std::size_t first = to > phrase.size() ? to - phrase.size() : 0;
+        for (std::size_t at = first; at <= from; ++at)
+            if (says_at(words, at, phrase)) return true;
+        return false;
+    };
+    for (const Procedure& p : model.pack.procedures) {
+        if (holds(p.name)) return true;
+        for (const std::string& k : p.keywords)
+            if (holds(k)) return true;
+    }
+    return false;
+}
+
+// Words that set a method aside, when no more than a few small words stand
+// between them and it in one clause: "rather than a ...", "instead of
+// fitting a ...", "before the ...", "I don't want a ...".
+constexpr std::string_view kSetAsideWords[] = {"not", "no", "nor", "without", "dont", "doesnt", "didnt", "rather",
+                                               "instead", "than", "unlike", "before", "besides", "except", "avoid",
+                                               "skip", "neither", "forget"};
+constexpr std::string_view kSmallWords[] = {"a", "an", "the", "any", "of", "to", "use", "using", "fit", "fitting",
+                                            "run", "running", "do", "doing", "want", "need", "bother", "with",
+                                            "my", "our", "this", "that", "go", "going", "for", "about", "even"};
+
+bool breaks_the_clause(Tokens tokens, std::size_t from, std::size_t to) {
+    for (std::size_t i = from + 1; i < to; ++i)
+        if (!is_word(tokens[i]) &&
+            is_one_of({",", ".", ";", ":", "?", "!", "(", ")"}, std::string_view(tokens[i].text)))
+            return true;
+    return false;
+}
+
+bool set_aside(Tokens tokens, const std::vector<QuestionWord>& words, std::size_t at) {
+    for (std::size_t k = at, seen = 0; k-- > 0 && seen < 4; ++seen) {
+        if (breaks_the_clause(tokens, words[k].token, words[k + 1].token)) return false;
+        const std::string& w = words[k].text;
+        if (is_one_of(kSetAsideWords, w)) return true;
+        if (!is_one_of(kSmallWords, w)) return false;
+    }
+    return false;
+}
+
+struct Asked {
+    const MethodNotComputed* method = nullptr;
+    std::size_t from = 0, to = 0;
+};
+
+// The method the question asks for: the first one written, the longest
+// way of writing it where two start at one word.
+std::optional<Asked> asked_method(const Model& model, Tokens tokens, const std::vector<QuestionWord>& words) {
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        Asked best;
+        for (const MethodNotComputed& m : model.pack.not_computed)
+            for (const std::vector<std::string>& phrase : m.written)
+                if (phrase.size() > best.to - best.from && says_at(words, at, phrase))
+                    best = Asked{&m, at, at + phrase.size()};
+        if (!best.method) continue;
+        if (set_aside(tokens, words, at) || inside_a_capability_phrase(model, words, best.from, best.to)) continue;
+        return best;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<json::Value> answer_method_not_computed(const Model& model, Tokens tokens) {
+    if (model.pack.not_computed.empty()) return std::nullopt;
+    const std::vector<QuestionWord> words = words_of(tokens);
+    const std::optional<Asked> asked = asked_method(model, tokens, words);
+    if (!asked) return std::nullopt;
+    if (trace_on()) std::fprintf(stderr, "asks for a method not computed: %s\n", asked->method->name.c_str());
+    json::Value rec = outcome_record(kOutOfScope, std::string(kNotComputedLead) + asked->method->name +
+                                                      ". The closest capabilities are listed.");
+    rec.set("alternatives", alternatives_list(model, asked->method->closest));
+    return rec;
+}
+
+}  // namespace qv

@@ -1,0 +1,183 @@
+// Questions that ask for a method the model knows by name but does not
+// compute: the reply says the method is not among the capabilities and
+// lists the closest ones, instead of opening the nearest capability. A
+// method only named in passing, or a word of it inside a capability's own
+// phrase, leaves the question to its capability.
+#include "ask_cases.h"
+
+namespace qv::stats {
+namespace {
+
+// A question, the start of the method's name as the reply names it, and
+// the capability the reply lists first.
+struct NotComputedCase {
+    const char* question;
+    const char* method;
+    const char* first_closest;
+};
+
+void expect_not_computed(const NotComputedCase& c) {
+    const json::Value r = answer_question(statistics_model(), c.question);
+    const std::string text = json::write(r);
+    EXPECT_EQ(r.get("outcome").as_string(), "OUT_OF_SCOPE") << c.question << "\n" << text;
+    EXPECT_TRUE(r.get("capability").is_null()) << c.question << "\n" << text;
+    const std::string message(r.get("message").is_string() ? r.get("message").as_string() : "");
+    EXPECT_TRUE(message.starts_with(std::string("Not among this model's capabilities: ") + c.method))
+        << c.question << "\n" << text;
+    const json::Value& alternatives = r.get("alternatives");
+    ASSERT_TRUE(alternatives.is_array() && !alternatives.items().empty()) << c.question << "\n" << text;
+    EXPECT_EQ(alternatives.items().front().get("capability").as_string(), c.first_closest) << c.question << "\n" << text;
+    for (const json::Value& a : alternatives.items())
+        EXPECT_FALSE(a.get("name").as_string().empty()) << c.question << "\n" << text;
+}
+
+// Each method in two or three wordings, with data, without, misspelt.
+TEST(MethodsNotComputed, RegressionOfOtherKinds) {
+    const NotComputedCase cases[] = {
+        {"Fit a logistic regression of pass (1/0) on revision hours: hours 2, 4, 5, 7, 9 and pass 0, 0, 1, 1, 1.",
+         "Logistic regression", "multiple_linear_regression"},
+        {"Could you run a logit model predicting default from income for my 40 loan applicants?", "Logistic regression",
+         "multiple_linear_regression"},
+        {"what are the odds ratios from a binary logistic regresion with age and smoking as predictors",
+         "Logistic regression", "multiple_linear_regression"},
+        {"Model the number of insurance claims per driver with Poisson regression on age and car type.",
+         "Poisson or other", "multiple_linear_regression"},
+        {"Fit a quadratic regression to x = 1, 2, 3, 4, 5 and y = 2.1, 4.8, 9.9, 17.2, 26.1.", "Polynomial",
+         "simple_linear_regression"},
+        {"Cox proportional hazards model of time to relapse on dose and sex: what is the hazard ratio for dose?",
+         "Cox proportional hazards", "log_rank_test"},
+        {"please do a cox regression with treatment arm as covariate", "Cox proportional hazards", "log_rank_test"},
+    };
+    for (const NotComputedCase& c : cases) expect_not_computed(c);
+}
+
+TEST(MethodsNotComputed, ComparisonsAfterAnAnalysisOfVariance) {
+    const NotComputedCase cases[] = {
+        {"Run Tukey's HSD on the three diets: A 5, 7, 6; B 9, 8, 10; C 6, 5, 7.", "Tukey's HSD", "one_way_anova"},
+        {"Which pairs of machines differ? Use a Tukey-Kramer post hoc test on the four machines' outputs.",
+         "Tukey's HSD", "one_way_anova"},
+        {"I need a Scheffe test after my ANOVA came out significant.", "Tukey's HSD", "one_way_anova"},
+        {"Apply a Bonferroni correction to these four p-values: 0.01, 0.02, 0.03, 0.04.", "Multiple-testing",
+         "t_test_two_sample_pooled"},
+        {"Control the false discovery rate with Benjamini-Hochberg for p = 0.001, 0.008, 0.039, 0.041.",
+         "Multiple-testing", "t_test_two_sample_pooled"},
+        {"Two-way ANOVA with replication: two feeds by three breeds, four pigs per cell, gains below.",
+         "Two-way ANOVA with replication", "randomized_block_anova"},
+        {"Do a factorial ANOVA with interaction for temperature and catalyst, 3 runs in each cell.",
+         "Two-way ANOVA with replication", "randomized_block_anova"},
+        {"Repeated measures ANOVA for 8 patients measured at weeks 0, 4 and 8.", "Repeated-measures ANOVA",
+         "friedman_test"},
+        {"Fit a linear mixed model with a random intercept for each school.", "Mixed and multilevel",
+         "randomized_block_anova"},
+        {"Is an ANCOVA with pre-test score as covariate appropriate here? Run it.", "ANCOVA and MANOVA",
+         "one_way_anova"},
+    };
+    for (const NotComputedCase& c : cases) expect_not_computed(c);
+}
+
+TEST(MethodsNotComputed, TestsOfShapeOutliersAndRandomness) {
+    const NotComputedCase cases[] = {
+        {"Is 31.7 an outlier among 24.1, 25.3, 23.8, 24.9, 31.7? Use Grubbs' test at 5%.", "Grubbs' test",
+         "iqr_outliers"},
+        {"grubbs test for the largest value please: 12, 14, 13, 15, 29", "Grubbs' test", "iqr_outliers"},
+        {"Dixon's Q test on 0.501, 0.498, 0.503, 0.545", "Grubbs' test", "iqr_outliers"},
+        {"Check these 12 reaction times with a Shapiro-Wilk test: 312, 298, 305, 330, 287, 301, 295, 342, 310, 299, "
+         "304, 316.",
+         "Shapiro-Wilk", "skewness_kurtosis"},
+        {"Do a test for normality (Anderson-Darling) on my residuals.", "Shapiro-Wilk", "skewness_kurtosis"},
+        {"Kolmogorov-Smirnov test: do the two samples 1.2, 3.4, 2.2, 5.1 and 2.8, 4.4, 6.0, 5.5 come from the same "
+         "distribution?",
+         "Kolmogorov-Smirnov", "chi_square_goodness_of_fit"},
+        {"run a KS test against the exponential", "Kolmogorov-Smirnov", "chi_square_goodness_of_fit"},
+        {"Is this sequence of defects random? Use a runs test: D D G G G D G D D D G G.", "Runs test",
+         "sign_test"},
+        {"Wald-Wolfowitz test on the order of wins and losses W L L W W W L W L L", "Runs test", "sign_test"},
+    };
+    for (const NotComputedCase& c : cases) expect_not_computed(c);
+}
+
+TEST(MethodsNotComputed, ForecastsAndMultivariateMethods) {
+    const NotComputedCase cases[] = {
+        {"Forecast next quarter's demand with simple exponential smoothing, alpha = 0.2, from 410, 425, 433, 452.",
+         "Time-series forecasting", "simple_linear_regression"},
+        {"Fit an ARIMA(1,1,0) to my weekly visitors and predict four weeks ahead.", "Time-series forecasting",
+         "simple_linear_regression"},
+        {"Holt-Winters forecast for monthly ice cream sales with a 12 month season", "Time-series forecasting",
+         "simple_linear_regression"},
+        {"Run a principal component analysis on these five exam scores and tell me how much variance PC1 explains.",
+         "Principal component analysis", "covariance"},
+        {"PCA of height, weight and arm span for 30 students", "Principal component analysis", "covariance"},
+        {"Do an exploratory factor analysis of my 12 questionnaire items.", "Factor analysis", "cronbach_alpha"},
+        {"k-means cluster analysis of customers by spend and visits", "Cluster analysis", "pearson_correlation"},
+    };
+    for (const NotComputedCase& c : cases) expect_not_computed(c);
+}
+
+TEST(MethodsNotComputed, AgreementInequalityAndBayesianMethods) {
+    const NotComputedCase cases[] = {
+        {"Two judges rated 40 essays pass or fail; they agreed on 30. What is Cohen's kappa?", "Cohen's kappa",
+         "mcnemar_test"},
+        {"How much inter-rater agreement is there beyond chance agreement between the two nurses?", "Cohen's kappa",
+         "mcnemar_test"},
+        {"Work out the Gini coefficient of these salaries: 20, 25, 30, 45, 120 thousand.", "Gini coefficient",
+         "coefficient_of_variation"},
+        {"draw the lorenz curve of land holdings 1, 2, 2, 5, 40 hectares", "Gini coefficient",
+         "coefficient_of_variation"},
+        {"With a Beta(1, 1) prior and 9 successes in 30 trials, give the posterior mean and a 95% credible interval.",
+         "Bayesian inference", "ci_proportion"},
+        {"Bootstrap a 95% confidence interval for the median of 4, 8, 15, 16, 23, 42.", "Bootstrap",
+         "ci_mean_t"},
+        {"Kendall's W for four judges ranking six wines", "Kendall's coefficient of concordance", "kendall_tau"},
+        {"Intraclass correlation (ICC) between the two scanners' readings", "Intraclass correlation",
+         "cronbach_alpha"},
+    };
+    for (const NotComputedCase& c : cases) expect_not_computed(c);
+}
+
+TEST(MethodsNotComputed, DistributionsTheModelLacks) {
+    const NotComputedCase cases[] = {
+        {"X is continuous uniform on 0 to 20. What is P(X > 15)?", "Continuous uniform", "normal_probability_between"},
+        {"A bus arrives at a time uniformly distributed between 0 and 30 minutes; what is the chance I wait over 20?",
+         "Continuous uniform", "normal_probability_between"},
+        {"Service times follow a gamma distribution with shape 2 and scale 3: P(T > 10)?", "Other continuous",
+         "normal_probability_below"},
+        {"Incomes are lognormal with mu 10 and sigma 0.5. What fraction earn over 40000?", "Other continuous",
+         "normal_probability_below"},
+        {"Using the multinomial distribution, what is the chance of 3 red, 2 blue and 1 green in 6 draws?",
+         "Multinomial", "binomial_exactly"},
+    };
+    for (const NotComputedCase& c : cases) expect_not_computed(c);
+}
+
+// A method set aside ("rather than", "before", "don't bother with") leaves
+// the question to the capability it asks for; a word of a method inside a
+// capability's own phrase ("Tukey's fences", "Mantel-Cox", "Kendall's tau",
+// "repeated measures" of a Friedman test, "two-way ANOVA without
+// replication") is that capability's, and a distribution's name inside a
+// covered method ("Poisson probability", "exponential probability") too.
+TEST(MethodsNotComputed, NamedInPassingOrInsideACoveredName) {
+    const ReplyCase cases[] = {
+        {"Rather than a logistic regression, just run a two-proportion z-test: 45 of 120 passed in one class and 30 of "
+         "110 in the other.",
+         nullptr, "two_proportion_z_test", nullptr},
+        {"Before fitting a logistic model, find the correlation between x = 2, 4, 6, 8, 10 and y = 1, 3, 2, 5, 4.",
+         nullptr, "pearson_correlation", nullptr},
+        {"Don't bother with a Shapiro-Wilk test, just give me the skewness and kurtosis of 2, 3, 5, 8, 13, 21, 34.",
+         nullptr, "skewness_kurtosis", nullptr},
+        {"Instead of Tukey's HSD, do a one-way ANOVA on A 5, 7, 6; B 9, 8, 10; C 6, 5, 7.", nullptr, "one_way_anova",
+         nullptr},
+        {"Find any outliers in 3, 4, 5, 4, 6, 30 using Tukey's fences.", nullptr, "iqr_outliers", nullptr},
+        {"Kendall's tau for x = 1, 2, 3, 4, 5 and y = 2, 1, 4, 3, 5", nullptr, "kendall_tau", nullptr},
+        {"Calls arrive at 4 per hour on average. What is the Poisson probability of exactly 6 calls in an hour?",
+         nullptr, "poisson_exactly", nullptr},
+        {"Waiting times are exponential with mean 5 minutes. What is the probability of waiting less than 3 minutes?",
+         nullptr, "exponential_probability_below", nullptr},
+        {"Do the weekday counts 18, 22, 20, 25, 15 follow a uniform distribution? Use a chi-square goodness-of-fit "
+         "test.",
+         nullptr, "chi_square_goodness_of_fit", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+}  // namespace
+}  // namespace qv::stats
