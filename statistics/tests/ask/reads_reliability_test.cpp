@@ -525,6 +525,9 @@ TEST(Reliability, FailureChancesAreOneMinusReliabilities) {
         {"Parts with reliabilities [0.8, 0.85] are connected in series; what is the system reliability? The line "
          "fails if any part fails.",
          "SOLVED", "series_system_reliability", R"({"r":[0.8,0.85]})"},
+        {"Three pumps run in parallel. Their reliabilities over a month are 0.92, 0.88 and 0.90, and they fail "
+         "independently. How reliable is the plant?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.92,0.88,0.90]})"},
         // One chance of failing beside one reliability: which is which is not guessed.
         {"Two redundant pumps in parallel: pump A fails with probability 0.1 and pump B is 0.95 reliable. How "
          "reliable is the pair?",

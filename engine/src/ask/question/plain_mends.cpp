@@ -26,32 +26,45 @@ bool stops_the_phrase(const QuestionToken& t) {
     return sentence_end(t) || t.text == ";" || t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List;
 }
 
-// The nearest cue within a few words either side of the chance at `i`
-// (a number, with its percent sign, or a list), within its sentence and
-// before any other stated value: "fails with probability 0.1", "a 2% chance
-// of breaking down", "each 0.95 reliable".
+// Words that may stand between a chance and the word saying what it is the
+// chance of: "fails with probability 0.1", "failure probabilities are 0.05
+// and", "a 2% chance of failing", "each 0.95 reliable". Any other word
+// ("reliabilities over a month are 0.92, ... and they fail independently")
+// parts the two.
+bool joins_chance_and_cue(const QuestionToken& t) {
+    static constexpr std::string_view kJoining[] = {
+        "with", "probability", "probabilities", "chance", "chances", "risk", "of", "a", "an", "the", "is", "are",
+        "each", "its", "their", "has", "have", "having", "being", "percent", "%", "=", ":", "rate", "rates"};
+    return std::find(std::begin(kJoining), std::end(kJoining), t.lower) != std::end(kJoining) ||
+           std::find(std::begin(kJoining), std::end(kJoining), t.text) != std::end(kJoining);
+}
+
+// The cue next to the chance at `i` (a number, with its percent sign, or a
+// list) on either side, joined to it only by such words; the nearer wins.
 ChanceOf cue_beside(const ReadState& s, std::size_t i, std::size_t width) {
     ChanceOf before = ChanceOf::Unsaid, after = ChanceOf::Unsaid;
     std::size_t before_at = 0, after_at = 0;
     for (std::size_t d = 1; d <= 5 && d <= i; ++d) {
         const QuestionToken& t = s.tokens[i - d];
         if (stops_the_phrase(t)) break;
-        if (!is_word(t)) continue;
-        if (const ChanceOf c = cue_of_word(t.lower); c != ChanceOf::Unsaid) {
+        const ChanceOf c = is_word(t) ? cue_of_word(t.lower) : ChanceOf::Unsaid;
+        if (c != ChanceOf::Unsaid) {
             before = c;
             before_at = d;
             break;
         }
+        if (!joins_chance_and_cue(t)) break;
     }
     for (std::size_t k = i + width, d = 1; k < s.n && d <= 4; ++k, ++d) {
         const QuestionToken& t = s.tokens[k];
         if (stops_the_phrase(t)) break;
-        if (!is_word(t)) continue;
-        if (const ChanceOf c = cue_of_word(t.lower); c != ChanceOf::Unsaid) {
+        const ChanceOf c = is_word(t) ? cue_of_word(t.lower) : ChanceOf::Unsaid;
+        if (c != ChanceOf::Unsaid) {
             after = c;
             after_at = d;
             break;
         }
+        if (!joins_chance_and_cue(t)) break;
     }
     if (before == ChanceOf::Unsaid) return after;
     if (after == ChanceOf::Unsaid) return before;
