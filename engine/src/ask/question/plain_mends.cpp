@@ -201,6 +201,33 @@ void doubt_count_bounded_by_a_time(ReadState& s) {
     }
 }
 
+// "which pairs of groups differ?", "a post-hoc comparison of each pair": a
+// question that asks which of three or more groups differ from which asks
+// for pairwise comparisons, which an overall test of the groups does not
+// give; its reading is doubted rather than answered as if it did.
+void doubt_pairwise_comparisons_asked(ReadState& s) {
+    std::size_t groups = 0;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && lower_text(in.meaning).starts_with("group")) ++groups;
+    if (groups < 3) return;
+    for (const ProcedureOutput& o : s.procedure.outputs)
+        if (lower_text(o.meaning).find("pair") != std::string::npos) return;
+    bool asked = false;
+    for (std::size_t i = 0; i < s.n && !asked; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        // "post-hoc", "post hoc", "pairwise", "which pairs", "which two groups differ"
+        if (w == "post-hoc" || w == "posthoc" || w == "pairwise" || (w == "post" && word_at(s, i + 1, "hoc")))
+            asked = true;
+        else if (w == "which" && (word_at(s, i + 1, "pairs") || word_at(s, i + 1, "pair") ||
+                                  (word_at(s, i + 1, "two") && word_at(s, i + 2, "groups"))))
+            asked = true;
+        else if ((w == "each" || w == "every") && word_at(s, i + 1, "pair"))
+            asked = true;
+    }
+    if (asked) s.doubt("the question asks which pairs of groups differ, which this overall test of the groups does not say");
+}
+
 }  // namespace reader
 
 }  // namespace qv
