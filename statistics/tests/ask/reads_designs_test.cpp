@@ -459,5 +459,25 @@ TEST(Designs, UnitsThatEachTriedAreTheBlocks) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// Which pairs of three or more groups differ is a pairwise comparison the
+// overall test of the groups does not give: such a question is doubted, not
+// answered by the overall test. Asking whether the groups differ at all is
+// the overall test's own question.
+TEST(Designs, PairwiseComparisonsAreNotTheOverallTest) {
+    const ReplyCase cases[] = {
+        {"After a one-way ANOVA on groups A: 5, 6, 7; B: 8, 9, 10; C: 4, 5, 6, which pairs of groups differ from each "
+         "other?",
+         "NEEDS_INPUT", "one_way_anova", nullptr},
+        {"One-way ANOVA with post-hoc tests on A: 5, 6, 7; B: 8, 9, 10; C: 4, 5, 6.", "NEEDS_INPUT", "one_way_anova",
+         nullptr},
+        // Near misses: the overall question.
+        {"Run a one-way ANOVA on A: 5, 6, 7; B: 8, 9, 10; C: 4, 5, 6.", "SOLVED", "one_way_anova",
+         R"({"g1":[5,6,7],"g2":[8,9,10],"g3":[4,5,6]})"},
+        {"Do the three groups A: 5, 6, 7; B: 8, 9, 10; C: 4, 5, 6 differ in their means? Use a one-way ANOVA.", "SOLVED",
+         "one_way_anova", R"({"g1":[5,6,7],"g2":[8,9,10],"g3":[4,5,6]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats

@@ -497,5 +497,43 @@ TEST(Reliability, SystemNamedAfterReliability) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// A chance of failing stated for the parts is 1 minus a reliability: the
+// system's reliability is worked from the chances of working. Reliabilities
+// stated as such, a "fails" that is no chance's, and a question mixing the
+// two kinds are not turned round.
+TEST(Reliability, FailureChancesAreOneMinusReliabilities) {
+    const ReplyCase cases[] = {
+        {"Three cooling fans run in parallel and each one fails with probability 0.1. What is the reliability of the "
+         "system?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.9,0.9,0.9]})"},
+        {"Two standby radios are redundant; their failure probabilities are 0.05 and 0.08. How reliable is the pair?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.95,0.92]})"},
+        {"Four valves are connected in series; each has a 2% chance of failing. How reliable is the whole line?",
+         "SOLVED", "series_system_reliability", R"({"r":[0.98,0.98,0.98,0.98]})"},
+        {"Two mirrored disks in parallel have failure probabilities [0.1, 0.2]. How reliable is the pair?", "SOLVED",
+         "parallel_system_reliability", R"({"r":[0.9,0.8]})"},
+        {"A controller needs at least 2 of its 3 sensors working, and each sensor fails with probability 0.1. What "
+         "is the system reliability?",
+         "SOLVED", "k_out_of_n_reliability", R"({"n":3,"k":2,"r":0.9})"},
+        // Near misses: reliabilities as stated.
+        {"Two redundant pumps in parallel have reliabilities 0.9 and 0.85. How reliable is the pair?", "SOLVED",
+         "parallel_system_reliability", R"({"r":[0.9,0.85]})"},
+        {"A controller needs at least 2 of its 3 sensors working, each 0.9 reliable. What is the system "
+         "reliability?",
+         "SOLVED", "k_out_of_n_reliability", R"({"n":3,"k":2,"r":0.9})"},
+        {"Parts with reliabilities [0.8, 0.85] are connected in series; what is the system reliability? The line "
+         "fails if any part fails.",
+         "SOLVED", "series_system_reliability", R"({"r":[0.8,0.85]})"},
+        {"Three pumps run in parallel. Their reliabilities over a month are 0.92, 0.88 and 0.90, and they fail "
+         "independently. How reliable is the plant?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.92,0.88,0.90]})"},
+        // One chance of failing beside one reliability: which is which is not guessed.
+        {"Two redundant pumps in parallel: pump A fails with probability 0.1 and pump B is 0.95 reliable. How "
+         "reliable is the pair?",
+         "NEEDS_INPUT", "parallel_system_reliability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats

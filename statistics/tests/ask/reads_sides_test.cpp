@@ -855,5 +855,28 @@ TEST(Sides, StillAfterATimeIsTheUpperTail) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// "did the change make the times shorter (faster)?": a comparative after a
+// causative verb is a change from the earlier list to the later one; of
+// times, faster is smaller, of speeds larger. A comparison of the two lists
+// as they stand ("shorter before than after") is no change.
+TEST(Sides, ComparativeAfterACausativeVerbIsAChange) {
+    const ReplyCase cases[] = {
+        {"Did the new route make commute times shorter? Before: 32, 35, 30, 38, 33. After: 29, 31, 30, 33, 30 for "
+         "the same drivers.",
+         "SOLVED", "paired_t_test", R"({"x":[32,35,30,38,33],"y":[29,31,30,33,30],"alternative":"greater"})"},
+        {"Did the new route make the commute faster? Before: 32, 35, 30, 38, 33 minutes. After: 29, 31, 30, 33, 30 "
+         "minutes for the same drivers.",
+         "SOLVED", "paired_t_test", R"({"x":[32,35,30,38,33],"y":[29,31,30,33,30],"alternative":"greater"})"},
+        {"Did the upgrade make download speeds faster? Speeds before: 48, 52, 50, 47, 51 and after: 55, 58, 54, 57, "
+         "56 on the same 5 computers.",
+         "SOLVED", "paired_t_test", R"({"x":[48,52,50,47,51],"y":[55,58,54,57,56],"alternative":"less"})"},
+        // Near miss: the lists compared as they stand, no change made.
+        {"Are commute times shorter before than after? Before: 32, 35, 30, 38, 33. After: 29, 31, 30, 33, 30 for "
+         "the same drivers.",
+         "SOLVED", "paired_t_test", R"({"x":[32,35,30,38,33],"y":[29,31,30,33,30],"alternative":"less"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats

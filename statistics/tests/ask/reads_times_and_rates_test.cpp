@@ -427,5 +427,21 @@ TEST(TimesAndRates, HyphenedStretchIsTheTime) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// A count of events read from a bound that is a time ("the next car takes
+// more than 1 minute") asks the wait until the next event: it is not answered
+// as a count. A bound that counts events is still the count's.
+TEST(TimesAndRates, ABoundThatIsATimeIsNoCount) {
+    const ReplyCase cases[] = {
+        {"Cars pass a point at random at an average rate of 2 per minute. What is the probability that the next car "
+         "takes more than 1 minute?",
+         "NEEDS_INPUT", "poisson_at_least", nullptr},
+        {"Calls arrive at random at 3 per hour. What is the probability of more than 5 calls in an hour?", "SOLVED",
+         "poisson_at_least", R"({"lam":3,"k":6})"},
+        {"Buses come at random, 4 per hour on average. What is the chance of at least 6 buses in an hour?", "SOLVED",
+         "poisson_at_least", R"({"lam":4,"k":6})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats

@@ -203,9 +203,11 @@ bool read_change_word(const ReadState& s, SideRead& side, std::size_t i, const s
     }
     // "did the journeys get shorter?": a comparative after a verb of
     // becoming is a change from one list to the other, as "decrease" is.
-    if (two_samples && became_before(s, i) && !word_at(s, i + 1, "than")) {
-        const bool rises = is_one_of(kUp, w) || is_one_of(kUpAsWritten, w);
-        if (rises || is_one_of(kDown, w) || is_one_of(kDownAsWritten, w)) {
+    if (two_samples && (became_before(s, i) || caused_before(s, i)) && !word_at(s, i + 1, "than")) {
+        bool rises = is_one_of(kUp, w) || is_one_of(kUpAsWritten, w);
+        bool falls = is_one_of(kDown, w) || is_one_of(kDownAsWritten, w);
+        if (const std::optional<bool> pace = pace_rises(w, side.timed, side.speed_only)) (*pace ? rises : falls) = true;
+        if (rises || falls) {
             if (!change) {
                 change_at = i;
                 change_up = rises;
