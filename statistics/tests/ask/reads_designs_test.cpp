@@ -469,8 +469,8 @@ TEST(Designs, PairwiseComparisonsAreNotTheOverallTest) {
         {"After a one-way ANOVA on groups A: 5, 6, 7; B: 8, 9, 10; C: 4, 5, 6, which pairs of groups differ from each "
          "other?",
          "NEEDS_INPUT", "one_way_anova", nullptr},
-        {"One-way ANOVA with post-hoc tests on A: 5, 6, 7; B: 8, 9, 10; C: 4, 5, 6.", "NEEDS_INPUT", "one_way_anova",
-         nullptr},
+        // Post-hoc tests asked by name are a method not computed: the reply says so and links the ANOVA.
+        {"One-way ANOVA with post-hoc tests on A: 5, 6, 7; B: 8, 9, 10; C: 4, 5, 6.", "OUT_OF_SCOPE", nullptr, nullptr},
         // Near misses: the overall question.
         {"Run a one-way ANOVA on A: 5, 6, 7; B: 8, 9, 10; C: 4, 5, 6.", "SOLVED", "one_way_anova",
          R"({"g1":[5,6,7],"g2":[8,9,10],"g3":[4,5,6]})"},
