@@ -203,6 +203,29 @@ static bool says_held_again(const std::vector<double>& held, double v, bool perc
     });
 }
 
+// The free percentages that say a held number again, or nothing when
+// every_one is asked and some free number says something new.
+static std::optional<std::vector<std::size_t>> restated_percents(const ReadState& s, bool every_one) {
+    const std::vector<double> held = held_numbers(s);
+    if (held.empty()) return std::nullopt;
+    std::vector<std::size_t> restated;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const std::size_t pm = percent_mark(s, i);
+        const bool same = !s.spelled[i] && says_held_again(held, s.tokens[i].value, pm > 0);
+        if (!same && every_one) return std::nullopt;
+        if (same && pm > 0) restated.push_back(i);
+    }
+    return restated;
+}
+
+static void set_aside_with_percent_marks(ReadState& s, const std::vector<std::size_t>& restated) {
+    for (std::size_t i : restated) {
+        s.used[i] = true;
+        for (std::size_t k = 1, pm = percent_mark(s, i); k <= pm; ++k) s.used[i + k] = true;
+    }
+}
+
 // "the 10% trimmed mean, trimming 10% from each end", "95% of tickets ...
 // the 95th percentile": a percentage left over that says again the value a
 // placed input already holds, as a share or in percent, is that input said
@@ -210,20 +233,7 @@ static bool says_held_again(const std::vector<double>& held, double v, bool perc
 // do not read it as a value; a percentage that restates a value placed later
 // is taken off the unread count by drop_restated_percent_from_unread.
 void set_aside_restated_percent(ReadState& s) {
-    const std::vector<double> held = held_numbers(s);
-    if (held.empty()) return;
-    std::vector<std::size_t> restated;
-    for (std::size_t i = 0; i < s.n; ++i) {
-        if (!free_number_at(s, i)) continue;
-        const std::size_t pm = percent_mark(s, i);
-        const double v = s.tokens[i].value;
-        const bool same = !s.spelled[i] && says_held_again(held, v, pm > 0);
-        if (same && pm > 0) restated.push_back(i);
-    }
-    for (std::size_t i : restated) {
-        s.used[i] = true;
-        for (std::size_t k = 1, pm = percent_mark(s, i); k <= pm; ++k) s.used[i + k] = true;
-    }
+    if (auto restated = restated_percents(s, false)) set_aside_with_percent_marks(s, *restated);
 }
 
 // After the free numbers, which counted every number they left as unread:
@@ -232,22 +242,10 @@ void set_aside_restated_percent(ReadState& s) {
 // percentages among them are set aside and taken off that count. Which free
 // number was counted is not known, so only when all of them restate.
 void drop_restated_percent_from_unread(ReadState& s) {
-    const std::vector<double> held = held_numbers(s);
-    if (held.empty()) return;
-    std::vector<std::size_t> restated;
-    for (std::size_t i = 0; i < s.n; ++i) {
-        if (!free_number_at(s, i)) continue;
-        const std::size_t pm = percent_mark(s, i);
-        const double v = s.tokens[i].value;
-        const bool same = !s.spelled[i] && says_held_again(held, v, pm > 0);
-        if (!same) return;
-        if (pm > 0) restated.push_back(i);
-    }
-    for (std::size_t i : restated) {
-        s.used[i] = true;
-        for (std::size_t k = 1, pm = percent_mark(s, i); k <= pm; ++k) s.used[i + k] = true;
-    }
-    s.reading.unread -= std::min(s.reading.unread, restated.size());
+    auto restated = restated_percents(s, true);
+    if (!restated) return;
+    set_aside_with_percent_marks(s, *restated);
+    s.reading.unread -= std::min(s.reading.unread, restated->size());
 }
 
 void set_aside_bracketed_asides(ReadState& s) {
