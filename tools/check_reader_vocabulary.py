@@ -3,12 +3,9 @@
 
 The engine knows no subject: what a statistics method or distribution is
 called belongs to the statistics model, which hands the reader its words and
-rules. The reader still holds such names from before that rule; each file's
-count of them is recorded in reader_vocabulary_debt.json, and this check
-fails when a file holds more than its recorded count. A file the record does
-not list may hold none, and without the record no file may hold any: the
-check is strict once the record is gone. When names move out, lower the
-counts (--record writes them).
+rules (notation, lexicon, reading rules). The reader's code holds no such
+name, and this check fails on any. (A debt file, reader_vocabulary_debt.json,
+may allow a file a count while names are being moved out; there is none now.)
 
 Only code counts: comments may name methods freely. Identifiers and string
 literals both count, since a rule named after a method is method knowledge.

@@ -50,16 +50,16 @@ bool is_number_cell(std::string_view c) {
 }
 
 // Headers under which a column only numbers the rows.
-bool names_a_row_number(std::string_view head) {
-    static constexpr std::array<std::string_view, 34> kHeads = {
-        "run",     "sample",  "subgroup", "panel",       "day",     "week",    "month",  "patient", "student",
+bool names_a_row_number(std::string_view head, const Lexicon& words) {
+    static constexpr std::array<std::string_view, 33> kHeads = {
+        "run",     "sample",  "subgroup", "panel",       "day",     "week",    "month",  "patient",
         "subject", "id",      "no",       "#",           "route",   "act",     "obs",    "observation",
         "item",    "case",    "trial",    "unit",        "participant", "respondent", "resp", "batch", "lot",
         "plot",    "period",  "row",      "number",      "n",       "pair",    "set",    "order"};
     std::string h;
     for (char ch : head)
         if (ch != '.' && ch != ':' && ch != ' ') h += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return std::find(kHeads.begin(), kHeads.end(), h) != kHeads.end();
+    return std::find(kHeads.begin(), kHeads.end(), h) != kHeads.end() || words.is_base("pupil", h);
 }
 
 // Whole numbers counting up by one, row by row.
@@ -189,7 +189,7 @@ struct Laid {
 };
 
 // One table laid out both ways, or nothing when the lines are no such table.
-std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows) {
+std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, const Lexicon& words) {
     const std::size_t k = head.size();
     if (k == 0) {
         // Pairs with no header: the two columns in their order.
@@ -242,7 +242,7 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows) {
             return ch == '/' || ch == '(' || std::isdigit(static_cast<unsigned char>(ch));
         });
         const bool from_one = rows.front()[0] == "1";
-        if (names_a_row_number(head[0]) || values >= 2 || (!whole && from_one && !quantity)) numeric[0] = false;
+        if (names_a_row_number(head[0], words) || values >= 2 || (!whole && from_one && !quantity)) numeric[0] = false;
         // From 1 beside whole numbers: lanes or values, left as it stands.
         else if (rows.front()[0] == "1") return std::nullopt;
     }
@@ -356,10 +356,10 @@ std::optional<std::string> each_table(std::string_view question, Lay lay) {
 
 }  // namespace
 
-std::optional<PastedTableText> pasted_tables_laid_out(std::string_view question) {
+std::optional<PastedTableText> pasted_tables_laid_out(std::string_view question, const Lexicon& words) {
     std::vector<std::string> rows_text;
     const std::optional<std::string> by_columns = each_table(question, [&](const Block& b) -> std::optional<std::string> {
-        std::optional<Laid> laid = lay_out(b.head, b.rows);
+        std::optional<Laid> laid = lay_out(b.head, b.rows, words);
         if (!laid) return std::nullopt;
         rows_text.push_back(std::move(laid->by_rows));
         return std::move(laid->by_columns);
@@ -367,7 +367,7 @@ std::optional<PastedTableText> pasted_tables_laid_out(std::string_view question)
     if (!by_columns) return std::nullopt;
     std::size_t next = 0;
     const std::optional<std::string> by_rows = each_table(question, [&](const Block& b) -> std::optional<std::string> {
-        if (!lay_out(b.head, b.rows) || next >= rows_text.size()) return std::nullopt;
+        if (!lay_out(b.head, b.rows, words) || next >= rows_text.size()) return std::nullopt;
         return rows_text[next++];
     });
     return PastedTableText{*by_columns, by_rows.value_or(*by_columns)};
@@ -377,8 +377,8 @@ std::optional<std::string> pasted_records_laid_out(std::string_view question) {
     return each_table(question, [](const Block& b) { return records_of(b.head, b.rows); });
 }
 
-std::string pasted_text_on_one_line(std::string_view text) {
-    const std::optional<PastedTableText> laid = pasted_tables_laid_out(text);
+std::string pasted_text_on_one_line(std::string_view text, const Lexicon& words) {
+    const std::optional<PastedTableText> laid = pasted_tables_laid_out(text, words);
     const std::string_view from = laid ? std::string_view(laid->by_columns) : text;
     auto numeric_start = [&](std::size_t k) {
         if (k >= from.size()) return false;

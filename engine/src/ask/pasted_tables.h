@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/lexicon.h"
+
 namespace qv {
 
 struct PastedTableText {
@@ -24,7 +26,8 @@ struct PastedTableText {
 // holds no such table. A table is a header of names over at least two rows
 // with as many cells, every column but the first all numbers; a first column
 // of names, or one that only numbers the rows, labels them.
-std::optional<PastedTableText> pasted_tables_laid_out(std::string_view question);
+// words: the model's lexicon, whose people words head a column that numbers rows.
+std::optional<PastedTableText> pasted_tables_laid_out(std::string_view question, const Lexicon& words);
 
 // The question with each pasted table of a few rows laid out as sentences of
 // named values ("n 18, mean 4.73, sd 0.62."; "Urban: mean 52,400, n 45."),
@@ -34,6 +37,6 @@ std::optional<std::string> pasted_records_laid_out(std::string_view question);
 // Text pasted into a one-line box, with no line break or tab left: a table as
 // its lists, and a break or tab between two numbers a comma ("12\n15" is
 // 12, 15, never 1215).
-std::string pasted_text_on_one_line(std::string_view text);
+std::string pasted_text_on_one_line(std::string_view text, const Lexicon& words);
 
 }  // namespace qv

@@ -777,9 +777,10 @@ std::vector<std::string> per_words(std::string_view meaning, std::string_view wh
     return out;
 }
 
-// Words people use for the units measured once per treatment or item.
-constexpr std::array<std::string_view, 22> kUnitWords = {
-    "subject", "patient", "person",  "participant", "respondent", "student",   "pupil",  "taster",
+// Words people use for the units measured once per treatment or item (and
+// the lexicon's pupils).
+constexpr std::array<std::string_view, 21> kUnitWords = {
+    "subject", "patient", "person",  "participant", "respondent", "pupil",  "taster",
     "judge",   "customer", "individual", "runner",  "animal",     "rater",     "player", "nurse",
     "employee", "emp",     "athlete",  "volunteer", "panelist",   "reviewer"};
 
@@ -787,7 +788,7 @@ bool in(const std::vector<std::string>& ws, std::string_view w) { return std::fi
 
 }  // namespace
 
-TableWay table_way(const WordTable& table, std::string_view meaning, Tokens tokens) {
+TableWay table_way(const WordTable& table, std::string_view meaning, Tokens tokens, const Lexicon& words) {
     const std::vector<std::string> row_words = per_words(meaning, "row");
     const std::vector<std::string> col_words = per_words(meaning, "column");
     if (row_words.empty() || col_words.empty()) return TableWay::AsWritten;
@@ -797,7 +798,7 @@ TableWay table_way(const WordTable& table, std::string_view meaning, Tokens toke
     if (heads.empty()) return TableWay::AsWritten;
     bool row_named = false, col_named = false;
     for (const std::string& h : heads) {
-        if (h == "row" || in(row_words, h) || (!in(col_words, h) && std::find(kUnitWords.begin(), kUnitWords.end(), h) != kUnitWords.end()))
+        if (h == "row" || in(row_words, h) || (!in(col_words, h) && (std::find(kUnitWords.begin(), kUnitWords.end(), h) != kUnitWords.end() || words.is_base("pupil", h))))
             row_named = true;
         if (h == "column" || in(col_words, h)) col_named = true;
     }

@@ -10,6 +10,7 @@
 
 #include "ask/words.h"
 #include "json/json.h"
+#include "model/lexicon.h"
 
 namespace qv {
 
@@ -42,7 +43,7 @@ std::optional<WordTable> find_four_cells(Tokens tokens, const std::vector<bool>&
 // ..., one column per ...": as written, turned (its rows are the columns the
 // meaning names), or not clear from the row labels.
 enum class TableWay { AsWritten, Turned, Unclear };
-TableWay table_way(const WordTable& table, std::string_view meaning, Tokens tokens);
+TableWay table_way(const WordTable& table, std::string_view meaning, Tokens tokens, const Lexicon& words);
 
 // The rows as columns.
 std::vector<std::vector<std::size_t>> turned_table(const std::vector<std::vector<std::size_t>>& cells);

@@ -2,9 +2,20 @@
 #include <gtest/gtest.h>
 
 #include "ask/pasted_tables.h"
+#include "json/json.h"
+#include "model/lexicon.h"
 
 namespace qv {
 namespace {
+
+// The people words a model's lexicon gives: a column headed by one numbers the rows.
+const Lexicon& pupils() {
+    static const Lexicon words = [] {
+        auto doc = json::parse(R"({"classes": [{"name": "pupil", "words": [{"word": "student", "forms": ["students"]}]}]})");
+        return lexicon_from_json(doc.value()).take();
+    }();
+    return words;
+}
 
 TEST(PastedTables, LaidOutByColumnsAndRows) {
     struct Case {
@@ -22,6 +33,8 @@ TEST(PastedTables, LaidOutByColumnsAndRows) {
          "Revenue: $12,400, $11,850, $13,920.", "$12,400 / $11,850 / $13,920."},
         // A first column counting up by one numbers the rows under such a header ...
         {"Panel | Scratches\n1 | 4\n2 | 7\n3 | 3", "Scratches: 4, 7, 3.", "4 / 7 / 3."},
+        // A people word of the lexicon heads such a column too.
+        {"Student | Score\n1 | 72\n2 | 65\n3 | 80", "Score: 72, 65, 80.", "72 / 65 / 80."},
         // ... or when two columns of values follow it.
         {"student | pre | post\n1 | 55 | 63\n2 | 61 | 66", "pre: 55, 61; post: 63, 66.", "55, 63 / 61, 66."},
         // Values counting up from 0 are a frequency table's values.
@@ -35,7 +48,7 @@ TEST(PastedTables, LaidOutByColumnsAndRows) {
          "20, 27.5 / 25, 26.8."},
     };
     for (const Case& c : cases) {
-        const std::optional<PastedTableText> t = pasted_tables_laid_out(c.question);
+        const std::optional<PastedTableText> t = pasted_tables_laid_out(c.question, pupils());
         ASSERT_TRUE(t.has_value()) << c.question;
         EXPECT_EQ(t->by_columns, c.by_columns) << c.question;
         EXPECT_EQ(t->by_rows, c.by_rows) << c.question;
@@ -81,7 +94,7 @@ TEST(PastedTables, OtherFormsAndCells) {
         {"class\tpass rate\nX\t45%\nY\t52%", "pass rate: 45%, 52%."},
     };
     for (const Case& c : cases) {
-        const std::optional<PastedTableText> t = pasted_tables_laid_out(c.question);
+        const std::optional<PastedTableText> t = pasted_tables_laid_out(c.question, pupils());
         ASSERT_TRUE(t.has_value()) << c.question;
         EXPECT_EQ(t->by_columns, c.by_columns) << c.question;
     }
@@ -134,20 +147,20 @@ TEST(PastedTables, RaggedAndLargeTables) {
         "  \n  \n",
     };
     for (const char* q : ragged) {
-        (void)pasted_tables_laid_out(q);
+        (void)pasted_tables_laid_out(q, pupils());
         (void)pasted_records_laid_out(q);
-        (void)pasted_text_on_one_line(q);
+        (void)pasted_text_on_one_line(q, pupils());
     }
     std::string big = "x,y\n";
     for (int i = 0; i < 5000; ++i) big += std::to_string(i) + "," + std::to_string(2 * i + 1) + ".5\n";
-    const std::optional<PastedTableText> t = pasted_tables_laid_out(big);
+    const std::optional<PastedTableText> t = pasted_tables_laid_out(big, pupils());
     ASSERT_TRUE(t.has_value());
     EXPECT_TRUE(t->by_columns.starts_with("x: 0, 1, 2, ")) << t->by_columns.substr(0, 40);
     EXPECT_FALSE(pasted_records_laid_out(big).has_value());
     // Many lines that are no table.
     std::string prose;
     for (int i = 0; i < 3000; ++i) prose += "word, word\n";
-    EXPECT_FALSE(pasted_tables_laid_out(prose).has_value());
+    EXPECT_FALSE(pasted_tables_laid_out(prose, pupils()).has_value());
 }
 
 TEST(PastedTables, LeavesOtherTextAlone) {
@@ -178,7 +191,7 @@ TEST(PastedTables, LeavesOtherTextAlone) {
         "P(A | B) = 0.3\nP(B | A) = 0.2\nP(A) = 0.5",
         "",
     };
-    for (const char* q : questions) EXPECT_FALSE(pasted_tables_laid_out(q).has_value()) << q;
+    for (const char* q : questions) EXPECT_FALSE(pasted_tables_laid_out(q, pupils()).has_value()) << q;
 }
 
 // A paste into a one-line box: no line break or tab is left, and numbers that
@@ -197,7 +210,7 @@ TEST(PastedTables, OneLineForm) {
         {"95%\n80%", "95%, 80%"},
         {"already one line, 3 4 5", "already one line, 3 4 5"},
     };
-    for (const Case& c : cases) EXPECT_EQ(pasted_text_on_one_line(c.pasted), c.one_line) << c.pasted;
+    for (const Case& c : cases) EXPECT_EQ(pasted_text_on_one_line(c.pasted, pupils()), c.one_line) << c.pasted;
 }
 
 }  // namespace

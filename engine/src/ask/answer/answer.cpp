@@ -23,7 +23,7 @@ std::optional<json::Value> read_the_words(const Model& model, std::string_view q
     std::vector<QuestionToken>& by_rows = q.by_rows;
     // A table pasted with its line breaks is read as the lists it holds; a
     // capability that takes a table reads its rows.
-    const std::optional<PastedTableText> pasted = pasted_tables_laid_out(question);
+    const std::optional<PastedTableText> pasted = pasted_tables_laid_out(question, model.pack.lexicon);
     if (pasted) {
         all = tokenize_question(pasted->by_columns);
         by_rows = tokenize_question(pasted->by_rows);

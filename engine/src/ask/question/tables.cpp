@@ -741,7 +741,7 @@ void read_tables_as_written(ReadState& s) {
         }
     }
     if (read_response_and_predictor_rows(s, *table, *matrix)) return;
-    TableWay way = table_way(*table, matrix->meaning, s.tokens);
+    TableWay way = table_way(*table, matrix->meaning, s.tokens, s.model.pack.lexicon);
     way = way_by_counted_sides(s, *table, matrix->meaning, way);
     if (way == TableWay::Unclear) way = way_by_repeated_units(s, *table, matrix->meaning);
     if (way == TableWay::Unclear) way = way_by_named_blocks(s, *table, matrix->meaning);
