@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "app/pages.h"
-#include "ask/pasted_tables.h"
 #include "data/catalogue.h"
 #include "data/program_names.h"
+#include "lookup/question_reader.h"
 #include "ui/widgets.h"
 
 namespace qv::desktop {
@@ -108,7 +108,7 @@ void top_bar(App& app, GuiContext& ctx, Rgba8 accent) {
         const std::string_view text = clip ? std::string_view(clip) : std::string_view();
         if (text.find_first_of("\n\t") != std::string_view::npos) {
             clipboard.emplace(text);
-            ImGui::SetClipboardText(pasted_text_on_one_line(text).c_str());
+            ImGui::SetClipboardText(pasted_on_one_line(text).c_str());
         }
     }
     ImGui::InputTextWithHint("##ask", ask_hint().c_str(), &app.ask_text);
