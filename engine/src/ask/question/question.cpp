@@ -512,34 +512,50 @@ bool says_a_run_of_spelled_values(Tokens tokens) {
 
 namespace {
 
+// What a rule may change, as it stood before the rule ran.
+struct RuleSnapshot {
+    std::vector<bool> used;
+    std::size_t placings = 0;
+    std::unordered_map<std::string, std::string> before;
+};
+
+RuleSnapshot rule_snapshot(const ReadState& s) {
+    RuleSnapshot snap{s.used, s.placings, {}};
+    for (const auto& [symbol, value] : s.placed) snap.before.emplace(symbol, json::write(input_value_to_json(value)));
+    return snap;
+}
+
+// Puts down to the rule the inputs it changed and the numbers it took.
+void credit_rule(ReadState& s, const char* name, const RuleSnapshot& snap) {
+    bool placed = false;
+    for (const auto& [symbol, value] : s.placed) {
+        const auto b = snap.before.find(symbol);
+        if (b != snap.before.end() && b->second == json::write(input_value_to_json(value))) continue;
+        placed = true;
+        const auto by = s.placed_by.find(symbol);
+        if (by == s.placed_by.end() || by->second.second <= snap.placings)
+            s.placed_by.insert_or_assign(symbol, std::make_pair(name, ++s.placings));
+    }
+    std::erase_if(s.placed_by, [&](const auto& kv) { return !s.placed.contains(kv.first); });
+    s.taken_by.resize(s.used.size());
+    for (std::size_t i = 0; i < s.used.size() && i < snap.used.size(); ++i)
+        if (s.used[i] && !snap.used[i]) s.taken_by[i] = {name, !placed};
+}
+
 // Runs one rule of the order. With the trace on, the numbers it marks read
 // and the inputs it changes without a placing primitive that names a rule
 // (the notation readers, a choice set directly) are put down to it; off,
 // it only runs the rule.
+// Kept small: it is instantiated once per pass.
 template <class Run>
 void by_rule(ReadState& s, const char* name, Run run) {
     if (!s.tracing) {
         run();
         return;
     }
-    const std::vector<bool> used = s.used;
-    const std::size_t placings = s.placings;
-    std::unordered_map<std::string, std::string> before;
-    for (const auto& [symbol, value] : s.placed) before.emplace(symbol, json::write(input_value_to_json(value)));
+    const RuleSnapshot snap = rule_snapshot(s);
     run();
-    bool placed = false;
-    for (const auto& [symbol, value] : s.placed) {
-        const auto b = before.find(symbol);
-        if (b != before.end() && b->second == json::write(input_value_to_json(value))) continue;
-        placed = true;
-        const auto by = s.placed_by.find(symbol);
-        if (by == s.placed_by.end() || by->second.second <= placings)
-            s.placed_by.insert_or_assign(symbol, std::make_pair(name, ++s.placings));
-    }
-    std::erase_if(s.placed_by, [&](const auto& kv) { return !s.placed.contains(kv.first); });
-    s.taken_by.resize(s.used.size());
-    for (std::size_t i = 0; i < s.used.size() && i < used.size(); ++i)
-        if (s.used[i] && !used[i]) s.taken_by[i] = {name, !placed};
+    credit_rule(s, name, snap);
 }
 
 #define QV_RULE(...) by_rule(s, #__VA_ARGS__, [&] { __VA_ARGS__; })
