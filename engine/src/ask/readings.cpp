@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <span>
 
 #include "ask/answer/answer_gate.h"
@@ -426,8 +427,10 @@ json::Value answer_record(const Model& model, const Reading& reading, std::strin
         r.append("needs", std::move(needs));
         r.append("message", "This looks like " + name + ", but the question could not be read completely (" +
                                 join(reasons, "; ") + "). Check the inputs and solve it from the form.");
-        // What the answer gate weighs, for whoever checks it.
-        if (!reading.doubts.empty()) {
+        // What the answer gate weighs, for whoever measures it (doubt_trust.py)
+        // with the trace on; the reply keeps its fixed keys otherwise.
+        const char* debug = std::getenv("QV_ASK_DEBUG");
+        if (!reading.doubts.empty() && debug && std::string_view(debug) == "1") {
             r.append("doubts", doubts_record(reading.doubts));
             r.append("unplaced", reading.unread);
         }

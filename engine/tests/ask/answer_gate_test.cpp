@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -169,7 +170,16 @@ TEST(AnswerGate, ReaderAnswersAWholeReadingWithATrustedDoubt) {
     // The fixture's mean is the 'arithmetic' one, which these questions do not say.
     const char* unsaid = "What is the mean of 3, 5, 9 and 11?";
     const Model trusted = model_trusting(trust_of({{"unsaid_result_side", {500, 2}}}, 0.95));
-    json::Value r = answer_question(trusted, unsaid);
+    // Without the trace the records keep their fixed keys; the doubts are in the message.
+    json::Value r = answer_question(model_trusting(trust_of({{"unsaid_result_side", {6, 0}}}, 0.95)), unsaid);
+    EXPECT_EQ(field(r, "outcome"), "NEEDS_INPUT") << json::write(r);
+    EXPECT_TRUE(r.get("doubts").is_null() && r.get("unplaced").is_null()) << json::write(r);
+    r = answer_question(trusted, unsaid);
+    EXPECT_EQ(field(r, "outcome"), "SOLVED") << json::write(r);
+    EXPECT_TRUE(r.get("doubts").is_null()) << json::write(r);
+    // The trace lists them as records, for the script that measures the gate.
+    setenv("QV_ASK_DEBUG", "1", 1);
+    r = answer_question(trusted, unsaid);
     EXPECT_EQ(field(r, "outcome"), "SOLVED") << json::write(r);
     EXPECT_EQ(field(r, "capability"), "mean");
     EXPECT_EQ(field(r, "inputs"), R"({"x":[3,5,9,11]})");
@@ -191,6 +201,7 @@ TEST(AnswerGate, ReaderAnswersAWholeReadingWithATrustedDoubt) {
 
     // A negation the record does not trust keeps its reading from an answer,
     // though the other doubt is trusted.
+    unsetenv("QV_ASK_DEBUG");
     r = answer_question(trusted, "What is the mean of 3, 5, 9 and 11, not counting 5?");
     EXPECT_EQ(field(r, "outcome"), "NEEDS_INPUT") << json::write(r);
 

@@ -98,6 +98,8 @@ def main():
     assert all("heldout" not in s.name for s in sets)
     records = qsets.blind_records()
     cases = [(s.name, c) for s in sets for c in s.cases]
+    # The driver lists a reading's doubts and unplaced count only with the trace on.
+    os.environ["QV_ASK_DEBUG"] = "1"
     replies = qsets.ask_all(args.driver, [c["question"] for _, c in cases], jobs=args.jobs)
 
     table = collections.defaultdict(lambda: [0, 0])

@@ -991,8 +991,8 @@ json::Value answer_question_as_read(const Model& model, std::string_view asked) 
 
 namespace {
 
-// The answer of a whole reading the gate trusts, its doubts listed beside it
-// for the user to check.
+// The answer of a whole reading the gate trusts, its doubts named in the
+// message for the user to check (and listed as records with the trace on).
 json::Value answer_despite_doubts(const Model& model, const Reading& reading, const json::Value& alternatives) {
     Reading trusted = reading;
     trusted.doubts.clear();
@@ -1000,7 +1000,7 @@ json::Value answer_despite_doubts(const Model& model, const Reading& reading, co
     std::string message = rec.get("message").is_string() ? std::string(rec.get("message").as_string()) : std::string();
     message += " Check the reading: " + join_keys(reading.doubts, "; ") + ".";
     rec.set("message", message);
-    rec.set("doubts", doubts_record(reading.doubts));
+    if (trace_on()) rec.set("doubts", doubts_record(reading.doubts));
     return rec;
 }
 
