@@ -378,6 +378,11 @@ std::string join(const std::vector<std::string>& parts, std::string_view sep) {
 
 }  // namespace
 
+bool trace_on() {
+    const char* v = std::getenv("QV_ASK_DEBUG");
+    return v && std::string_view(v) == "1";
+}
+
 json::Value doubts_record(const std::vector<std::string>& doubts) {
     json::Value out = json::Value::array();
     for (const std::string& d : doubts) {
@@ -429,8 +434,7 @@ json::Value answer_record(const Model& model, const Reading& reading, std::strin
                                 join(reasons, "; ") + "). Check the inputs and solve it from the form.");
         // What the answer gate weighs, for whoever measures it (doubt_trust.py)
         // with the trace on; the reply keeps its fixed keys otherwise.
-        const char* debug = std::getenv("QV_ASK_DEBUG");
-        if (!reading.doubts.empty() && debug && std::string_view(debug) == "1") {
+        if (!reading.doubts.empty() && trace_on()) {
             r.append("doubts", doubts_record(reading.doubts));
             r.append("unplaced", reading.unread);
         }

@@ -73,6 +73,9 @@ json::Value alternatives_list(const Model& model, const std::vector<std::string>
 // The failure record: outcome, capability null, inputs {}, target null, message.
 json::Value outcome_record(std::string_view outcome, std::string_view message);
 
+// Whether QV_ASK_DEBUG=1 asks for the reader's trace on standard error.
+bool trace_on();
+
 // The reading's doubts as the reply lists them: each its kind (empty when of
 // no known kind) and its text.
 json::Value doubts_record(const std::vector<std::string>& doubts);

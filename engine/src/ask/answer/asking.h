@@ -51,7 +51,6 @@ bool same_inputs(const std::vector<NamedInput>& a, const std::vector<NamedInput>
 bool is_capability(const Model& model, std::string_view key);
 std::string form_text(const Model& model, const DocumentedForm& f);
 json::Value answer_form(const Model& model, Tokens tokens, std::vector<MatchEntry> matches);
-bool trace_on();
 std::string quoted_list(const std::vector<std::string>& items);
 void trace(const std::vector<Reading>& readings);
 std::string join_keys(const std::vector<std::string>& keys, std::string_view sep = ", ");

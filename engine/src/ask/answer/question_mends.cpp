@@ -73,11 +73,6 @@ json::Value answer_form(const Model& model, Tokens tokens, std::vector<MatchEntr
     return rec;
 }
 
-bool trace_on() {
-    const char* v = std::getenv("QV_ASK_DEBUG");
-    return v && std::string_view(v) == "1";
-}
-
 std::string quoted_list(const std::vector<std::string>& items) {
     std::string out = "[";
     for (std::size_t i = 0; i < items.size(); ++i) {

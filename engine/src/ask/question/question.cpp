@@ -870,10 +870,6 @@ void note_rules(ReadState& s) {
 
 }  // namespace
 
-namespace asking {
-bool trace_on();  // QV_ASK_DEBUG=1
-}  // namespace asking
-
 namespace reader {
 
 std::string_view short_rule_name(std::string_view name) {
@@ -890,7 +886,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     tokens = prepare_words(model.pack.lexicon, tokens, words);
     ReadState s(model, index, procedure, words.read(tokens));
     s.spelled = std::move(words.spelled);
-    s.tracing = asking::trace_on();
+    s.tracing = trace_on();
     note_what_is_stated(s, tokens, words.any_spelled);
     read_names_and_set_asides(s, tokens);
     read_notation_levels_and_chances(s);
