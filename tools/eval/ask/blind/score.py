@@ -144,7 +144,7 @@ def main():
     ap.add_argument("--questions", required=True)
     ap.add_argument("--capabilities", default=os.path.join(here, "capabilities.json"))
     ap.add_argument("--failures", action="store_true", help="list every question scored wrong")
-    ap.add_argument("--only", help="list failures of this topic or key only")
+    ap.add_argument("--only", help="list failures of this topic, key or style only")
     args = ap.parse_args()
 
     records = {r["key"]: r for r in json.load(open(args.capabilities, encoding="utf-8"))}
@@ -195,7 +195,7 @@ def main():
     print(f"read time per question: median {1000 * ts[len(ts) // 2]:.2f} ms, worst {1000 * ts[-1]:.2f} ms")
     if args.failures or args.only:
         for why, c, r in failures:
-            if args.only and args.only not in (c["topic"], c["key"]):
+            if args.only and args.only not in (c["topic"], c["key"], c.get("style")):
                 continue
             print(f"\n[{why}] [{c['key']} {c['style']}] {c['question']}\n  want {json.dumps(c.get('inputs'))}"
                   f"\n  got  {r.get('outcome')} {r.get('capability')} {json.dumps((r.get('request') or {}).get('inputs'))}"
