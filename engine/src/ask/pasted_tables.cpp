@@ -84,8 +84,40 @@ bool whole_number_cell(std::string_view c) {
 // A cell as it is laid out: a number as the reader reads numbers.
 std::string cell_text(const std::string& c) { return is_number_cell(c) ? number_cell_text(c) : c; }
 
-// A header cell as it is laid out: "df_num" is "df num".
+// The unit a number cell ends with ("g" of "12.1 g", "mmol/L"); "" for a
+// bare number, a percentage or an amount of money.
+std::string unit_of_cell(const std::string& c) {
+    if (!is_number_cell(c)) return "";
+    const std::string text = number_cell_text(c);
+    std::size_t i = 0;
+    while (i < text.size() && !std::isalpha(static_cast<unsigned char>(text[i])) && !text.substr(i).starts_with("\u00b5")) ++i;
+    return std::string(trim_white_space(std::string_view(text).substr(i)));
+}
+
+// A cell of a column whose cells all carry one unit: the number alone, the
+// unit said once after the list ("12.1, 12.5 g"), as lists are written.
+std::string bare_number_text(const std::string& c, const std::string& unit) {
+    std::string text = cell_text(c);
+    if (!unit.empty() && text.ends_with(unit)) text = std::string(trim_white_space(std::string_view(text).substr(0, text.size() - unit.size())));
+    return text;
+}
+
+// Short words spreadsheet headers use for the word a reader knows.
+std::string_view header_word(std::string_view w) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kShort = {
+        {{"num", "numerator"}, {"numer", "numerator"}, {"den", "denominator"}, {"denom", "denominator"}}};
+    for (const auto& [abbr, word] : kShort)
+        if (w == abbr) return word;
+    return w;
+}
+
+// A header cell as it is laid out: "df_num" is "numerator df", a symbol
+// after the word that qualifies it, as people say it; "sample_size" is
+// "sample size".
 std::string head_text(std::string h) {
+    const std::vector<std::string> parts = split_at(h, '_');
+    if (parts.size() == 2 && !parts[0].empty() && parts[0].size() <= 3 && header_word(parts[1]) != parts[1])
+        return std::string(header_word(parts[1])) + " " + parts[0];
     std::replace(h.begin(), h.end(), '_', ' ');
     return h;
 }
@@ -275,9 +307,19 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, c
     }
     for (std::size_t m = from; m < k; ++m) {
         if (blank[m]) continue;
+        // One unit in every cell is said once, after the list.
+        std::optional<std::string> unit;
+        for (const Cells& r : rows) {
+            if (r[m].empty()) continue;
+            const std::string u = unit_of_cell(r[m]);
+            if (!unit) unit = u;
+            else if (*unit != u) unit = std::string();
+        }
+        const std::string shared = unit.value_or("");
         std::string list;
         for (const Cells& r : rows)
-            if (!r[m].empty()) list += (list.empty() ? "" : ", ") + cell_text(r[m]);
+            if (!r[m].empty()) list += (list.empty() ? "" : ", ") + bare_number_text(r[m], shared);
+        if (!shared.empty()) list += " " + shared;
         out.by_columns += (out.by_columns.empty() ? "" : "; ") + head_text(head[m]) + ": " + list;
     }
     for (const Cells& r : rows) {
@@ -296,7 +338,25 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, c
 // names starts its row ("Urban: mean 52,400, sd 8,100, n 45."), and under a
 // single column of values the name alone labels the value ("mean wait: 12
 // min."). Nothing when the lines are no such table.
-std::optional<std::string> records_of(const Cells& head, const std::vector<Cells>& rows) {
+// "successes | trials", "infected | enrolled": a column of whole counts
+// beside one headed by what they are out of (a word of the lexicon's class),
+// never more than it in any row. Such a pair is said as a count of its whole.
+bool part_of_whole_at(const Cells& head, const std::vector<Cells>& rows, std::size_t m, std::size_t from,
+                      const Lexicon& words) {
+    if (m < from || m + 1 >= head.size()) return false;
+    auto word_head = [](const std::string& h) {
+        return h.size() >= 3 && std::all_of(h.begin(), h.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); });
+    };
+    if (!word_head(head[m]) || !word_head(head[m + 1]) || !words.has("counts_out_of", lower_text(head[m + 1])) ||
+        words.has("counts_out_of", lower_text(head[m])))
+        return false;
+    return std::all_of(rows.begin(), rows.end(), [&](const Cells& r) {
+        return whole_number_cell(r[m]) && whole_number_cell(r[m + 1]) &&
+               std::strtod(number_cell_text(r[m]).c_str(), nullptr) <= std::strtod(number_cell_text(r[m + 1]).c_str(), nullptr);
+    });
+}
+
+std::optional<std::string> records_of(const Cells& head, const std::vector<Cells>& rows, const Lexicon& words) {
     constexpr std::size_t kMostRows = 8;
     if (rows.empty() || rows.size() > kMostRows || head.size() < 2) return std::nullopt;
     if (std::any_of(head.begin(), head.end(), [](const std::string& h) { return h.empty() || is_number_cell(h); }))
@@ -313,6 +373,13 @@ std::optional<std::string> records_of(const Cells& head, const std::vector<Cells
         std::size_t numbers = 0;
         for (std::size_t m = from; m < k; ++m) {
             if (r[m].empty()) continue;
+            if (part_of_whole_at(head, rows, m, from, words)) {
+                numbers += 2;
+                row += (row.empty() ? "" : ", ") + number_cell_text(r[m]) + " " + lower_text(head[m]) + " of " +
+                       number_cell_text(r[m + 1]) + " " + lower_text(head[m + 1]);
+                ++m;
+                continue;
+            }
             if (is_number_cell(r[m])) ++numbers;
             const bool bare = labelled && value_columns == 1 && rows.size() >= 2;
             row += (row.empty() ? "" : ", ") + (bare ? "" : head_text(head[m]) + " ") + cell_text(r[m]);
@@ -373,8 +440,8 @@ std::optional<PastedTableText> pasted_tables_laid_out(std::string_view question,
     return PastedTableText{*by_columns, by_rows.value_or(*by_columns)};
 }
 
-std::optional<std::string> pasted_records_laid_out(std::string_view question) {
-    return each_table(question, [](const Block& b) { return records_of(b.head, b.rows); });
+std::optional<std::string> pasted_records_laid_out(std::string_view question, const Lexicon& words) {
+    return each_table(question, [&](const Block& b) { return records_of(b.head, b.rows, words); });
 }
 
 std::string pasted_text_on_one_line(std::string_view text, const Lexicon& words) {

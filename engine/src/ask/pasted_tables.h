@@ -32,7 +32,9 @@ std::optional<PastedTableText> pasted_tables_laid_out(std::string_view question,
 // The question with each pasted table of a few rows laid out as sentences of
 // named values ("n 18, mean 4.73, sd 0.62."; "Urban: mean 52,400, n 45."),
 // for capabilities that take single values; nothing when it holds none.
-std::optional<std::string> pasted_records_laid_out(std::string_view question);
+// words: the model's lexicon, whose words name the whole a count is out of
+// ("18 infected of 620 enrolled").
+std::optional<std::string> pasted_records_laid_out(std::string_view question, const Lexicon& words);
 
 // Text pasted into a one-line box, with no line break or tab left: a table as
 // its lists, and a break or tab between two numbers a comma ("12\n15" is

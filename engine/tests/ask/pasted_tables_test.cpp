@@ -8,10 +8,12 @@
 namespace qv {
 namespace {
 
-// The people words a model's lexicon gives: a column headed by one numbers the rows.
+// The words of a model's lexicon a table reads: a column headed by a people
+// word numbers the rows; one headed by a whole is what the count beside it is out of.
 const Lexicon& pupils() {
     static const Lexicon words = [] {
-        auto doc = json::parse(R"({"classes": [{"name": "pupil", "words": [{"word": "student", "forms": ["students"]}]}]})");
+        auto doc = json::parse(R"({"classes": [{"name": "pupil", "words": [{"word": "student", "forms": ["students"]}]},
+                                  {"name": "counts_out_of", "words": [{"word": "trial", "forms": ["trials"]}]}]})");
         return lexicon_from_json(doc.value()).take();
     }();
     return words;
@@ -40,8 +42,11 @@ TEST(PastedTables, LaidOutByColumnsAndRows) {
         // Values counting up from 0 are a frequency table's values.
         {"Goals\tMatches\n0\t8\n1\t14\n2\t10", "Goals: 0, 1, 2; Matches: 8, 14, 10.", "0, 8 / 1, 14 / 2, 10."},
         // Units, signs and an empty cell where one group is shorter.
-        {"old\tnew\n6.1 mmol/L\t-0.4\n5.8 mmol/L\t1.2\n\t0.9", "old: 6.1 mmol/L, 5.8 mmol/L; new: -0.4, 1.2, 0.9.",
+        // One unit in every cell of a column is said once, after its list.
+        {"old\tnew\n6.1 mmol/L\t-0.4\n5.8 mmol/L\t1.2\n\t0.9", "old: 6.1, 5.8 mmol/L; new: -0.4, 1.2, 0.9.",
          "6.1 mmol/L, -0.4 / 5.8 mmol/L, 1.2 / 0.9."},
+        // Cells of one column in different units keep each its own.
+        {"a\tb\n6 kg\t1\n7 lb\t2", "a: 6 kg, 7 lb; b: 1, 2.", "6 kg, 1 / 7 lb, 2."},
         // Age bands and dates label rows; a header with a number in it is still a header.
         {"Age | Bus | Car\n18-34 | 42 | 35\n55+ | 38 | 44", "Bus: 42, 38; Car: 35, 44.", "42, 35 / 38, 44."},
         {"weekly km | 5k time (min)\n20 | 27.5\n25 | 26.8", "weekly km: 20, 25; 5k time (min): 27.5, 26.8.",
@@ -72,13 +77,13 @@ TEST(PastedTables, OtherFormsAndCells) {
         {"flat | rent\nA | \u00a31,250.50\nB | \u00a3980.00", "rent: \u00a31,250.50, \u00a3980.00."},
         // A markdown table with the rule under its header.
         {"| dose | response |\n|---|:---:|\n| 5 | 12.5 kg |\n| 10 | 14.1 kg |",
-         "dose: 5, 10; response: 12.5 kg, 14.1 kg."},
+         "dose: 5, 10; response: 12.5, 14.1 kg."},
         // Runs of spaces part the cells; names may hold one blank.
         {"Team A    Team B\n31        22\n27        25", "Team A: 31, 27; Team B: 22, 25."},
         // NA and a dash hold no value; a column left blank is passed over.
         {"before\tafter\tnotes\n12\tNA\t\n14\t15\t\n13\t-\t", "before: 12, 14, 13; after: 15."},
         // Row numbers beside weights: counts are whole, so 1, 2, 3 number the rows.
-        {"Bag | Weight\n1 | 1.02 kg\n2 | 0.98 kg\n3 | 1.05 kg", "Weight: 1.02 kg, 0.98 kg, 1.05 kg."},
+        {"Bag | Weight\n1 | 1.02 kg\n2 | 0.98 kg\n3 | 1.05 kg", "Weight: 1.02, 0.98, 1.05 kg."},
         // ... but counting from 0 they are values.
         {"Goals | P\n0 | 0.25\n1 | 0.45\n2 | 0.3", "Goals: 0, 1, 2; P: 0.25, 0.45, 0.3."},
         // A label said again gathers its group's values (a long table).
@@ -108,7 +113,13 @@ TEST(PastedTables, RowsAsNamedValues) {
     };
     const Case cases[] = {
         {"| n | mean | sd |\n|---|---|---|\n| 25 | 8.1 cm | 1.4 cm |\nCI?", "n 25, mean 8.1 cm, sd 1.4 cm.\nCI?"},
-        {"df_num,df_den\n3,16", "df num 3, df den 16."},
+        // A symbol qualified by a short word is said as people say it.
+        {"df_num,df_den\n3,16", "numerator df 3, denominator df 16."},
+        {"sample_size,power\n40,0.8", "sample size 40, power 0.8."},
+        // A count beside the whole it is out of, never more than it.
+        {"site\thits\ttrials\nAlpha\t12\t20", "Alpha: 12 hits of 20 trials."},
+        {"site\thits\ttrials\nAlpha\t22\t20", "Alpha: hits 22, trials 20."},
+        {"site\thits\tmisses\nAlpha\t12\t20", "Alpha: hits 12, misses 20."},
         {"group\tmean\tn\nCity\t$41,200\t30\nTown\t$38,900\t28", "City: mean $41,200, n 30. Town: mean $38,900, n 28."},
         {"setting | value\nmargin | 4%\nconfidence | 90%", "margin: 4%. confidence: 90%."},
         {"df\talpha\ttails\n12\t0.05\tone-tailed", "df 12, alpha 0.05, tails one-tailed."},
@@ -116,7 +127,7 @@ TEST(PastedTables, RowsAsNamedValues) {
         {"| rate | x |\n|---|---|\n| 0.4 | ? |", "rate 0.4."},
     };
     for (const Case& c : cases) {
-        const std::optional<std::string> t = pasted_records_laid_out(c.question);
+        const std::optional<std::string> t = pasted_records_laid_out(c.question, pupils());
         ASSERT_TRUE(t.has_value()) << c.question;
         EXPECT_EQ(*t, c.records) << c.question;
     }
@@ -130,7 +141,7 @@ TEST(PastedTables, RowsAsNamedValues) {
         // Prose with commas is no header.
         "We measured it twice, once in the morning and again at night, to be sure\n12,15",
     };
-    for (const char* q : none) EXPECT_FALSE(pasted_records_laid_out(q).has_value()) << q;
+    for (const char* q : none) EXPECT_FALSE(pasted_records_laid_out(q, pupils()).has_value()) << q;
 }
 
 // Malformed tables are read or left alone, never more: rows of other widths, a
@@ -148,7 +159,7 @@ TEST(PastedTables, RaggedAndLargeTables) {
     };
     for (const char* q : ragged) {
         (void)pasted_tables_laid_out(q, pupils());
-        (void)pasted_records_laid_out(q);
+        (void)pasted_records_laid_out(q, pupils());
         (void)pasted_text_on_one_line(q, pupils());
     }
     std::string big = "x,y\n";
@@ -156,7 +167,7 @@ TEST(PastedTables, RaggedAndLargeTables) {
     const std::optional<PastedTableText> t = pasted_tables_laid_out(big, pupils());
     ASSERT_TRUE(t.has_value());
     EXPECT_TRUE(t->by_columns.starts_with("x: 0, 1, 2, ")) << t->by_columns.substr(0, 40);
-    EXPECT_FALSE(pasted_records_laid_out(big).has_value());
+    EXPECT_FALSE(pasted_records_laid_out(big, pupils()).has_value());
     // Many lines that are no table.
     std::string prose;
     for (int i = 0; i < 3000; ++i) prose += "word, word\n";

@@ -616,5 +616,26 @@ TEST(Tables, PairedAnswersInWords) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Pasted tables whose header says what their cells are: one unit in every
+// cell of a column, a count beside the whole it is out of ("passed | tested"),
+// and a symbol qualified by a short word ("df_numer"). A qualifier the reader
+// does not know is not read so (the layout's own near misses are in the
+// engine's test of pasted tables).
+TEST(Tables, PastedHeadersSayWhatTheCellsAre) {
+    const ReplyCase cases[] = {
+        {"Drying times from three ovens, one-way ANOVA please:\nOven X\tOven Y\tOven Z\n41 min\t44 min\t39 min\n"
+         "43 min\t47 min\t38 min\n40 min\t45 min\t41 min\n42 min\t46 min\t37 min",
+         "SOLVED", "one_way_anova", R"({"g1":[41,43,40,42],"g2":[44,47,45,46],"g3":[39,38,41,37]})"},
+        {"Wilson interval, 95% level\nbatch\tpassed\ttested\nnorth\t47\t50", "SOLVED", "wilson_interval",
+         R"({"x":47,"n":50,"confidence":0.95})"},
+        {"Two-proportion z-test, two-sided\nschool | passed | tested\nHill | 41 | 60\nDale | 30 | 58", "SOLVED",
+         "two_proportion_z_test", R"({"x1":41,"n1":60,"x2":30,"n2":58,"alternative":"two-sided"})"},
+        {"Critical F value\ndf_numer | df_denom | alpha\n3 | 24 | 0.01", "SOLVED", "f_critical_value",
+         R"({"df1":3,"df2":24,"alpha":0.01})"},
+        {"Critical F value\ndf_a | df_b | alpha\n3 | 24 | 0.01", "NEEDS_INPUT", "f_critical_value", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

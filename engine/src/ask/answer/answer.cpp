@@ -32,7 +32,7 @@ std::optional<json::Value> read_the_words(const Model& model, std::string_view q
     if (all.empty()) all = tokenize_question(question);
     if (all.size() > kMaxQuestionTokens - 1) return outcome_record(kInvalidInput, "The question is too long to read.");
     // A capability of single values reads a few pasted rows as named values.
-    if (const std::optional<std::string> records = pasted_records_laid_out(question)) {
+    if (const std::optional<std::string> records = pasted_records_laid_out(question, model.pack.lexicon)) {
         std::vector<QuestionToken>& r = q.by_records;
         r = tokenize_question(*records);
         if (r.size() > kMaxQuestionTokens - 1) r.clear();
