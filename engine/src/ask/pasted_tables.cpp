@@ -440,8 +440,59 @@ std::optional<PastedTableText> pasted_tables_laid_out(std::string_view question,
     return PastedTableText{*by_columns, by_rows.value_or(*by_columns)};
 }
 
+namespace {
+
+// Whether the bytes at i of text start a word (or a symbol) and j ends it.
+bool whole_word_at(const std::string& text, std::size_t i, std::size_t j) {
+    auto word_char = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; };
+    return (i == 0 || !word_char(text[i - 1])) && (j >= text.size() || !word_char(text[j]));
+}
+
+// "P(score > value)" under a table of one row headed "value": the header in a
+// probability statement names that row's cell, so the cell is written in its
+// place ("P(score > 700)"). A one-letter header is a symbol and matches only
+// in its own case ("P(X >= k)": k, never X).
+std::string cells_named_in_statements(std::string text, const std::vector<std::pair<std::string, std::string>>& cells) {
+    for (std::size_t open = text.find("P("); open != std::string::npos; open = text.find("P(", open + 2)) {
+        if (open > 0 && std::isalnum(static_cast<unsigned char>(text[open - 1]))) continue;
+        const std::size_t close = text.find(')', open);
+        if (close == std::string::npos || close - open > 60) continue;
+        std::string inside = text.substr(open + 2, close - open - 2);
+        const std::string lower = lower_text(inside);
+        std::string out;
+        for (std::size_t i = 0; i < inside.size();) {
+            bool put = false;
+            for (const auto& [name, value] : cells) {
+                const bool symbol = name.size() == 1;
+                const std::string_view here = symbol ? std::string_view(inside) : std::string_view(lower);
+                if (!here.substr(i).starts_with(symbol ? name : lower_text(name)) || !whole_word_at(inside, i, i + name.size()))
+                    continue;
+                out += value;
+                i += name.size();
+                put = true;
+                break;
+            }
+            if (!put) out += inside[i++];
+        }
+        text.replace(open + 2, close - open - 2, out);
+    }
+    return text;
+}
+
+}  // namespace
+
 std::optional<std::string> pasted_records_laid_out(std::string_view question, const Lexicon& words) {
-    return each_table(question, [&](const Block& b) { return records_of(b.head, b.rows, words); });
+    std::vector<std::pair<std::string, std::string>> cells;
+    std::optional<std::string> text = each_table(question, [&](const Block& b) {
+        std::optional<std::string> laid = records_of(b.head, b.rows, words);
+        if (laid && b.rows.size() == 1)
+            for (std::size_t m = 0; m < b.head.size(); ++m)
+                if (is_number_cell(b.rows[0][m]) && !b.head[m].empty())
+                    cells.emplace_back(b.head[m], number_cell_text(b.rows[0][m]));
+        return laid;
+    });
+    if (text && !cells.empty()) text = cells_named_in_statements(std::move(*text), cells);
+    return text;
 }
 
 std::string pasted_text_on_one_line(std::string_view text, const Lexicon& words) {

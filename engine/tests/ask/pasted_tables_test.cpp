@@ -144,6 +144,31 @@ TEST(PastedTables, RowsAsNamedValues) {
     for (const char* q : none) EXPECT_FALSE(pasted_records_laid_out(q, pupils()).has_value()) << q;
 }
 
+// A header named in a probability statement under a table of one row is that
+// row's cell; a one-letter header only in its own case, a longer word that
+// holds the header, a header outside the statement and a table of two rows
+// are left alone.
+TEST(PastedTables, HeadersNamedInProbabilityStatements) {
+    struct Case {
+        const char* question;
+        const char* records;
+    };
+    const Case cases[] = {
+        {"mean | SD | cutoff\n170 | 8 | 185\nP(height > cutoff)?", "mean 170, SD 8, cutoff 185.\nP(height > 185)?"},
+        {"mu | k\n1.5 | 2\nP(K <= k)?", "mu 1.5, k 2.\nP(K <= 2)?"},
+        {"mean | SD | limit\n20 kg | 2 kg | 23 kg\nP(Limit < W)", "mean 20 kg, SD 2 kg, limit 23 kg.\nP(23 kg < W)"},
+        {"mean | SD | cut\n170 | 8 | 185\nP(cuts > 3)?", "mean 170, SD 8, cut 185.\nP(cuts > 3)?"},
+        {"mean | SD | cut\n170 | 8 | 185\nIs the cut high?", "mean 170, SD 8, cut 185.\nIs the cut high?"},
+        {"site | mean | cut\nA | 170 | 185\nB | 160 | 180\nP(X > cut)?",
+         "A: mean 170, cut 185. B: mean 160, cut 180.\nP(X > cut)?"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> t = pasted_records_laid_out(c.question, pupils());
+        ASSERT_TRUE(t.has_value()) << c.question;
+        EXPECT_EQ(*t, c.records) << c.question;
+    }
+}
+
 // Malformed tables are read or left alone, never more: rows of other widths, a
 // single column, a header alone, many rows.
 TEST(PastedTables, RaggedAndLargeTables) {

@@ -637,5 +637,18 @@ TEST(Tables, PastedHeadersSayWhatTheCellsAre) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A pasted row of named values, and a probability asked of it by the header's
+// name: the header stands for its cell.
+TEST(Tables, ProbabilityOfAPastedRowNamedByItsHeader) {
+    const ReplyCase cases[] = {
+        {"assume the heights are normal\nmean | SD | cutoff\n170 | 8 | 185\nP(height > cutoff)?", "SOLVED",
+         "normal_probability_above", R"({"x":185,"mu":170,"sigma":8})"},
+        {"mean | SD | cutoff\n170 | 8 | 185\nP(X < cutoff)?", "SOLVED", "normal_probability_below",
+         R"({"x":185,"mu":170,"sigma":8})"},
+        {"rate per hour | k\n2.5 | 4\nPoisson, P(X <= k)?", "SOLVED", "poisson_at_most", R"({"lam":2.5,"k":4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
