@@ -650,5 +650,23 @@ TEST(Tables, ProbabilityOfAPastedRowNamedByItsHeader) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// One list headed by a word of counts, where the capability takes values and
+// their frequencies, is the frequencies, and the values are asked for; the
+// word ending a phrase ("the mean count") heads no list.
+TEST(Tables, AListHeadedByCountsIsTheFrequencies) {
+    const ReplyCase cases[] = {
+        {"Hat sizes sold this week\nFrequency\n3\n8\n11\n6\nmean and SD of the sizes from the frequency table?",
+         "NEEDS_INPUT", "frequency_table_statistics", R"({"f":[3,8,11,6]})"},
+        {"Hat sizes sold this week, counts: 3, 8, 11, 6. Frequency table mean and standard deviation?", "NEEDS_INPUT",
+         "frequency_table_statistics", R"({"f":[3,8,11,6]})"},
+        {"the mean count 7, 12, 18, 9, 4, frequency table mean and sd", "NEEDS_INPUT", "frequency_table_statistics",
+         R"({"x":[7,12,18,9,4]})"},
+        // A capability of one list reads it as its values.
+        {"Count: 7, 12, 18, 9, 4. Sample standard deviation?", "SOLVED", "sample_standard_deviation",
+         R"({"x":[7,12,18,9,4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

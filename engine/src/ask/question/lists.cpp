@@ -375,11 +375,31 @@ void sort_found_lists(ReadState& s) {
     }
 }
 
+// "Count: 7, 12, 18": one list headed by a word of counts, where the
+// capability takes values and their frequencies, is the frequencies; the
+// values are still to be asked for.
+bool place_list_headed_by_counts(ReadState& s, const std::vector<const ProcedureInput*>& lists) {
+    if (s.found.size() != 1 || lists.size() < 2 || !s.found[0].second.is_array()) return false;
+    const auto f = std::find_if(lists.begin(), lists.end(), [](const ProcedureInput* in) { return meaning_has(*in, {"frequenc"}); });
+    if (f == lists.end()) return false;
+    std::size_t k = s.found[0].first;
+    if (k > 0 && s.tokens[k - 1].text == ":") --k;
+    if (k == 0 || !is_word(s.tokens[k - 1]) || !s.model.pack.lexicon.has("counts_heading", s.tokens[k - 1].lower)) return false;
+    // The word heads the list, a capital or after a mark, not ending a
+    // phrase ("the mean count 7, 12").
+    const bool capital = std::isupper(static_cast<unsigned char>(s.tokens[k - 1].text[0]));
+    if (k >= 2 && is_word(s.tokens[k - 2]) && !capital) return false;
+    s.place((*f)->symbol, InputValue::of_json(s.found[0].second), written_list(s, 0));
+    s.found.clear();
+    return true;
+}
+
 // The lists found, placed by their words, their labels or their order.
 void place_found_lists(ReadState& s) {
     const auto& inputs = s.procedure.inputs;
     std::vector<const ProcedureInput*> lists = unfilled_list_inputs(inputs, s.placed);
     auto& found = s.found;
+    if (place_list_headed_by_counts(s, lists)) return;
     if (found.size() >= 2 && lists.size() >= 2 && read_lists_by_symbol(s, lists)) return;
     // "y = [...]" already read as assigned; "x1 = [...]; x2 = [...]" are still
     // the columns of the predictors.
