@@ -310,14 +310,12 @@ TEST(ComparedValues, ToleranceLimitsInPercent) {
 }
 
 // "the usual is 45 a day" is the mean a value is scored against; a usual
-// spread is no mean.
+// spread is no mean: it is the standard deviation said in everyday words.
 TEST(ComparedValues, UsualValueIsTheMean) {
     expect_reply("Today I sold 58 coffees. The usual is 45 a day with a standard deviation of 6. What is my z score?",
                  "SOLVED", "z_score", R"({"x":58,"mu":45,"sigma":6})");
-    const json::Value r = answer_question(statistics_model(),
-                                          "Today I sold 58 coffees against a mean of 45 a day; the usual spread is 6. "
-                                          "What is my z score?");
-    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+    expect_reply("Today I sold 58 coffees against a mean of 45 a day; the usual spread is 6. What is my z score?",
+                 nullptr, "z_score", R"({"x":58,"mu":45,"sigma":6})");
 }
 
 // "Test whether the true proportion is greater than the county figure": the

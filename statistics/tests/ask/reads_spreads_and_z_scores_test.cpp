@@ -359,5 +359,30 @@ TEST(SpreadsAndZScores, DistancesMeasuredAreNotTakenForDeviations) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "a jar-to-jar spread of 6 g", "vary by about 4 minutes": an everyday word
+// for a standard deviation right before a number gives the spread. An end
+// of a span ("spread from 440 to 470", "vary from 20 to 95") or the spread of
+// something counted ("the spread of the 30 journeys") is no standard deviation.
+TEST(SpreadsAndZScores, ASpreadSaidInEverydayWords) {
+    const ReplyCase cases[] = {
+        {"A jar of honey averages 454 g, with a jar-to-jar spread of 6 g. If 9 jars are chosen at random, what is "
+         "the probability that their mean weight is below 450 g?",
+         "SOLVED", "sample_mean_probability_below", R"({"x":450,"mu":454,"sigma":6,"n":9})"},
+        {"Train journeys take 52 minutes on average and vary by about 4 minutes, in a bell shape. What is the "
+         "probability a journey takes under 45 minutes?",
+         nullptr, "normal_probability_below", R"({"x":45,"mu":52,"sigma":4})"},
+        {"A jar of honey averages 454 g and jar weights spread from 440 to 470 g. If 9 jars are chosen at random, "
+         "what is the probability that their mean weight is below 450 g?",
+         "NEEDS_INPUT", "sample_mean_probability_below", R"({"x":450,"mu":454,"n":9})"},
+        {"Journey times are normally distributed with mean 52 minutes, and the spread of the 30 journeys I timed "
+         "looks wide. What is the probability a journey takes under 45 minutes?",
+         "NEEDS_INPUT", "normal_probability_below", R"({"x":45,"mu":52})"},
+        {"Exam marks are normally distributed with a mean of 61 and vary from 20 to 95. What share of students score "
+         "below 50?",
+         "NEEDS_INPUT", "normal_probability_below", R"({"x":50,"mu":61})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -54,6 +54,11 @@ void collect_free_numbers(ReadState& s, FreeRead& fr) {
         const std::size_t extra = f.percent ? pm : ordinal ? 1 : (f.unit ? f.unit->tokens : 0);
         f.context = context_words(s.tokens, s.n, i, extra);
         if (colon_label_names_an_input(s, i)) f.context = context_after_heading(s, i, f.context);
+        // "a spread of 15": the everyday word says what "standard deviation" would.
+        if (spread_said_before(s, i)) {
+            f.context.push_back({"standard", 1.0f});
+            f.context.push_back({"deviation", 1.0f});
+        }
         f.ordinal = ordinal;
         free.push_back(std::move(f));
     }

@@ -866,3 +866,34 @@ bool without_names_placed_group(const ReadState& s, std::size_t i) {
 }  // namespace reader
 
 }  // namespace qv
+
+namespace qv {
+
+namespace reader {
+
+// "a bag-to-bag spread of 15 calories", "its wobble was about 4 degrees",
+// "varies by roughly 7 minutes": people who do not say "standard deviation"
+// name how far values usually stray by an everyday word (the model's
+// class of them), joined to the number only by a few small words. Anything
+// else between them ("spread from 40 to 90" reads 40 as an end, not a
+// spread; "the spread of the 12 values") parts the two.
+bool spread_said_before(const ReadState& s, std::size_t i) {
+    static constexpr std::string_view kJoining[] = {"of", "by", "about", "around", "roughly", "approximately",
+                                                    "some", "is", "was", "be", "only", "just", "typically",
+                                                    "usually", "±", "+/-"};
+    std::size_t k = i;
+    if (k > 0 && is_currency_sign(s.tokens[k - 1].text)) --k;
+    for (std::size_t d = 1; d <= 4 && d <= k; ++d) {
+        const QuestionToken& t = s.tokens[k - d];
+        if (sentence_end(t) || t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List) return false;
+        if (std::find(std::begin(kJoining), std::end(kJoining), t.lower) != std::end(kJoining)) continue;
+        if (!is_word(t)) return false;
+        const Lexicon& lex = s.model.pack.lexicon;
+        return lex.has("spread_said_plainly", t.lower) || lex.has("spread_said_plainly", normalize_word(t.lower));
+    }
+    return false;
+}
+
+}  // namespace reader
+
+}  // namespace qv

@@ -851,6 +851,9 @@ bool qualifies_counted_things(const ReadState& s, std::size_t i);
 WordSet value_labels(const ReadState& s);
 const WordSet& person_name_words(const Pack& pack);
 bool names_capability_as_said(const ReadState& s, const std::string& w);
+// "a bag-to-bag spread of 15", "a wobble of about 4": an everyday word for a
+// standard deviation said right before the number at i.
+bool spread_said_before(const ReadState& s, std::size_t i);
 bool names_own_result(const Procedure& p, const std::string& w);
 bool slash_abbreviation_at(Tokens tokens, std::size_t begin, std::size_t end, std::string_view w);
 bool word_is_one_of(const QuestionToken& t, std::initializer_list<std::string_view> words);
