@@ -276,9 +276,8 @@ bool month_at(const ReadState& s, std::size_t k) {
 }
 
 bool weekday_at(const ReadState& s, std::size_t k) {
-    static constexpr std::string_view kDays[] = {"monday", "tuesday", "wednesday", "thursday",
-                                                 "friday", "saturday", "sunday"};
-    return k < s.n && is_word(s.tokens[k]) && std::find(std::begin(kDays), std::end(kDays), s.tokens[k].lower) != std::end(kDays);
+    // Only a day written in full ("Tuesday 10:30") dates the setting here.
+    return k < s.n && is_word(s.tokens[k]) && s.model.pack.lexicon.is_base("weekday", s.tokens[k].lower);
 }
 
 // Years and dates that say when: "Fall 2025", "Oct 2021", "12 April", "1 to
