@@ -34,8 +34,15 @@ READER = os.path.join("engine", "src", "ask")
 DEBT = os.path.join("tools", "reader_vocabulary_debt.json")
 MODEL = os.path.join("data", "model.json")
 
-# A word class the reader asks the model's lexicon about, by name.
-ASKED_CLASS = re.compile(r"\b(?:lex|lexicon)\.(?:has|base|is_base|words|within|begins|defines)\(\s*\"([^\"]+)\"")
+# A word class the reader asks the model's lexicon about, by name: directly,
+# or through the helpers of the answer side (class_has_word, says_class,
+# normalized_class), which ask the lexicon too.
+ASKED_CLASS = re.compile(
+    r"\b(?:lex|lexicon)\.(?:has|base|is_base|words|within|begins|defines|serves|phrases)\(\s*\"([^\"]+)\""
+    r"|\b(?:class_has_word|normalized_class)\(\s*\w+\s*,\s*\"([^\"]+)\""
+    r"|\bsays_class\(\s*\w+\s*,\s*\w+\s*,\s*\"([^\"]+)\"")
+# A kind of classes ("<kind>:<what>") the reader asks for all at once.
+ASKED_KIND = re.compile(r"\bwords_standing_for\(\s*\w+\s*,\s*\"([^\"]+)\"")
 
 
 def code_only(text):
@@ -100,9 +107,14 @@ def unknown_classes(root):
     missing = []
     for path in reader_files(root):
         with open(path, encoding="utf-8") as f:
-            for cls in ASKED_CLASS.findall(code_only(f.read())):
-                if cls not in defined:
-                    missing.append((os.path.relpath(path, root), cls))
+            code = code_only(f.read())
+        for groups in ASKED_CLASS.findall(code):
+            cls = next(g for g in groups if g)
+            if cls not in defined:
+                missing.append((os.path.relpath(path, root), cls))
+        for kind in ASKED_KIND.findall(code):
+            if not any(name and name.startswith(kind + ":") for name in defined):
+                missing.append((os.path.relpath(path, root), kind + ":*"))
     return missing
 
 
@@ -174,6 +186,11 @@ def injected(root):
         with open(os.path.join(tmp, unlisted), "a", encoding="utf-8") as f:
             f.write('static bool kInjected = lex.has("no_such_class", "word");\n')
         unknown = check(tmp) == 1
+        # The same through a helper of the answer side.
+        shutil.copy(os.path.join(root, unlisted), os.path.join(tmp, unlisted))
+        with open(os.path.join(tmp, unlisted), "a", encoding="utf-8") as f:
+            f.write('static bool kInjected = class_has_word(model, "no_such_class", w);\n')
+        unknown = unknown and check(tmp) == 1
         print("comment ignored:", quiet, "- code caught:", caught, "- caught without a record:", strict,
               "- unknown class caught:", unknown)
         return 0 if quiet and caught and strict and unknown else 1

@@ -19,7 +19,43 @@ const Lexicon::Member* Lexicon::member(std::string_view cls, std::string_view wo
     return nullptr;
 }
 
-bool Lexicon::has(std::string_view cls, std::string_view word) const { return member(cls, word) != nullptr; }
+bool Lexicon::matches_pattern(const Class& c, std::string_view word) const {
+    if (word.empty()) return false;
+    for (const std::string& p : c.prefixes)
+        if (word.starts_with(p)) return true;
+    for (const std::string& p : c.suffixes)
+        if (word.ends_with(p)) return true;
+    for (const std::string& p : c.inside)
+        if (word.find(p) != std::string_view::npos) return true;
+    return false;
+}
+
+bool Lexicon::has(std::string_view cls, std::string_view word) const {
+    if (member(cls, word)) return true;
+    const int id = class_id(cls);
+    return id >= 0 && matches_pattern(classes_[static_cast<std::size_t>(id)], word);
+}
+
+bool Lexicon::serves(std::string_view cls, std::string_view word, std::string_view use) const {
+    const Member* m = member(cls, word);
+    if (!m) return false;
+    const std::vector<std::string>& uses = classes_[m->cls].uses;
+    const auto at = std::find(uses.begin(), uses.end(), use);
+    return at != uses.end() && (m->uses >> (at - uses.begin()) & 1u);
+}
+
+const std::vector<std::vector<std::string>>& Lexicon::phrases(std::string_view cls) const {
+    static const std::vector<std::vector<std::string>> kNone;
+    const int id = class_id(cls);
+    return id < 0 ? kNone : classes_[static_cast<std::size_t>(id)].phrases;
+}
+
+std::vector<std::string_view> Lexicon::class_names() const {
+    std::vector<std::string_view> out;
+    out.reserve(classes_.size());
+    for (const Class& c : classes_) out.emplace_back(c.name);
+    return out;
+}
 
 const std::string* Lexicon::base(std::string_view cls, std::string_view word) const {
     const Member* m = member(cls, word);
@@ -44,14 +80,39 @@ bool Lexicon::begins(std::string_view cls, std::string_view text) const {
     return false;
 }
 
-void Lexicon::add(const std::string& cls, const std::string& word, const std::string& base_word) {
+Lexicon::Class& Lexicon::class_named(const std::string& cls) {
     auto [it, fresh] = ids_.try_emplace(cls, static_cast<std::uint16_t>(classes_.size()));
-    if (fresh) classes_.push_back(Class{cls, {}});
-    Class& c = classes_[it->second];
+    if (fresh) classes_.push_back(Class{cls, {}, {}, {}, {}, {}, {}});
+    return classes_[it->second];
+}
+
+void Lexicon::add(const std::string& cls, const std::string& word, const std::string& base_word,
+                  const std::vector<std::string>& uses) {
+    Class& c = class_named(cls);
+    const std::uint16_t id = ids_.find(cls)->second;
     const auto at = std::find(c.words.begin(), c.words.end(), base_word);
     const auto base = static_cast<std::uint32_t>(at == c.words.end() ? c.words.size() : at - c.words.begin());
+    std::uint32_t mask = 0;
+    for (const std::string& u : uses) {
+        auto known = std::find(c.uses.begin(), c.uses.end(), u);
+        if (known == c.uses.end()) {
+            if (c.uses.size() >= 32) continue;  // the loader refuses more
+            c.uses.push_back(u);
+            known = c.uses.end() - 1;
+        }
+        mask |= 1u << (known - c.uses.begin());
+    }
     c.words.push_back(word);
-    members_[word].push_back(Member{it->second, base});
+    members_[word].push_back(Member{id, base, mask});
+}
+
+void Lexicon::add_pattern(const std::string& cls, Pattern kind, const std::string& part) {
+    Class& c = class_named(cls);
+    (kind == Pattern::Prefix ? c.prefixes : kind == Pattern::Suffix ? c.suffixes : c.inside).push_back(part);
+}
+
+void Lexicon::add_phrase(const std::string& cls, std::vector<std::string> parts) {
+    class_named(cls).phrases.push_back(std::move(parts));
 }
 
 namespace {
@@ -67,6 +128,58 @@ std::string word_fault(const std::string& w) {
     if (std::any_of(w.begin(), w.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
         return "'" + w + "' is not written in lower case";
     if (w.front() == ' ' || w.back() == ' ') return "'" + w + "' has a space at an end";
+    return {};
+}
+
+// Splits a phrase at its spaces.
+std::vector<std::string> phrase_parts(const std::string& p) {
+    std::vector<std::string> parts;
+    for (std::size_t at = 0; at <= p.size();) {
+        const std::size_t sp = std::min(p.find(' ', at), p.size());
+        if (sp > at) parts.push_back(p.substr(at, sp - at));
+        at = sp + 1;
+    }
+    return parts;
+}
+
+// A class's beginnings, endings, parts of words and phrases; a fault's text,
+// or empty. `any` is set when one is given.
+std::string read_patterns(const json::Value& c, const std::string& cls, Lexicon& out, bool& any) {
+    using P = Lexicon::Pattern;
+    static constexpr std::pair<std::string_view, P> kLists[] = {
+        {"prefixes", P::Prefix}, {"suffixes", P::Suffix}, {"inside", P::Inside}, {"phrases", P::Inside}};
+    for (const auto& [key, kind] : kLists) {
+        const json::Value* list = c.find(key);
+        if (!list) continue;
+        const std::string k(key);
+        if (!list->is_array()) return "the " + k + " must be a list";
+        for (const json::Value& x : list->items()) {
+            const std::string* part = x.if_string();
+            if (!part) return "the " + k + " must be texts";
+            if (std::string fault = word_fault(*part); !fault.empty()) return fault;
+            any = true;
+            if (key != "phrases") {
+                out.add_pattern(cls, kind, *part);
+                continue;
+            }
+            std::vector<std::string> parts = phrase_parts(*part);
+            if (parts.size() < 2) return "the phrase '" + *part + "' is one word";
+            out.add_phrase(cls, std::move(parts));
+        }
+    }
+    return {};
+}
+
+// The uses a word entry says it serves.
+std::string read_uses(const json::Value& entry, const std::string& base, std::vector<std::string>& uses) {
+    const json::Value* m = entry.find("uses");
+    if (!m) return {};
+    if (!m->is_array() || m->items().empty()) return "the uses of '" + base + "' must be a list of names";
+    for (const json::Value& u : m->items()) {
+        const std::string* name = u.if_string();
+        if (!name || name->empty()) return "the uses of '" + base + "' must be a list of names";
+        uses.push_back(*name);
+    }
     return {};
 }
 
@@ -86,20 +199,28 @@ TextResult<Lexicon> lexicon_from_json(const json::Value& v) {
         if (!name || !name->is_string() || name->if_string()->empty()) return R::fail("lexicon: a class without a name");
         const std::string& cls = *name->if_string();
         if (out.defines(cls)) return R::fail("lexicon: class '" + cls + "' is defined twice");
+        static constexpr std::string_view kMembers[] = {"name", "about", "words", "prefixes", "suffixes", "inside", "phrases"};
         for (const json::Member& m : c.members())
-            if (m.key != "name" && m.key != "about" && m.key != "words")
+            if (std::find(std::begin(kMembers), std::end(kMembers), m.key) == std::end(kMembers))
                 return R::fail(where(cls) + "unknown member '" + m.key + "'");
+        bool patterns = false;
+        if (std::string fault = read_patterns(c, cls, out, patterns); !fault.empty()) return R::fail(where(cls) + fault);
+        // Words may be left out where the class says its words by patterns or phrases.
         const json::Value* words = c.find("words");
-        if (!words || !words->is_array() || words->items().empty()) return R::fail(where(cls) + "no words");
+        if (words ? !words->is_array() || (words->items().empty() && !patterns) : !patterns)
+            return R::fail(where(cls) + "no words");
+        if (!words) continue;
         std::vector<std::string> seen;
+        std::vector<std::string> uses, class_uses;
         auto take = [&](const std::string& w, const std::string& base) -> std::string {
             if (std::string fault = word_fault(w); !fault.empty()) return fault;
             if (std::find(seen.begin(), seen.end(), w) != seen.end()) return "'" + w + "' is listed twice";
             seen.push_back(w);
-            out.add(cls, w, base);
+            out.add(cls, w, base, uses);
             return {};
         };
         for (const json::Value& entry : words->items()) {
+            uses.clear();
             if (const std::string* w = entry.if_string()) {
                 if (std::string fault = take(*w, *w); !fault.empty()) return R::fail(where(cls) + fault);
                 continue;
@@ -108,9 +229,13 @@ TextResult<Lexicon> lexicon_from_json(const json::Value& v) {
             if (!word || !word->is_string())
                 return R::fail(where(cls) + "a word must be text or an object with a \"word\"");
             const std::string& base = *word->if_string();
+            if (std::string fault = read_uses(entry, base, uses); !fault.empty()) return R::fail(where(cls) + fault);
+            for (const std::string& u : uses)
+                if (std::find(class_uses.begin(), class_uses.end(), u) == class_uses.end()) class_uses.push_back(u);
+            if (class_uses.size() > 32) return R::fail(where(cls) + "more than 32 uses");
             if (std::string fault = take(base, base); !fault.empty()) return R::fail(where(cls) + fault);
             for (const json::Member& m : entry.members()) {
-                if (m.key == "word") continue;
+                if (m.key == "word" || m.key == "uses") continue;
                 if (m.key != "forms" && m.key != "misspellings")
                     return R::fail(where(cls) + "'" + base + "' has an unknown member '" + m.key + "'");
                 if (!m.value.is_array()) return R::fail(where(cls) + "the " + m.key + " of '" + base + "' must be a list");

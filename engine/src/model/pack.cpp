@@ -194,12 +194,13 @@ TextResult<Model> load_pack(std::string_view document) {
     auto notation = notation_from_json(member(doc, "notation"));
     if (!notation.ok()) return R::fail(notation.take_error());
     pack.notation = notation.take();
-    auto reading_rules = reading_rules_from_json(member(doc, "reading_rules"));
-    if (!reading_rules.ok()) return R::fail(reading_rules.take_error());
-    pack.reading_rules = reading_rules.take();
+    // The lexicon first: the reading rules name its classes.
     auto lexicon = lexicon_from_json(member(doc, "lexicon"));
     if (!lexicon.ok()) return R::fail(lexicon.take_error());
     pack.lexicon = lexicon.take();
+    auto reading_rules = reading_rules_from_json(member(doc, "reading_rules"), pack.lexicon);
+    if (!reading_rules.ok()) return R::fail(reading_rules.take_error());
+    pack.reading_rules = reading_rules.take();
     auto trust = doubt_trust_from_json(member(doc, "doubt_trust"));
     if (!trust.ok()) return R::fail(trust.take_error());
     pack.doubt_trust = trust.take();

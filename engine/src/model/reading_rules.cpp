@@ -113,39 +113,6 @@ bool read_conditions(RecordReader& rr, std::string_view key, std::span<const std
     return true;
 }
 
-TextResult<WordClass> class_from_json(const json::Value& v, std::size_t i) {
-    WordClass c;
-    RecordReader rr(v, "reading_rules: word class " + std::to_string(i + 1));
-    if (!v.is_object()) rr.fail("expected an object");
-    else if (rr.text("name", c.name)) {
-        if (c.name.empty()) rr.fail("no name");
-        else rr.rename("reading_rules: word class " + c.name);
-    }
-    if (rr.error.empty()) rr.known({"name", "about", "words", "prefixes", "suffixes", "inside", "phrases"});
-    std::vector<std::string> phrases;
-    if (rr.error.empty() && rr.texts("words", c.words) && rr.texts("prefixes", c.prefixes) &&
-        rr.texts("suffixes", c.suffixes) && rr.texts("inside", c.inside) && rr.texts("phrases", phrases)) {
-        for (const std::string& p : phrases) {
-            std::vector<std::string> parts;
-            for (std::size_t at = 0; at <= p.size();) {
-                const std::size_t sp = std::min(p.find(' ', at), p.size());
-                if (sp > at) parts.push_back(p.substr(at, sp - at));
-                at = sp + 1;
-            }
-            if (parts.size() < 2) {
-                rr.fail("the phrase '" + p + "' is one word");
-                break;
-            }
-            c.phrases.push_back(std::move(parts));
-        }
-        if (rr.error.empty() && c.words.empty() && c.prefixes.empty() && c.suffixes.empty() && c.inside.empty() &&
-            c.phrases.empty())
-            rr.fail("no words");
-    }
-    if (!rr.error.empty()) return TextResult<WordClass>::fail(rr.error);
-    return c;
-}
-
 bool read_move(RecordReader& rr, ReadingRule& r) {
     const json::Value* m = rr.member("move");
     if (!m) return true;
@@ -176,7 +143,7 @@ bool read_rival(RecordReader& rr, ReadingRule& r) {
     return true;
 }
 
-TextResult<ReadingRule> rule_from_json(const json::Value& v, std::size_t i, const ReadingRules& out) {
+TextResult<ReadingRule> rule_from_json(const json::Value& v, std::size_t i, const ReadingRules& out, const Lexicon& lexicon) {
     using R = TextResult<ReadingRule>;
     ReadingRule r;
     RecordReader rr(v, "reading_rules: rule " + std::to_string(i + 1));
@@ -202,7 +169,7 @@ TextResult<ReadingRule> rule_from_json(const json::Value& v, std::size_t i, cons
     if (!has(kReadingRuleStages, r.stage)) return bad("no stage '" + r.stage + "'");
     for (const auto* list : {&r.says, &r.says_none, &r.ordered_after_ordinals})
         for (const std::string& c : *list)
-            if (!out.word_class(c)) return bad("no word class '" + c + "'");
+            if (!lexicon.defines(c)) return bad("no word class '" + c + "' in the lexicon");
     if (!r.first_when.empty() && !first) return bad("'first_when' without 'first'");
     for (const auto* list : {&r.first_when, &r.move.when})
         for (const RuleCondition& c : *list)
@@ -217,18 +184,6 @@ TextResult<ReadingRule> rule_from_json(const json::Value& v, std::size_t i, cons
 
 }  // namespace
 
-bool WordClass::has_word(std::string_view lower) const {
-    if (lower.empty()) return false;
-    if (has(words, lower)) return true;
-    for (const std::string& p : prefixes)
-        if (lower.starts_with(p)) return true;
-    for (const std::string& s : suffixes)
-        if (lower.ends_with(s)) return true;
-    for (const std::string& s : inside)
-        if (lower.find(s) != std::string_view::npos) return true;
-    return false;
-}
-
 bool CapabilityPick::fits(std::string_view name) const {
     const std::string lower = any_case ? lower_ascii(name) : std::string();
     const std::string_view n = any_case ? std::string_view(lower) : name;
@@ -239,30 +194,18 @@ bool CapabilityPick::fits(std::string_view name) const {
     return false;
 }
 
-const WordClass* ReadingRules::word_class(std::string_view name) const {
-    for (const WordClass& c : classes)
-        if (c.name == name) return &c;
-    return nullptr;
-}
-
-TextResult<ReadingRules> reading_rules_from_json(const json::Value& v) {
+TextResult<ReadingRules> reading_rules_from_json(const json::Value& v, const Lexicon& lexicon) {
     using R = TextResult<ReadingRules>;
     ReadingRules out;
     if (v.is_null()) return out;
     RecordReader top(v, "reading_rules");
-    if (!top.known({"about", "word_classes", "rules"})) return R::fail(top.error);
-    const json::Value& classes = v.get("word_classes");
+    // The words a rule names live in the lexicon: a class listed here would
+    // be a second, unchecked copy of them.
+    if (!top.known({"about", "rules"})) return R::fail(top.error);
     const json::Value& rules = v.get("rules");
-    if ((!classes.is_null() && !classes.is_array()) || (!rules.is_null() && !rules.is_array()))
-        return R::fail("reading_rules: 'word_classes' and 'rules' are lists");
-    for (std::size_t i = 0; i < classes.size(); ++i) {
-        auto c = class_from_json(classes.at(i), i);
-        if (!c.ok()) return R::fail(c.take_error());
-        if (out.word_class(c.value().name)) return R::fail("reading_rules: word class " + c.value().name + ": the name is given twice");
-        out.classes.push_back(c.take());
-    }
+    if (!rules.is_null() && !rules.is_array()) return R::fail("reading_rules: 'rules' is a list");
     for (std::size_t i = 0; i < rules.size(); ++i) {
-        auto r = rule_from_json(rules.at(i), i, out);
+        auto r = rule_from_json(rules.at(i), i, out, lexicon);
         if (!r.ok()) return R::fail(r.take_error());
         out.rules.push_back(r.take());
     }

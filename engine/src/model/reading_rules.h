@@ -1,8 +1,8 @@
 // What a model tells the question reader about telling its capabilities
-// apart: classes of words (with their inflections and common misspellings)
-// and named rules that doubt a reading, or move one reading before another,
-// when the question says, or does not say, the words of a class. The model
-// brings these as data; the engine only interprets them.
+// apart: named rules that doubt a reading, or move one reading before
+// another, when the question says, or does not say, the words of a class of
+// the model's lexicon. The model brings these as data; the engine only
+// interprets them.
 #pragma once
 
 #include <string>
@@ -11,21 +11,9 @@
 
 #include "json/json.h"
 #include "model/expr_tree.h"
+#include "model/lexicon.h"
 
 namespace qv {
-
-// Words said alike: whole words, beginnings, endings and parts of words,
-// and phrases of several tokens (a symbol such as "-" stands for itself).
-struct WordClass {
-    std::string name;
-    std::vector<std::string> words;
-    std::vector<std::string> prefixes;
-    std::vector<std::string> suffixes;
-    std::vector<std::string> inside;  // anywhere in a word ("binom" of "=binom.dist")
-    std::vector<std::vector<std::string>> phrases;
-
-    bool has_word(std::string_view lower) const;  // a single word of the class
-};
 
 // The capabilities a rule concerns, by their names: a name fits when it
 // holds one of `name_has` or begins with one of `name_starts` (compared in
@@ -69,7 +57,7 @@ struct RuleRival {
 struct ReadingRule {
     std::string name;
     std::string stage;                  // where in the reading the rule is applied
-    std::vector<std::string> says;      // every class is said
+    std::vector<std::string> says;      // every class (of the lexicon) is said
     std::vector<std::string> says_none; // no class is said
     std::vector<RuleCondition> when;    // conditions on the question's tokens
     std::vector<std::string> ordered_after_ordinals;  // classes said after an ordinal, in this order
@@ -85,10 +73,7 @@ struct ReadingRule {
 };
 
 struct ReadingRules {
-    std::vector<WordClass> classes;
     std::vector<ReadingRule> rules;
-
-    const WordClass* word_class(std::string_view name) const;
 };
 
 // The stages at which the reader applies rules, in the order it meets them.
@@ -101,6 +86,7 @@ inline constexpr std::string_view kReadingConditions[] = {
     "undoubted", "reads_everything", "input_between_0_and_1", "complete_after_a_complete_rival"};
 
 // Reads the model document's "reading_rules" member; null reads as none.
-TextResult<ReadingRules> reading_rules_from_json(const json::Value& v);
+// Every class a rule names must be a class of `lexicon`.
+TextResult<ReadingRules> reading_rules_from_json(const json::Value& v, const Lexicon& lexicon);
 
 }  // namespace qv

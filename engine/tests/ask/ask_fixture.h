@@ -21,8 +21,8 @@ inline constexpr std::string_view kFixtureDocument = R"json({
   "mass": {"dim": ["1","0","0","0","0","0","0","0"], "unit": "kg"}
 },
 "relations": [], "labels": {}, "terms": {},
-"reading_rules": {"word_classes": [{"name": "forecast_setting", "prefixes": ["coin", "dice", "deck", "toss", "roll", "draw", "random", "binomial", "poisson", "normal", "exponential", "distribut", "defect", "average", "standard", "independ", "lotter", "raffle", "exactly", "trial", "success", "percent", "test", "p-value", "fisher", "ratio", "sample", "proportion", "fraction"], "words": ["card", "cards", "die", "mean", "sd", "rate", "rates", "per", "each", "urn", "ball", "balls", "least", "most", "out", "share"]}, {"name": "forecast_setting_failure", "prefixes": ["fail"]}]},
-"lexicon": {"classes": [{"name": "statistics_acronyms", "about": "a term the reader doubts, never the user's subject", "words": ["anova"]}]},
+"lexicon": {"classes": [{"name": "statistics_acronyms", "about": "a term the reader doubts, never the user's subject", "words": ["anova"]},
+  {"name": "forecast_setting", "prefixes": ["coin", "dice", "deck", "toss", "roll", "draw", "random", "binomial", "poisson", "normal", "exponential", "distribut", "defect", "average", "standard", "independ", "lotter", "raffle", "exactly", "trial", "success", "percent", "test", "p-value", "fisher", "ratio", "sample", "proportion", "fraction"], "words": ["card", "cards", "die", "mean", "sd", "rate", "rates", "per", "each", "urn", "ball", "balls", "least", "most", "out", "share"]}, {"name": "forecast_setting_failure", "prefixes": ["fail"]}]},
 "forms": [
   {"q": "Run the standard t test.", "outcome": "SOLVED", "key": "paired_t", "inputs": {"x": [1, 2, 3], "y": [4, 5, 6]}},
   {"q": "Run the standard t test.", "outcome": "SOLVED", "key": "welch_t", "inputs": {"x": [1, 2, 3], "y": [4, 5, 6]}},

@@ -205,14 +205,16 @@ TEST(LoadPack, NotationRecords) {
 
 // How the reader tells capabilities apart: word classes and named rules,
 // read once; a malformed record stops the load with a message naming it.
-std::string with_rules(std::string_view rules) {
-    return "{\"kinds\": {}, \"relations\": [], \"reading_rules\": " + std::string(rules) + "}";
+// The rules name classes of the lexicon, so each document brings one.
+constexpr std::string_view kRuleLexicon =
+    R"({"classes": [{"name": "tries", "words": ["trial"], "prefixes": ["attempt"]}]})";
+
+std::string with_rules(std::string_view rules, std::string_view lexicon = kRuleLexicon) {
+    return "{\"kinds\": {}, \"relations\": [], \"reading_rules\": " + std::string(rules) +
+           ", \"lexicon\": " + std::string(lexicon) + "}";
 }
 
-std::string one_rule(std::string_view rule) {
-    return R"({"word_classes": [{"name": "tries", "words": ["trial"], "prefixes": ["attempt"]}], "rules": [)" +
-           std::string(rule) + "]}";
-}
+std::string one_rule(std::string_view rule) { return R"({"rules": [)" + std::string(rule) + "]}"; }
 
 TEST(LoadPack, ReadingRuleFailureTexts) {
     struct Case {
@@ -222,21 +224,21 @@ TEST(LoadPack, ReadingRuleFailureTexts) {
     const Case cases[] = {
         {"[]", "reading_rules: expected an object"},
         {R"({"classes": []})", "reading_rules: no member 'classes'"},
-        {R"({"word_classes": {}})", "reading_rules: 'word_classes' and 'rules' are lists"},
-        {R"({"word_classes": [{"words": ["a"]}]})", "reading_rules: word class 1: no name"},
-        {R"({"word_classes": [{"name": "c"}]})", "reading_rules: word class c: no words"},
-        {R"({"word_classes": [{"name": "c", "word": ["a"]}]})", "reading_rules: word class c: no member 'word'"},
-        {R"({"word_classes": ["a"]})", "reading_rules: word class 1: expected an object"},
-        {R"({"word_classes": [{"name": "c", "words": ["a", 3]}]})", "reading_rules: word class c: 'words' holds a non-text"},
-        {R"({"word_classes": [{"name": "c", "phrases": ["alone"]}]})",
-         "reading_rules: word class c: the phrase 'alone' is one word"},
-        {R"({"word_classes": [{"name": "c", "words": ["a"]}, {"name": "c", "words": ["b"]}]})",
-         "reading_rules: word class c: the name is given twice"},
+        // Classes live in the lexicon only: a second list of them here is refused.
+        {R"({"word_classes": [{"name": "c", "words": ["a"]}]})", "reading_rules: no member 'word_classes'"},
+        {R"({"rules": {}})", "reading_rules: 'rules' is a list"},
         {R"({"rules": [{"stage": "rank_early"}]})", "reading_rules: rule 1: no name"},
         {one_rule(R"({"name": "r", "stage": "later", "readings": {"name_has": ["X"]}, "doubt": "d"})"),
          "reading_rules: rule r: no stage 'later'"},
+        // A class the lexicon does not define, in each list that names classes.
         {one_rule(R"({"name": "r", "stage": "rank_early", "says": ["tires"], "readings": {"name_has": ["X"]}, "doubt": "d"})"),
-         "reading_rules: rule r: no word class 'tires'"},
+         "reading_rules: rule r: no word class 'tires' in the lexicon"},
+        {one_rule(R"({"name": "r", "stage": "rank_early", "says_none": ["tries", "Tries"], "readings": {"name_has": ["X"]},
+                      "doubt": "d"})"),
+         "reading_rules: rule r: no word class 'Tries' in the lexicon"},
+        {one_rule(R"({"name": "r", "stage": "rank_early", "ordered_after_ordinals": ["tries", "wins"],
+                      "readings": {"name_has": ["X"]}, "doubt": "d"})"),
+         "reading_rules: rule r: no word class 'wins' in the lexicon"},
         {one_rule(R"({"name": "r", "stage": "rank_early", "sayz": ["tries"]})"), "reading_rules: rule r: no member 'sayz'"},
         {one_rule(R"({"name": "r", "stage": "rank_early", "when": ["sunny"], "readings": {"name_has": ["X"]}, "doubt": "d"})"),
          "reading_rules: rule r: no condition 'sunny' in 'when'"},
@@ -280,13 +282,15 @@ TEST(LoadPack, ReadingRuleFailureTexts) {
          "reading_rules: rule r: the name is given twice"},
     };
     for (const Case& c : cases) EXPECT_EQ(load_error(with_rules(c.rules)), c.error) << c.rules;
+    // A model without a lexicon: every class a rule names is unknown.
+    EXPECT_EQ(load_error(with_rules(one_rule(R"({"name": "r", "stage": "rank_early", "says": ["tries"],
+                                                  "readings": {"name_has": ["X"]}, "doubt": "d"})"),
+                                    "null")),
+              "reading_rules: rule r: no word class 'tries' in the lexicon");
 }
 
 TEST(LoadPack, ReadingRuleRecords) {
     const Model m = load(with_rules(R"({
-        "word_classes": [
-            {"name": "tries", "about": "why", "words": ["trial"], "prefixes": ["attempt"], "suffixes": ["-try"],
-             "inside": ["tryst"], "phrases": ["go at", "t - test"]}],
         "rules": [
             {"name": "doubt_it", "stage": "doubt_words", "says": ["tries"], "when": ["bounds_a_count"],
              "readings": {"name_has": ["Count"], "name_starts": ["Tail"]}, "doubt": "not this"},
@@ -296,17 +300,10 @@ TEST(LoadPack, ReadingRuleRecords) {
                       "raise_score": true, "read_if_missing": true}},
             {"name": "beside_it", "stage": "rank_late", "doubt": "a chance",
              "doubt_beside": {"doubted": {"name_has": ["Rate"]}, "doubted_when": ["input_between_0_and_1:lam"],
-                              "rival": {"name_starts": ["Trials"]}}}]})"));
+                              "rival": {"name_starts": ["Trials"]}}}]})",
+                                    R"({"classes": [{"name": "tries", "about": "why", "words": ["trial"], "prefixes": ["attempt"],
+                                                     "suffixes": ["-try"], "inside": ["tryst"], "phrases": ["go at", "t - test"]}]})"));
     const ReadingRules& rr = m.pack.reading_rules;
-    const WordClass* tries = rr.word_class("tries");
-    ASSERT_NE(tries, nullptr);
-    EXPECT_EQ(rr.word_class("other"), nullptr);
-    // Whole words, beginnings and endings; phrases are matched in the question, not as one word.
-    EXPECT_TRUE(tries->has_word("trial") && tries->has_word("attempts") && tries->has_word("re-try") &&
-                tries->has_word("=trysts"));
-    EXPECT_FALSE(tries->has_word("trials") || tries->has_word("go") || tries->has_word(""));
-    ASSERT_EQ(tries->phrases.size(), 2u);
-    EXPECT_EQ(tries->phrases[1], (std::vector<std::string>{"t", "-", "test"}));
     ASSERT_EQ(rr.rules.size(), 3u);
     const ReadingRule& d = rr.rules[0];
     EXPECT_EQ(d.stage, "doubt_words");
@@ -376,6 +373,18 @@ TEST(LoadPack, LexiconFailureTexts) {
          "lexicon: class 'chance': 'Chances' is not written in lower case"},
         {R"({"classes": [{"name": "chance", "words": ["odds", {"word": "chance", "forms": ["odds"]}]}]})",
          "lexicon: class 'chance': 'odds' is listed twice"},
+        // Patterns, phrases and uses.
+        {R"({"classes": [{"name": "chance", "prefixes": "prob"}]})", "lexicon: class 'chance': the prefixes must be a list"},
+        {R"({"classes": [{"name": "chance", "suffixes": [1]}]})", "lexicon: class 'chance': the suffixes must be texts"},
+        {R"({"classes": [{"name": "chance", "inside": ["Prob"]}]})",
+         "lexicon: class 'chance': 'Prob' is not written in lower case"},
+        {R"({"classes": [{"name": "chance", "phrases": ["alone"]}]})",
+         "lexicon: class 'chance': the phrase 'alone' is one word"},
+        {R"({"classes": [{"name": "chance", "prefixes": [], "words": []}]})", "lexicon: class 'chance': no words"},
+        {R"({"classes": [{"name": "chance", "words": [{"word": "odds", "uses": "ratio"}]}]})",
+         "lexicon: class 'chance': the uses of 'odds' must be a list of names"},
+        {R"({"classes": [{"name": "chance", "words": [{"word": "odds", "uses": [""]}]}]})",
+         "lexicon: class 'chance': the uses of 'odds' must be a list of names"},
     };
     for (const Case& c : cases) EXPECT_EQ(load_error(with_lexicon(c.lexicon)), c.error) << c.lexicon;
 }
@@ -424,6 +433,39 @@ TEST(LoadPack, LexiconWordsAndForms) {
     const Model bare = load(with_lexicon("null"));
     EXPECT_TRUE(bare.pack.lexicon.empty());
     EXPECT_FALSE(bare.pack.lexicon.has("chance", "odds"));
+}
+
+// A class may say its words by beginnings, endings or parts of words and
+// list phrases; a word may carry the uses it serves, which its forms share.
+TEST(LoadPack, LexiconPatternsPhrasesAndUses) {
+    const Model m = load(with_lexicon(R"({"classes": [
+        {"name": "tries", "words": ["trial"], "prefixes": ["attempt"], "suffixes": ["-try"], "inside": ["tryst"],
+         "phrases": ["go at", "t - test"]},
+        {"name": "only_phrases", "phrases": ["bell curve"]},
+        {"name": "labels", "words": [{"word": "plant", "forms": ["plants"], "uses": ["after", "names"]},
+                                     {"word": "room", "uses": ["names"]}, "lane"]}]})"));
+    const Lexicon& lex = m.pack.lexicon;
+    // Whole words, beginnings, endings and parts; a phrase is no single word.
+    for (std::string_view w : {"trial", "attempts", "re-try", "=trysts"}) EXPECT_TRUE(lex.has("tries", w)) << w;
+    for (std::string_view w : {"trials", "go", "", "tryout", "re-trying"}) EXPECT_FALSE(lex.has("tries", w)) << w;
+    ASSERT_EQ(lex.phrases("tries").size(), 2u);
+    EXPECT_EQ(lex.phrases("tries")[1], (std::vector<std::string>{"t", "-", "test"}));
+    EXPECT_TRUE(lex.defines("only_phrases"));
+    EXPECT_FALSE(lex.has("only_phrases", "bell"));
+    EXPECT_TRUE(lex.phrases("labels").empty() && lex.phrases("none").empty());
+    EXPECT_EQ(lex.class_names(), (std::vector<std::string_view>{"tries", "only_phrases", "labels"}));
+    struct Case {
+        std::string_view word, use;
+        bool serves;
+    };
+    const Case cases[] = {
+        {"plant", "after", true}, {"plants", "after", true}, {"plant", "names", true}, {"room", "names", true},
+        // Near misses: a use the word lacks, a word without uses, an unknown use, a word of no entry.
+        {"room", "after", false}, {"lane", "names", false}, {"plant", "dates", false}, {"plot", "names", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(lex.serves("labels", c.word, c.use), c.serves) << c.word << " " << c.use;
+    EXPECT_TRUE(lex.has("labels", "lane"));
+    EXPECT_FALSE(lex.serves("tries", "trial", "names"));
 }
 
 // Methods a model names but does not compute: each way of writing one is

@@ -733,6 +733,38 @@ TEST(SettingNumbers, ClockTimesAndScaleBoundsDescribeTheData) {
 }
 
 
+// One list of the model's nouns says which nouns label a setting, each noun
+// carrying the rules it serves: a course item in a heading, a place or team
+// named after a preposition, a stretch of a calendar, a flat or room whose
+// number ends a phrase, a singular naming word just before a number, and one
+// opening a sentence. Each row sets aside a noun's number under one of those
+// uses; the near misses keep their numbers: a naming word used as a verb, a
+// year a lifetime is asked at, a number counting what follows it.
+TEST(SettingNumbers, EveryUseOfTheSettingLabelNouns) {
+    const ReplyCase cases[] = {
+        {"Tutorial 9: the waiting times were 4.2, 3.8, 5.1 and 4.6 minutes. Find the median.", "SOLVED", "median",
+         R"({"x":[4.2,3.8,5.1,4.6]})"},
+        {"The lambs kept at barn 6 weighed 31, 28, 35, 30 and 33 kg. What is their mean weight?", "SOLVED", "mean",
+         R"({"x":[31,28,35,30,33]})"},
+        {"In round 5 the golfers scored 71, 74, 69, 72 and 70. What is the median score?", "SOLVED", "median",
+         R"({"x":[71,74,69,72,70]})"},
+        {"The gas bills for flat 7 were 48, 52, 61 and 45 pounds. Find the mean.", "SOLVED", "mean",
+         R"({"x":[48,52,61,45]})"},
+        {"Cars counted through junction 14 on six mornings: 212, 198, 240, 225, 205, 231. Find the median.", "SOLVED",
+         "median", R"({"x":[212,198,240,225,205,231]})"},
+        {"In heat 2 the swimmers' times were 28.4, 29.1, 27.9 and 28.8 seconds. What is the mean time?", "SOLVED",
+         "mean", R"({"x":[28.4,29.1,27.9,28.8]})"},
+        // Near misses.
+        {"About 15% of seeds fail to sprout. If we plant 40, what is the probability exactly 5 fail to sprout?",
+         "SOLVED", "binomial_exactly", R"({"n":40,"k":5,"p":0.15})"},
+        {"A pump fails at a constant rate of 0.1 per year. What is the chance it survives to year 4?", "SOLVED",
+         "exponential_reliability", R"({"t":4,"rate":0.1})"},
+        {"The 3 rooms of the clinic saw 41, 38 and 45 patients. What is the mean per room?", "SOLVED", "mean",
+         R"({"x":[41,38,45]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // The heading of an exercise: its question, part and exercise numbers, the
 // course code or title, the edition and the term name where the data came
 // from and are no values. "in 12 trials" and "a sample of 40" after a

@@ -191,7 +191,6 @@ void doubt_readings_named(const Model& model, std::vector<Reading>& readings, Na
 // a rule that reads a capability it did not find needs the index.
 void apply_reading_rules(const Model& model, const SearchIndex* index, Tokens tokens, std::vector<Reading>& readings,
                          std::string_view stage);
-bool says_class(Tokens tokens, const WordClass& c);
 bool says_class(const Model& model, Tokens tokens, std::string_view name);
 bool class_has_word(const Model& model, std::string_view name, std::string_view lower);
 WordSet normalized_class(const Model& model, std::string_view name);

@@ -482,7 +482,11 @@ std::size_t find_within(std::string_view q, char c, std::size_t from, std::size_
 std::string plain_critical_subscripts(const Model& model, std::string_view q) {
     if (q.find('_') == std::string_view::npos) return std::string(q);
     // Each letter as written, with its plain name.
-    const std::vector<std::pair<std::string, std::string>> families = words_standing_for(model, "subscripted_letter");
+    std::vector<std::pair<std::string, std::string>> families = words_standing_for(model, "subscripted_letter");
+    // The lexicon writes its words in lower case; a letter alone is written in either case ("F_{0.05}").
+    for (std::size_t i = 0, n = families.size(); i < n; ++i)
+        if (const std::string w = families[i].first; w.size() == 1 && w[0] >= 'a' && w[0] <= 'z')
+            families.emplace_back(std::string(1, static_cast<char>(w[0] - 'a' + 'A')), families[i].second);
     auto ascii_alnum = [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
     };

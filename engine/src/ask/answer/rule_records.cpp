@@ -16,12 +16,14 @@ bool part_matches(const QuestionToken& t, std::string_view part) {
 
 }  // namespace
 
-bool says_class(Tokens tokens, const WordClass& c) {
+bool says_class(const Model& model, Tokens tokens, std::string_view name) {
+    const Lexicon& lex = model.pack.lexicon;
+    const std::vector<std::vector<std::string>>& phrases = lex.phrases(name);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (!is_word(tokens[i])) continue;
         const std::string& w = tokens[i].lower;
-        if (c.has_word(w)) return true;
-        for (const std::vector<std::string>& phrase : c.phrases) {
+        if (lex.has(name, w)) return true;
+        for (const std::vector<std::string>& phrase : phrases) {
             if (phrase.front() != w || i + phrase.size() > tokens.size()) continue;
             bool all = true;
             for (std::size_t k = 1; k < phrase.size() && all; ++k) all = part_matches(tokens[i + k], phrase[k]);
@@ -31,30 +33,23 @@ bool says_class(Tokens tokens, const WordClass& c) {
     return false;
 }
 
-bool says_class(const Model& model, Tokens tokens, std::string_view name) {
-    const WordClass* c = model.pack.reading_rules.word_class(name);
-    return c && says_class(tokens, *c);
-}
-
 bool class_has_word(const Model& model, std::string_view name, std::string_view lower) {
-    const WordClass* c = model.pack.reading_rules.word_class(name);
-    return c && c->has_word(lower);
+    return model.pack.lexicon.has(name, lower);
 }
 
-// A class's whole words as the reader normalizes words, for lookups of
+// A class's listed words as the reader normalizes words, for lookups of
 // words already normalized.
 WordSet normalized_class(const Model& model, std::string_view name) {
     WordSet out;
-    if (const WordClass* c = model.pack.reading_rules.word_class(name))
-        for (const std::string& w : c->words) out.insert(normalize_word(w));
+    for (const std::string& w : model.pack.lexicon.words(name)) out.insert(normalize_word(w));
     return out;
 }
 
 std::vector<std::pair<std::string, std::string>> words_standing_for(const Model& model, std::string_view kind) {
     std::vector<std::pair<std::string, std::string>> out;
-    for (const WordClass& c : model.pack.reading_rules.classes)
-        if (c.name.size() > kind.size() + 1 && c.name.starts_with(kind) && c.name[kind.size()] == ':')
-            for (const std::string& w : c.words) out.emplace_back(w, c.name.substr(kind.size() + 1));
+    for (std::string_view name : model.pack.lexicon.class_names())
+        if (name.size() > kind.size() + 1 && name.starts_with(kind) && name[kind.size()] == ':')
+            for (const std::string& w : model.pack.lexicon.words(name)) out.emplace_back(w, name.substr(kind.size() + 1));
     return out;
 }
 

@@ -20,8 +20,9 @@ void read_tested_value_compared(ReadState& s) {
     static constexpr std::string_view kBefore[] = {"above", "below", "exceed", "exceeds", "exceeding", "exceeded",
                                                    "over", "under", "against", "surpass", "surpasses", "beat",
                                                    "beats"};
-    static constexpr std::string_view kThan[] = {"more", "less", "greater", "lower", "higher", "larger", "smaller",
-                                                 "bigger", "longer", "shorter", "heavier", "lighter", "worse", "better"};
+    // Beside the comparatives of the model's lexicon, those of length, weight and worth.
+    static constexpr std::string_view kThan[] = {"longer", "shorter", "heavier", "lighter", "worse", "better"};
+    const std::vector<std::string>& comparatives = s.model.pack.lexicon.words("comparative");
     static constexpr std::string_view kFrom[] = {"different", "differ", "differs", "differed", "deviate", "deviates",
                                                  "drifted", "changed", "shifted", "departs", "away"};
     auto cue_before = [&](std::size_t k) {
@@ -31,6 +32,8 @@ void read_tested_value_compared(ReadState& s) {
             // "smaller standard deviation than 0.3": the comparative may stand a few words back.
             for (std::size_t b = k, steps = 0; b > 0 && steps < 4; --b, ++steps) {
                 if (!is_word(s.tokens[b - 1])) break;
+                for (std::string_view w : comparatives)
+                    if (s.tokens[b - 1].lower == w || misspelling_of(s.tokens[b - 1].lower, w)) return true;
                 for (std::string_view w : kThan)
                     if (s.tokens[b - 1].lower == w || misspelling_of(s.tokens[b - 1].lower, w)) return true;
             }

@@ -208,13 +208,6 @@ void mark_numbered_list_labels(ReadState& s) {
     for (std::size_t i : labels) s.used[i] = s.used[i + 1] = true;
 }
 
-bool is_weekday_name(const std::string& lower) {
-    static constexpr std::string_view kDays[] = {"mon", "tue", "tues", "wed", "thu", "thur", "thurs", "fri", "sat", "sun",
-                                                 "monday", "tuesday", "wednesday", "thursday", "friday", "saturday",
-                                                 "sunday"};
-    return std::find(std::begin(kDays), std::end(kDays), lower) != std::end(kDays);
-}
-
 // "Mon 112, Tue 98, Wed 105", "Ann 14, Ben 11, Cara 16": one value after
 // each of three or more different names written with a capital, parted by
 // commas or semicolons, make one list; the names only tell whose value is
@@ -250,7 +243,9 @@ void read_named_value_runs(ReadState& s) {
         for (std::size_t a : at) names.push_back(s.tokens[a].lower);
         // Days of the week come round again over several weeks ("Mon 10, ...,
         // Fri 8, Mon 11"); other names said twice are no run of one value each.
-        const bool weekdays = std::all_of(names.begin(), names.end(), is_weekday_name);
+        const bool weekdays = std::all_of(names.begin(), names.end(), [&](const std::string& w) {
+            return s.model.pack.lexicon.has("weekday", w);
+        });
         std::sort(names.begin(), names.end());
         if (!weekdays && std::adjacent_find(names.begin(), names.end()) != names.end()) continue;
         json::Value arr = json::Value::array(), written = json::Value::array();

@@ -204,10 +204,8 @@ bool names_an_age_group_code_or_place(const ReadState& s, std::size_t i) {
     if (t.text.size() == 4 && x >= 1000 && x < 2100 && std::fmod(x, 10.0) == 0 && text_at(i + 1, "s") && glued(i + 1))
         return true;
     if ((x == 0 || x == 1) && i >= 2 && text_at(i - 1, "(") && status_key_agrees(s, i)) return true;
-    static constexpr std::string_view kPlaces[] = {"flat", "apartment", "room", "ward", "platform", "gate",
-                                                   "plot", "cabin", "locker", "studio", "pitch", "court"};
     if (x >= 1 && i >= 1 && is_word(s.tokens[i - 1]) &&
-        std::find(std::begin(kPlaces), std::end(kPlaces), s.tokens[i - 1].lower) != std::end(kPlaces) &&
+        s.model.pack.lexicon.serves("setting_label", s.tokens[i - 1].lower, "place_number") &&
         (i < 2 || s.tokens[i - 2].kind != QuestionTokenKind::Number)) {
         if (i + 1 >= s.n) return true;
         const QuestionToken& next = s.tokens[i + 1];
@@ -271,12 +269,10 @@ bool names_a_date_or_label(const ReadState& s, std::size_t i) {
     if (whole && x >= 1900 && x <= 2099 && t.text.size() == 4 && i > 0) {
         if (month(i - 1) || word_at(s, i - 1, "year") || word_at(s, i - 1, "fy")) return true;
         // "Jan-Jun 2022", "Sept 2021": a month cut short.
-        static constexpr std::string_view kShortMonths[] = {"jan", "feb", "mar", "apr", "jun", "jul",
-                                                            "aug", "sep", "sept", "oct", "nov", "dec"};
         if (is_word(s.tokens[i - 1])) {
             const std::string& w = s.tokens[i - 1].lower;
             const std::string last = w.substr(w.rfind('-') == std::string::npos ? 0 : w.rfind('-') + 1);
-            if (std::find(std::begin(kShortMonths), std::end(kShortMonths), last) != std::end(kShortMonths) ||
+            if (s.model.pack.lexicon.has("month_abbreviation", last) ||
                 (last != w && is_month_name(last)))
                 return true;
         }
@@ -292,28 +288,25 @@ bool names_a_date_or_label(const ReadState& s, std::size_t i) {
             return true;
         // "the 12 months of 2023", "in the spring of 2022": a time word before the preposition.
         static constexpr std::string_view kSpans[] = {"month", "months", "year", "years", "week", "weeks",
-                                                      "term", "season", "quarter", "semester", "spring",
-                                                      "summer", "autumn", "fall", "winter"};
+                                                      "term", "season", "quarter", "semester"};
         if (i >= 2 && (word_at(s, i - 1, "of") || word_at(s, i - 1, "in") || word_at(s, i - 1, "during")) &&
             is_word(s.tokens[i - 2]) &&
             (month(i - 2) ||
-             std::find(std::begin(kSpans), std::end(kSpans), s.tokens[i - 2].lower) != std::end(kSpans)))
+             std::find(std::begin(kSpans), std::end(kSpans), s.tokens[i - 2].lower) != std::end(kSpans) ||
+             s.model.pack.lexicon.has("season", s.tokens[i - 2].lower)))
             return true;
     }
     if (tells_clock_time(s, i)) return true;
     // "on 3 March": a day of the month.
     if (whole && x >= 1 && x <= 31 && month(i + 1)) return true;
-    // "Year 10", "Plant 4", "exercise 6.22": a singular naming word just before.
-    static constexpr std::string_view kNames[] = {
-        "year", "grade",    "plant",   "exercise", "problem",  "question", "chapter", "example", "ward",
-        "site", "room",     "factory", "page",     "junction", "lake",     "route",   "coach",   "carriage",
-        "bay",  "platform", "gate",    "floor",    "wave",     "protocol", "bus",     "line"};
+    // "Year 10", "Plant 4", "exercise 6.22": a singular naming word just before
+    // (a setting label of the model's lexicon that serves this rule).
     // "If I plant 30", "we plant 40": after a person the word is a verb, and the number counts.
     const bool said_by_person =
         i >= 2 && (word_at(s, i - 2, "i") || word_at(s, i - 2, "we") || word_at(s, i - 2, "you") ||
                    word_at(s, i - 2, "they") || word_at(s, i - 2, "to"));
     if (i > 0 && is_word(s.tokens[i - 1]) && x > 0 && !said_by_person &&
-        std::find(std::begin(kNames), std::end(kNames), s.tokens[i - 1].lower) != std::end(kNames) &&
+        s.model.pack.lexicon.serves("setting_label", s.tokens[i - 1].lower, "name_before_number") &&
         (whole || s.tokens[i - 1].lower == "exercise" || s.tokens[i - 1].lower == "problem"))
         return true;
     // "Farm 3", "Block 2": a capitalised word inside a sentence is a proper
@@ -337,9 +330,6 @@ bool names_a_date_or_label(const ReadState& s, std::size_t i) {
 // inputs, so that its words ("students") do not draw it to a count; "year"
 // stays open where the capability takes a time ("survive in year 5").
 void set_aside_named_labels(ReadState& s) {
-    static constexpr std::string_view kNames[] = {"year",  "grade", "plant",   "ward", "site",  "room",
-                                                  "heat",  "line",  "batch",   "lot",  "model", "machine",
-                                                  "lane",  "question", "problem", "exercise", "factory"};
     static constexpr std::string_view kPrepositions[] = {"in", "of", "from", "at", "on", "for", "to", "with"};
     const bool takes_time = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
                                         [](const ProcedureInput& in) { return meaning_has(in, {"time"}); });
@@ -348,8 +338,7 @@ void set_aside_named_labels(ReadState& s) {
         if (t.kind != QuestionTokenKind::Number || s.used[i] || s.spelled[i]) continue;
         if (!(t.value >= 1 && t.value == std::trunc(t.value)) || percent_mark(s, i) > 0) continue;
         const QuestionToken& name = s.tokens[i - 1];
-        if (!is_word(name) || std::find(std::begin(kNames), std::end(kNames), name.lower) == std::end(kNames))
-            continue;
+        if (!is_word(name) || !s.model.pack.lexicon.serves("setting_label", name.lower, "opens_a_name")) continue;
         if (takes_time && name.lower == "year") continue;
         const bool opens = i == 1 || sentence_end(s.tokens[i - 2]) || s.tokens[i - 2].text == ":";
         const bool after_preposition =

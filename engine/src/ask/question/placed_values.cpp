@@ -334,10 +334,12 @@ bool null_one_of_ratio(const ReadState& s, std::size_t i) {
     for (const ProcedureInput& in : s.procedure.inputs)
         if (is_scalar_type(in.type) && meaning_has(in, {"hypothes", "null"})) return false;
     static constexpr std::string_view kOps[] = {"<", ">", "=", "≠", "!=", "≥", "≤"};
-    static constexpr std::string_view kSide[] = {"greater", "bigger", "larger", "higher", "more", "less", "smaller", "lower"};
     std::size_t k = i - 1;
+    auto side_at = [&](std::size_t j) {
+        return j < s.n && is_word(s.tokens[j]) && s.model.pack.lexicon.has("comparative", s.tokens[j].lower);
+    };
     if (std::find(std::begin(kOps), std::end(kOps), s.tokens[k].text) != std::end(kOps)) {
-    } else if (word_at(s, k, "than") && std::any_of(std::begin(kSide), std::end(kSide), [&](std::string_view w) { return word_at(s, k - 1, w); })) {
+    } else if (word_at(s, k, "than") && side_at(k - 1)) {
         --k;
     } else if (word_at(s, k, "above") || word_at(s, k, "below")) {
     } else {

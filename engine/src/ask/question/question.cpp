@@ -61,12 +61,11 @@ void set_aside_one_sided_null_zero(ReadState& s) {
     if (!has_alternative_choice(s.procedure)) return;
     for (const ProcedureInput& in : s.procedure.inputs)
         if (is_scalar_type(in.type) && meaning_has(in, {"hypothes", "null"})) return;
-    static constexpr std::string_view kSide[] = {"greater", "bigger", "larger", "higher", "more",
-                                                 "less", "smaller", "lower", "below", "above"};
     for (std::size_t i = 2; i < s.n; ++i) {
         if (!free_number_at(s, i) || s.tokens[i].value != 0.0) continue;
-        const bool side = (word_at(s, i - 1, "than") &&
-                           std::any_of(std::begin(kSide), std::end(kSide), [&](std::string_view w) { return word_at(s, i - 2, w); })) ||
+        const bool compared = is_word(s.tokens[i - 2]) && (s.model.pack.lexicon.has("comparative", s.tokens[i - 2].lower) ||
+                                                          word_at(s, i - 2, "below") || word_at(s, i - 2, "above"));
+        const bool side = (word_at(s, i - 1, "than") && compared) ||
                           word_at(s, i - 1, "below") || word_at(s, i - 1, "above");
         if (side) s.used[i] = true;
     }

@@ -309,7 +309,6 @@ void read_total_first_rows(ReadState& s);
 void read_numbered_label_values(ReadState& s);
 void read_numbered_single_values(ReadState& s);
 void mark_numbered_list_labels(ReadState& s);
-bool is_weekday_name(const std::string& lower);
 void read_named_value_runs(ReadState& s);
 void read_lower_case_named_values(ReadState& s);
 void read_labelled_table_rows(ReadState& s);

@@ -1,8 +1,8 @@
 // Numbers that only label or date the setting of a question: exercise and
 // course numbers, terms and dates, ages, and the numbers that name a place, a
-// team or a thing. Each kind is a record (its label nouns, the forms its number
-// takes, what must stand around it) read by one pass, so a new kind is a row,
-// not a loop of its own. A number is data only when the words around it say
+// team or a thing. Each kind is a record (the use its label nouns carry in the
+// model's lexicon, the forms its number takes, what must stand around it) read
+// by one pass, so a new kind is a row, not a loop of its own. A number is data only when the words around it say
 // so: "Plant 3" names a plant, "a sample of 40 boxes" counts boxes.
 #include "ask/question/reader.h"
 
@@ -15,50 +15,31 @@ namespace {
 // The forms a label's number takes: "7", "8.14", "3(a)" / "3B".
 enum LabelForm : unsigned { kWhole = 1, kDotted = 2, kLettered = 4 };
 
-// One kind of label: the nouns that name it and the forms of its number.
-// `timed` marks nouns of time ("week 7"), left alone where the capability
-// takes a time, so that "survival to week 7" keeps its value. `loose` nouns
-// label in lower case too after an article or a preposition ("at plant 3");
-// the others ("homework 88", "the midterm 74") label only with a capital or
-// in the heading of an exercise, since lower case they may name graded values.
+// One kind of label: the use its nouns carry in the model's `setting_label`
+// class, and the forms of its number. `timed` marks nouns of time ("week 7"),
+// left alone where the capability takes a time, so that "survival to week 7"
+// keeps its value. `loose` nouns label in lower case too after an article or
+// a preposition ("at plant 3"); the others ("homework 88", "the midterm 74")
+// label only with a capital or in the heading of an exercise, since lower
+// case they may name graded values.
 struct LabelKind {
-    std::span<const std::string_view> nouns;
+    std::string_view use;
     unsigned forms;
     bool timed;
     bool loose;
 };
 
-// Parts of a course and its exercises: "Exercise 8.14", "Chapter 9",
-// "Quiz 2", "Unit 4 Lesson 12", "Table 3".
-constexpr std::string_view kCourseParts[] = {
-    "exercise", "exercises", "problem", "question", "part",     "chapter", "section",  "unit",     "lesson",
-    "page",     "quiz",      "homework", "assignment", "worksheet", "tutorial", "midterm", "exam", "lab",
-    "project",  "review",    "activity", "example", "table",    "figure",  "module",   "task",     "lecture",
-    "edition",  "paper",     "report",   "seminar", "workshop", "volume",  "appendix", "case",     "study",
-    "set",      "sheet"};
-// Places, teams and things named by a number: "Plant 3", "Team 17",
-// "Warehouse 12", "participant 17".
-constexpr std::string_view kNamedThings[] = {
-    "plant", "store", "shop", "clinic", "centre", "center", "station", "team", "fund", "rink", "warehouse",
-    "building", "family", "room", "district", "ward", "site", "bench", "barn", "gym", "hall", "plot", "greenhouse",
-    "field", "depot", "branch", "office", "laboratory", "line", "machine", "bay", "gate", "floor", "court", "pitch",
-    "school", "classroom", "cohort", "grade", "period", "participant", "respondent", "patient", "household", "house",
-    "farm", "route", "bus", "platform", "shift", "crew", "squad", "zone", "sector", "region", "county", "tank",
-    "pond", "kiln", "oven", "reactor", "furnace", "lane", "track", "counter", "desk", "checkout", "aisle", "well",
-    "cage", "pen", "stall", "hospital", "wing", "kitchen", "mine", "quarry", "pier", "dock", "terminal", "hangar",
-    "studio", "cabin", "locker", "apartment", "flat", "subject", "volunteer", "customer", "pupil", "player",
-    "runner", "driver", "outlet", "restaurant", "cafe", "bakery", "library", "campus"};
-// Stretches of a calendar that name when, not how long: "week 7", "term 2".
-constexpr std::string_view kCalendarParts[] = {"week", "term", "semester", "session", "round", "stage", "phase", "wave"};
-
+// Parts of a course and its exercises ("Exercise 8.14", "Quiz 2"); places,
+// teams and people named by a number ("Plant 3", "participant 17");
+// stretches of a calendar that name when, not how long ("week 7").
 constexpr LabelKind kLabelKinds[] = {
-    {kCourseParts, kWhole | kDotted | kLettered, false, false},
-    {kNamedThings, kWhole | kLettered, false, true},
-    {kCalendarParts, kWhole, true, true},
+    {"course_part", kWhole | kDotted | kLettered, false, false},
+    {"named_thing", kWhole | kLettered, false, true},
+    {"calendar_part", kWhole, true, true},
 };
 
-bool in_list(std::span<const std::string_view> list, std::string_view w) {
-    return std::find(list.begin(), list.end(), w) != list.end();
+bool label_noun(const ReadState& s, std::string_view w, std::string_view use) {
+    return s.model.pack.lexicon.serves("setting_label", w, use);
 }
 
 bool whole_at(const ReadState& s, std::size_t k) {
@@ -123,7 +104,7 @@ bool names_after(const ReadState& s, std::size_t w) {
 // The whole-number token after a label noun at w, if the words around say it names.
 std::optional<std::size_t> label_number_after(const ReadState& s, std::size_t w, const LabelKind& kind,
                                               bool takes_time, std::size_t heading) {
-    if (!is_word(s.tokens[w]) || !in_list(kind.nouns, s.tokens[w].lower)) return std::nullopt;
+    if (!is_word(s.tokens[w]) || !label_noun(s, s.tokens[w].lower, kind.use)) return std::nullopt;
     if (kind.timed && takes_time) return std::nullopt;
     const std::size_t k = w + 1;
     if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::Number || s.used[k] || s.spelled[k]) return std::nullopt;
@@ -207,7 +188,7 @@ bool course_title_at(const ReadState& s, std::size_t k) {
     if (next.text == "(") return is_word(s.tokens[k + 2]) && s.tokens[k + 2].text[0] >= 'A' && s.tokens[k + 2].text[0] <= 'Z';
     const std::size_t part = next.text == "," ? k + 2 : k + 1;
     return is_word(s.tokens[part]) && s.tokens[part].text[0] >= 'A' && s.tokens[part].text[0] <= 'Z' &&
-           in_list(kCourseParts, s.tokens[part].lower);
+           label_noun(s, s.tokens[part].lower, "course_part");
 }
 
 // "3rd ed.", "2nd edition": the edition of a book.
@@ -229,7 +210,7 @@ std::size_t heading_end(const ReadState& s) {
         const QuestionToken& t = s.tokens[k];
         if (t.kind == QuestionTokenKind::Number && (course_code_at(s, k) || course_title_at(s, k))) return end;
         if (!is_word(t) || !(t.text[0] >= 'A' && t.text[0] <= 'Z')) continue;
-        if (in_list(kCourseParts, t.lower) && k + 1 < end && s.tokens[k + 1].kind == QuestionTokenKind::Number) return end;
+        if (label_noun(s, t.lower, "course_part") && k + 1 < end && s.tokens[k + 1].kind == QuestionTokenKind::Number) return end;
         if (t.lower.size() >= 2 && t.lower[0] == 'q' &&
             std::all_of(t.lower.begin() + 1, t.lower.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return end;
@@ -279,9 +260,8 @@ bool shares_an_aside(const ReadState& s, std::size_t k, const std::vector<bool>&
     return false;
 }
 
-bool season_word(const QuestionToken& t) {
-    static constexpr std::string_view kSeasons[] = {"spring", "summer", "autumn", "fall", "winter"};
-    return is_word(t) && std::find(std::begin(kSeasons), std::end(kSeasons), t.lower) != std::end(kSeasons);
+bool season_word(const ReadState& s, const QuestionToken& t) {
+    return is_word(t) && s.model.pack.lexicon.has("season", t.lower);
 }
 
 bool year_at(const ReadState& s, std::size_t k) {
@@ -290,24 +270,21 @@ bool year_at(const ReadState& s, std::size_t k) {
 
 bool month_at(const ReadState& s, std::size_t k) {
     if (k >= s.n || !is_word(s.tokens[k])) return false;
-    static constexpr std::string_view kShort[] = {"jan", "feb", "mar", "apr", "jun", "jul", "aug",
-                                                  "sep", "sept", "oct", "nov", "dec"};
     const std::string& w = s.tokens[k].lower;
     return s.tokens[k].text == "May" || (w != "may" && is_month_name(w)) ||
-           std::find(std::begin(kShort), std::end(kShort), w) != std::end(kShort);
+           s.model.pack.lexicon.has("month_abbreviation", w);
 }
 
 bool weekday_at(const ReadState& s, std::size_t k) {
-    static constexpr std::string_view kDays[] = {"monday", "tuesday", "wednesday", "thursday",
-                                                 "friday", "saturday", "sunday"};
-    return k < s.n && is_word(s.tokens[k]) && std::find(std::begin(kDays), std::end(kDays), s.tokens[k].lower) != std::end(kDays);
+    // Only a day written in full ("Tuesday 10:30") dates the setting here.
+    return k < s.n && is_word(s.tokens[k]) && s.model.pack.lexicon.is_base("weekday", s.tokens[k].lower);
 }
 
 // Years and dates that say when: "Fall 2025", "Oct 2021", "12 April", "1 to
 // 15 April", "(2024)", "(2020 harvest)", "Tuesday 10:30". `k` is the number.
 bool dates_the_setting(const ReadState& s, std::size_t k) {
     if (year_at(s, k)) {
-        if (k > 0 && (season_word(s.tokens[k - 1]) || month_at(s, k - 1))) return true;
+        if (k > 0 && (season_word(s, s.tokens[k - 1]) || month_at(s, k - 1))) return true;
         // "(2024)", "(2021 edition)", "(Cohort 2021)": a year in brackets with
         // at most one word and no other number beside it.
         std::size_t open = k, close = k;
@@ -353,7 +330,7 @@ std::vector<std::size_t> plural_label_run(const ReadState& s, std::size_t w) {
     else return {};
     if (noun.ends_with("ie")) noun = noun.substr(0, noun.size() - 2) + "y";
     const bool named = noun == "id" || std::any_of(std::begin(kLabelKinds), std::end(kLabelKinds), [&](const LabelKind& kind) {
-                           return !kind.timed && in_list(kind.nouns, noun);
+                           return !kind.timed && label_noun(s, noun, kind.use);
                        });
     if (!named) return {};
     std::vector<std::size_t> run;

@@ -304,10 +304,10 @@ void read_comparison_values(ReadState& s) {
     });
     if (!value) return;
     static constexpr std::string_view kBefore[] = {"above", "below", "exceed", "exceeds", "exceeding", "over", "under", "beyond"};
-    // "warmer than 18.5 C": a temperature's comparatives place the value too.
-    static constexpr std::string_view kThan[] = {"more",    "less",   "greater", "fewer",   "lower",  "higher",
-                                                 "longer",  "shorter", "larger", "smaller", "heavier", "lighter",
-                                                 "bigger",  "warmer", "hotter",  "colder",  "cooler"};
+    // Beside the model's comparatives, those of count, length and weight; "warmer
+    // than 18.5 C": a temperature's comparatives place the value too.
+    static constexpr std::string_view kThan[] = {"fewer",   "longer", "shorter", "heavier", "lighter",
+                                                 "warmer",  "hotter", "colder",  "cooler"};
     std::optional<std::size_t> at;
     for (std::size_t i = 1; i < s.n; ++i) {
         if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
@@ -316,7 +316,8 @@ void read_comparison_values(ReadState& s) {
         for (std::string_view w : kBefore) cmp = cmp || word_at(s, i - 1, w);
         // "greater then 26": "then" after a comparative is "than" misspelt.
         if ((word_at(s, i - 1, "than") || word_at(s, i - 1, "then")) && i >= 2)
-            for (std::string_view w : kThan) cmp = cmp || word_at(s, i - 2, w);
+            cmp = cmp || (is_word(s.tokens[i - 2]) && s.model.pack.lexicon.has("comparative", s.tokens[i - 2].lower)) ||
+                  std::any_of(std::begin(kThan), std::end(kThan), [&](std::string_view w) { return word_at(s, i - 2, w); });
         if (!cmp || spans_a_following_list(s, i)) continue;
         if (at && s.tokens[*at].value != s.tokens[i].value) return;  // two values asked about
         if (!at) at = i;
