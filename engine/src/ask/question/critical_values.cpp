@@ -627,10 +627,11 @@ void read_one_minus_error_rates(ReadState& s) {
 }
 
 // The one number a reader found goes to its input; none found, nothing.
-void place_found(ReadState& s, const ProcedureInput& in, std::optional<std::size_t> found, RuleName rule) {
-    if (!found) return;
-    place_number(s, in, *found, s.tokens[*found].value, true, rule);
+// A number that loses to a better-evidenced value stays unread.
+bool place_found(ReadState& s, const ProcedureInput& in, std::optional<std::size_t> found, RuleName rule) {
+    if (!found || !place_number(s, in, *found, s.tokens[*found].value, true, rule)) return false;
     s.used[*found] = true;
+    return true;
 }
 
 // "conf 0.9", "Wilson CI at 0.98", "an interval for rho at 0.95": a fraction
