@@ -48,6 +48,10 @@ struct PassEvidence {
     Evidence evidence;
 };
 constexpr PassEvidence kPassEvidence[] = {
+    {"read_assignments", Evidence::notation},      // "n = 30", "σ = 4"
+    {"read_critical_notation", Evidence::notation}, // "F(0.05; 2, 27)"
+    {"read_design_notation", Evidence::notation},  // "2^3", "(1) = 47, a = 59"
+    {"read_ratio_notation", Evidence::notation},   // "9:3:3:1"
     {"read_free_numbers", Evidence::position},
 };
 
