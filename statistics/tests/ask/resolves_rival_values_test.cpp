@@ -109,6 +109,32 @@ TEST(Resolver, LosingValueLeavesItsNumberUnread) {
     EXPECT_FALSE(other.s.placed.contains("alpha"));
 }
 
+// A displaced list gives back the numbers the value displacing it does not
+// read; displaced by a revision that says no numbers, its numbers stay read.
+TEST(Resolver, DisplacedValueGivesBackItsNumbers) {
+    for (const bool says_its_numbers : {true, false}) {
+        State st("mean", "What is the mean of 6, 2, 9 and 4? Take 9.");
+        std::vector<std::size_t> numbers;
+        for (std::size_t i = 0; i < st.tokens.size(); ++i)
+            if (st.tokens[i].kind == QuestionTokenKind::Number) numbers.push_back(i);
+        ASSERT_EQ(numbers.size(), 5u);
+        const ProcedureInput& x = st.s.procedure.inputs.front();
+        ASSERT_TRUE(reader::place_as_list(st.s, x, {numbers[0], numbers[1], numbers[2], numbers[3]}, "list"));
+        st.s.pass_evidence = Evidence::notation;
+        if (says_its_numbers) {
+            ASSERT_TRUE(reader::place_as_list(st.s, x, {numbers[2], numbers[4]}, "better list"));
+            EXPECT_FALSE(st.s.used[numbers[0]]);
+            EXPECT_FALSE(st.s.used[numbers[1]]);
+            EXPECT_TRUE(st.s.used[numbers[2]]);
+            EXPECT_FALSE(st.s.used[numbers[3]]);
+            EXPECT_TRUE(st.s.used[numbers[4]]);
+        } else {
+            ASSERT_TRUE(st.s.place(x.symbol, InputValue::real(9.0), std::nullopt, "revision"));
+            for (std::size_t k = 0; k < 4; ++k) EXPECT_TRUE(st.s.used[numbers[k]]) << k;
+        }
+    }
+}
+
 // The reading of a question by one capability, read with the trace on.
 Reading traced_reading(const char* key, const char* question) {
     setenv("QV_ASK_DEBUG", "1", 1);

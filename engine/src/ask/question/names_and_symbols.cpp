@@ -305,7 +305,7 @@ bool place_table(ReadState& s, const ProcedureInput& in, const std::vector<std::
         value.push_back(std::move(v));
         written.push_back(std::move(w));
     }
-    if (!s.place(in.symbol, InputValue::of_json(std::move(value)), std::move(written), rule)) return false;
+    if (!s.place_reading(taken, in.symbol, InputValue::of_json(std::move(value)), std::move(written), rule)) return false;
     for (std::size_t k : taken) s.used[k] = true;
     s.reading.table_tokens = taken;
     return true;

@@ -127,6 +127,10 @@ struct ReadState {
     // holds the input scores higher. Whether it was placed.
     bool place(const std::string& symbol, InputValue value, std::optional<json::Value> as_written = std::nullopt,
                RuleName rule = {}, std::optional<Evidence> evidence = std::nullopt);
+    // The same, saying which numbers the value reads: a value it displaces
+    // gives back those of its own numbers this one does not read.
+    bool place_reading(std::vector<std::size_t> reads, const std::string& symbol, InputValue value,
+                       std::optional<json::Value> as_written, RuleName rule, std::optional<Evidence> evidence = std::nullopt);
     // A value to weigh after the phrases (Evidence::proposed).
     void propose(const PendingCandidate& c) { resolver.pending.push_back(c); }
     // What the value an input holds stands on (words when placed without a candidate).

@@ -5,7 +5,10 @@
 // stands on. An open input takes the first candidate offered. A candidate
 // for an input already held takes it over only when it scores higher than
 // the holder; otherwise it loses, its input keeps its value, and the numbers
-// the loser would have read stay unread for the rules after it. The score,
+// the loser would have read stay unread for the rules after it. A holder
+// displaced by a value that says which numbers it reads (place_found, a
+// list, a table) gives back the numbers the new value does not read; one
+// displaced by a revision of the same numbers leaves them read. The score,
 // compared in this order:
 // 1. Evidence, what the value stands on: written notation or an assignment
 //    ("H0: σ² = 25", "n = 30") over the input's own words around the number,
@@ -21,7 +24,7 @@
 // the holder it lost to and both scores, and printed under its reading.
 #include "ask/question/resolver.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "ask/question/reader.h"
 
@@ -115,7 +118,16 @@ void settle_proposals(ReadState& s) {
             }
             continue;
         }
-        if (!place_number(s, *p.in, p.at, p.x, p.as_written, RuleName(p.rule), Evidence::proposed)) continue;
+        std::vector<std::size_t> reads;
+        for (std::size_t k = p.from; k <= p.to && k < s.n; ++k) reads.push_back(k);
+        const bool won = p.in->type == "integer"
+                             ? s.place_reading(std::move(reads), p.in->symbol, integer_value(p.x), std::nullopt,
+                                               RuleName(p.rule), Evidence::proposed)
+                             : s.place_reading(std::move(reads), p.in->symbol, InputValue::real(p.x),
+                                               p.as_written ? std::optional<json::Value>(written_number(s.tokens[p.at]))
+                                                            : std::nullopt,
+                                               RuleName(p.rule), Evidence::proposed);
+        if (!won) continue;
         for (std::size_t k = p.from; k <= p.to && k < s.n; ++k) s.used[k] = true;
     }
     s.resolver.pending.clear();
@@ -125,8 +137,13 @@ void settle_proposals(ReadState& s) {
 
 bool ReadState::place(const std::string& symbol, InputValue value, std::optional<json::Value> as_written, RuleName rule,
                       std::optional<Evidence> evidence) {
+    return place_reading({}, symbol, std::move(value), std::move(as_written), rule, evidence);
+}
+
+bool ReadState::place_reading(std::vector<std::size_t> reads, const std::string& symbol, InputValue value,
+                              std::optional<json::Value> as_written, RuleName rule, std::optional<Evidence> evidence) {
     Candidate c{symbol, rule.name, evidence.value_or(pass_evidence), ++resolver.offers,
-                tracing ? json::write(input_value_to_json(value)) : std::string()};
+                tracing ? json::write(input_value_to_json(value)) : std::string(), std::move(reads)};
     if (placed.contains(symbol)) {
         // A value placed without a candidate (a choice set directly, the
         // notation readers) stands on its words.
@@ -145,6 +162,11 @@ bool ReadState::place(const std::string& symbol, InputValue value, std::optional
             resolver.lost.push_back({was, std::string(short_rule_name(c.rule ? c.rule : "?")), candidate_score(holder),
                                      candidate_score(c)});
         }
+        // Where both say which numbers they read, the displaced value's
+        // numbers that the new one does not read are unread again.
+        if (!c.reads.empty())
+            for (std::size_t k : holder.reads)
+                if (k < used.size() && std::find(c.reads.begin(), c.reads.end(), k) == c.reads.end()) used[k] = false;
     }
     if (as_written) written.insert_or_assign(symbol, std::move(*as_written));
     else written.erase(symbol);

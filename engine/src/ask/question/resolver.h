@@ -35,6 +35,9 @@ struct Candidate {
     Evidence evidence = Evidence::words;
     std::size_t order = 0;  // the how-many-th candidate of the reading: earlier is lower
     std::string value;      // the value as JSON, kept only with the trace on
+    // The numbers the value reads, where its rule says (empty: not said, as
+    // for a rule that revises a value from the numbers already read).
+    std::vector<std::size_t> reads = {};
 };
 
 // The score of a candidate, compared as a whole: the higher scoring one holds.

@@ -193,7 +193,7 @@ bool place_as_list(ReadState& s, const ProcedureInput& in, const std::vector<std
         v.push_back(json::Value(s.tokens[k].value));
         w.push_back(written_number(s.tokens[k]));
     }
-    if (!s.place(in.symbol, InputValue::of_json(std::move(v)), std::move(w), rule)) return false;
+    if (!s.place_reading(at, in.symbol, InputValue::of_json(std::move(v)), std::move(w), rule)) return false;
     for (std::size_t k : at) s.used[k] = true;
     return true;
 }
