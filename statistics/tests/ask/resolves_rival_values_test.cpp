@@ -196,6 +196,7 @@ TEST(Resolver, ScoreOrdersEvidenceBeforeEarliness) {
     EXPECT_FALSE(reader::takes_over(late_proposed, early_proposed));
     EXPECT_EQ(reader::pass_evidence_of("read_free_numbers(s)"), Evidence::position);
     EXPECT_EQ(reader::pass_evidence_of("read_assignments(s)"), Evidence::notation);
+    EXPECT_EQ(reader::pass_evidence_of("read_distribution_parameters(s.model.pack.notation, s.procedure)"), Evidence::notation);
     EXPECT_EQ(reader::pass_evidence_of("read_count_phrases(s)"), Evidence::words);
     EXPECT_EQ(reader::pass_evidence_of("read_free_numbers_of_lists(s)"), Evidence::words);
 }

@@ -546,6 +546,30 @@ void credit_rule(ReadState& s, const char* name, const RuleSnapshot& snap) {
         if (s.used[i] && !snap.used[i]) s.taken_by[i] = {name, !placed};
 }
 
+// The inputs a notation pass writes straight into the placed inputs (the
+// readers of distribution notation and calculator calls take the map, not
+// the reading state) become its candidates, so they stand as notation too.
+struct DirectWrites {
+    std::vector<std::string> before;
+    std::size_t offers = 0;
+};
+
+DirectWrites direct_writes_from(const ReadState& s) {
+    DirectWrites d;
+    for (const auto& kv : s.placed) d.before.push_back(kv.first);
+    d.offers = s.resolver.offers;
+    return d;
+}
+
+void adopt_direct_writes(ReadState& s, const char* pass, const DirectWrites& d) {
+    for (const auto& kv : s.placed) {
+        if (std::find(d.before.begin(), d.before.end(), kv.first) != d.before.end()) continue;
+        const Candidate* held = s.resolver.holder(kv.first);
+        if (held && held->order > d.offers) continue;  // offered through the resolver in this pass
+        s.resolver.hold({kv.first, pass, Evidence::notation, ++s.resolver.offers, {}});
+    }
+}
+
 // Runs one rule of the order. With the trace on, the numbers it marks read
 // and the inputs it changes without a placing primitive that names a rule
 // (the notation readers, a choice set directly) are put down to it; off,
@@ -554,6 +578,9 @@ void credit_rule(ReadState& s, const char* name, const RuleSnapshot& snap) {
 template <class Run>
 void by_rule(ReadState& s, const char* name, Run run) {
     s.pass_evidence = pass_evidence_of(name);
+    const bool notation = s.pass_evidence == Evidence::notation;
+    DirectWrites direct;
+    if (notation) direct = direct_writes_from(s);
     if (!s.tracing) {
         run();
     } else {
@@ -561,6 +588,7 @@ void by_rule(ReadState& s, const char* name, Run run) {
         run();
         credit_rule(s, name, snap);
     }
+    if (notation) adopt_direct_writes(s, name, direct);
     s.pass_evidence = Evidence::words;
 }
 

@@ -55,6 +55,11 @@ constexpr PassEvidence kPassEvidence[] = {
     {"read_critical_notation", Evidence::notation}, // "F(0.05; 2, 27)"
     {"read_design_notation", Evidence::notation},  // "2^3", "(1) = 47, a = 59"
     {"read_ratio_notation", Evidence::notation},   // "9:3:3:1"
+    // These three write into the placed inputs directly; the order makes
+    // what they place their candidates (adopt_direct_writes in question.cpp).
+    {"read_probability_statements", Evidence::notation},   // "P(X ≤ 3)"
+    {"read_distribution_parameters", Evidence::notation},  // "X ~ N(50, 4)"
+    {"read_calculator_call", Evidence::notation},          // a calculator or spreadsheet call
     {"read_free_numbers", Evidence::position},
 };
 
