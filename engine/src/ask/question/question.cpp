@@ -570,26 +570,31 @@ void adopt_direct_writes(ReadState& s, const char* pass, const DirectWrites& d) 
     }
 }
 
-// Runs one rule of the order. With the trace on, the numbers it marks read
-// and the inputs it changes without a placing primitive that names a rule
-// (the notation readers, a choice set directly) are put down to it; off,
-// it only runs the rule.
-// Kept small: it is instantiated once per pass.
-template <class Run>
-void by_rule(ReadState& s, const char* name, Run run) {
+// Runs one rule of the order at its pass's evidence. With the trace on, the
+// numbers it marks read and the inputs it changes without a placing
+// primitive that names a rule (the notation readers, a choice set directly)
+// are put down to it; off, it only runs the rule. One plain function for
+// every pass: the template below only hands it the rule.
+void run_pass(ReadState& s, const char* name, void (*call)(void*), void* rule) {
     s.pass_evidence = pass_evidence_of(name);
     const bool notation = s.pass_evidence == Evidence::notation;
     DirectWrites direct;
     if (notation) direct = direct_writes_from(s);
     if (!s.tracing) {
-        run();
+        call(rule);
     } else {
         const RuleSnapshot snap = rule_snapshot(s);
-        run();
+        call(rule);
         credit_rule(s, name, snap);
     }
     if (notation) adopt_direct_writes(s, name, direct);
     s.pass_evidence = Evidence::words;
+}
+
+// Kept small: it is instantiated once per pass.
+template <class Run>
+void by_rule(ReadState& s, const char* name, Run run) {
+    run_pass(s, name, [](void* r) { (*static_cast<Run*>(r))(); }, &run);
 }
 
 #define QV_RULE(...) by_rule(s, #__VA_ARGS__, [&] { __VA_ARGS__; })
