@@ -35,6 +35,9 @@ struct Reading {
     // Kept only with the trace on (QV_ASK_DEBUG=1): each input with the rule
     // that placed it, and each number set aside with the rule that did it.
     std::vector<std::pair<std::string, std::string>> input_rules, set_aside_rules;
+    // Kept only with the trace on: each candidate value that lost its input
+    // to another, with both scores (see question/resolver.cpp).
+    std::vector<std::string> lost_candidates;
 
     bool complete() const noexcept { return needs.empty() && doubts.empty() && unread == 0; }
 };

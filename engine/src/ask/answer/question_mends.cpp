@@ -102,6 +102,7 @@ void trace(const std::vector<Reading>& readings) {
             line += "    " + in.symbol + " = " + json::write(input_value_to_json(in.value)) + "  by " + rule + "\n";
         }
         for (const auto& [number, by] : r.set_aside_rules) line += "    set aside " + number + "  by " + by + "\n";
+        for (const std::string& lost : r.lost_candidates) line += "    lost " + lost + "\n";
         std::fwrite(line.data(), 1, line.size(), stderr);
     }
 }

@@ -29,10 +29,11 @@ bool word_at(const ReadState& s, std::size_t i, std::string_view w) {
     return i < s.n && is_word(s.tokens[i]) && s.tokens[i].lower == w;
 }
 
-void place_number(ReadState& s, const ProcedureInput& in, std::size_t at, double x, bool as_written, RuleName rule) {
-    if (in.type == "integer") s.place(in.symbol, integer_value(x), std::nullopt, rule);
-    else s.place(in.symbol, InputValue::real(x),
-                 as_written ? std::optional<json::Value>(written_number(s.tokens[at])) : std::nullopt, rule);
+bool place_number(ReadState& s, const ProcedureInput& in, std::size_t at, double x, bool as_written, RuleName rule,
+                  std::optional<Evidence> evidence) {
+    if (in.type == "integer") return s.place(in.symbol, integer_value(x), std::nullopt, rule, evidence);
+    return s.place(in.symbol, InputValue::real(x),
+                   as_written ? std::optional<json::Value>(written_number(s.tokens[at])) : std::nullopt, rule, evidence);
 }
 
 // "142 of our 380 pupils", "96 of their 310": whose the total is stands

@@ -627,10 +627,15 @@ void read_one_minus_error_rates(ReadState& s) {
 }
 
 // The one number a reader found goes to its input; none found, nothing.
-void place_found(ReadState& s, const ProcedureInput& in, std::optional<std::size_t> found, RuleName rule) {
-    if (!found) return;
-    place_number(s, in, *found, s.tokens[*found].value, true, rule);
-    s.used[*found] = true;
+// A number that loses to a better-evidenced value stays unread.
+bool place_found(ReadState& s, const ProcedureInput& in, std::optional<std::size_t> found, RuleName rule) {
+    if (!found) return false;
+    const double x = s.tokens[*found].value;
+    const bool won = in.type == "integer"
+                         ? s.place_reading({*found}, in.symbol, integer_value(x), std::nullopt, rule)
+                         : s.place_reading({*found}, in.symbol, InputValue::real(x), written_number(s.tokens[*found]), rule);
+    if (won) s.used[*found] = true;
+    return won;
 }
 
 // "conf 0.9", "Wilson CI at 0.98", "an interval for rho at 0.95": a fraction

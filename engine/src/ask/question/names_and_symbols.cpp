@@ -293,7 +293,7 @@ const ProcedureInput* input_by_symbol(const Procedure& p, const QuestionToken& w
 }
 
 // A table read from the question's number tokens, placed with its numbers as written.
-void place_table(ReadState& s, const ProcedureInput& in, const std::vector<std::vector<std::size_t>>& cells,
+bool place_table(ReadState& s, const ProcedureInput& in, const std::vector<std::vector<std::size_t>>& cells,
                  const std::vector<std::size_t>& taken, RuleName rule) {
     json::Value value = json::Value::array(), written = json::Value::array();
     for (const auto& row : cells) {
@@ -305,9 +305,10 @@ void place_table(ReadState& s, const ProcedureInput& in, const std::vector<std::
         value.push_back(std::move(v));
         written.push_back(std::move(w));
     }
+    if (!s.place_reading(taken, in.symbol, InputValue::of_json(std::move(value)), std::move(written), rule)) return false;
     for (std::size_t k : taken) s.used[k] = true;
     s.reading.table_tokens = taken;
-    s.place(in.symbol, InputValue::of_json(std::move(value)), std::move(written), rule);
+    return true;
 }
 
 }  // namespace reader

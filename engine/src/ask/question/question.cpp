@@ -2,22 +2,26 @@
 // and checks, and the last mends of spelled numbers and slipped labels.
 //
 // How values are proposed and how two rules are decided. Each rule of the
-// order runs once. A rule places a value into an input through
-// ReadState::place or a place_* primitive, which record the rule's name;
-// it marks the numbers it read or set aside. A rule places only into an
-// input still open, so of two rules that read the same input the earlier,
-// more specific one stands (the free numbers, read by their words alone,
-// come late). Where that order does not fit, the value's standing decides:
+// order runs once. A rule offers a value for an input through
+// ReadState::place or a place_* primitive, which record the rule's name.
+// Every offer is a candidate, and one resolver (question/resolver.cpp, where
+// the score is told) decides which candidate an input holds: a candidate
+// for a held input takes it over only when it scores higher, by the evidence
+// it stands on (notation or an assignment, the input's own words, a number
+// read by its place alone, a value proposed early), then by earliness. A
+// candidate that loses leaves its numbers unread for the rules after it.
+// - Most rules still read only inputs still open, so of two rules that read
+//   an input from the same evidence the earlier one usually stands;
 // - a rule that must run early for some capabilities but should yield to
-//   the rules after it for others proposes its value (ReadState::proposals):
-//   settle_proposals places it after the phrases, only into an input no rule
-//   has placed since and from a number still unread;
-// - a value stands on the words around its number, or on the notation it is
-//   written in ("H0: σ² = 25"); a later rule replaces a placed value only
-//   when it stands higher, so a root taken from the notation is not taken
+//   the rules after it for others proposes its value (ReadState::propose):
+//   settle_proposals offers it after the phrases as proposed evidence, which
+//   any value placed since outscores, and drops it when its number was read;
+// - a root taken from the notation ("H0: σ² = 25") outscores one taken
 //   again from the words;
 // - the free numbers count every number they leave as unread; a rule after
 //   them that reads or sets aside one of those numbers takes it off the count.
+// With QV_ASK_DEBUG=1 the trace prints, under each reading, the candidates
+// that lost and the holder each lost to, with both scores.
 #include "ask/question/reader.h"
 
 namespace qv {
@@ -541,20 +545,55 @@ void credit_rule(ReadState& s, const char* name, const RuleSnapshot& snap) {
         if (s.used[i] && !snap.used[i]) s.taken_by[i] = {name, !placed};
 }
 
-// Runs one rule of the order. With the trace on, the numbers it marks read
-// and the inputs it changes without a placing primitive that names a rule
-// (the notation readers, a choice set directly) are put down to it; off,
-// it only runs the rule.
+// The inputs a notation pass writes straight into the placed inputs (the
+// readers of distribution notation and calculator calls take the map, not
+// the reading state) become its candidates, so they stand as notation too.
+struct DirectWrites {
+    std::vector<std::string> before;
+    std::size_t offers = 0;
+};
+
+DirectWrites direct_writes_from(const ReadState& s) {
+    DirectWrites d;
+    for (const auto& kv : s.placed) d.before.push_back(kv.first);
+    d.offers = s.resolver.offers;
+    return d;
+}
+
+void adopt_direct_writes(ReadState& s, const char* pass, const DirectWrites& d) {
+    for (const auto& kv : s.placed) {
+        if (std::find(d.before.begin(), d.before.end(), kv.first) != d.before.end()) continue;
+        const Candidate* held = s.resolver.holder(kv.first);
+        if (held && held->order > d.offers) continue;  // offered through the resolver in this pass
+        s.resolver.hold({kv.first, pass, Evidence::notation, ++s.resolver.offers, {}});
+    }
+}
+
+// Runs one rule of the order at its pass's evidence. With the trace on, the
+// numbers it marks read and the inputs it changes without a placing
+// primitive that names a rule (the notation readers, a choice set directly)
+// are put down to it; off, it only runs the rule. One plain function for
+// every pass: the template below only hands it the rule.
+void run_pass(ReadState& s, const char* name, void (*call)(void*), void* rule) {
+    s.pass_evidence = pass_evidence_of(name);
+    const bool notation = s.pass_evidence == Evidence::notation;
+    DirectWrites direct;
+    if (notation) direct = direct_writes_from(s);
+    if (!s.tracing) {
+        call(rule);
+    } else {
+        const RuleSnapshot snap = rule_snapshot(s);
+        call(rule);
+        credit_rule(s, name, snap);
+    }
+    if (notation) adopt_direct_writes(s, name, direct);
+    s.pass_evidence = Evidence::words;
+}
+
 // Kept small: it is instantiated once per pass.
 template <class Run>
 void by_rule(ReadState& s, const char* name, Run run) {
-    if (!s.tracing) {
-        run();
-        return;
-    }
-    const RuleSnapshot snap = rule_snapshot(s);
-    run();
-    credit_rule(s, name, snap);
+    run_pass(s, name, [](void* r) { (*static_cast<Run*>(r))(); }, &run);
 }
 
 #define QV_RULE(...) by_rule(s, #__VA_ARGS__, [&] { __VA_ARGS__; })
@@ -865,6 +904,7 @@ void note_rules(ReadState& s) {
     for (std::size_t i = 0; i < s.taken_by.size() && i < s.n; ++i)
         if (s.taken_by[i].aside && s.tokens[i].kind == QuestionTokenKind::Number)
             s.reading.set_aside_rules.emplace_back(s.tokens[i].text, std::string(short_rule_name(s.taken_by[i].rule)));
+    for (const LostCandidate& l : s.resolver.lost) s.reading.lost_candidates.push_back(lost_line(l));
 }
 
 }  // namespace

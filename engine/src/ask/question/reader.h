@@ -16,6 +16,7 @@
 #include <cctype>
 #include <cmath>
 #include "ask/form_match.h"
+#include "ask/question/resolver.h"
 #include "ask/values.h"
 #include "model/number_readers.h"
 #include "runtime/methods_unicode.h"
@@ -74,11 +75,6 @@ struct RuleName {
 // "void qv::reader::read_x(qv::ReadState&)", "read_x(...)::<lambda()>": read_x.
 std::string_view short_rule_name(std::string_view name);
 
-// How firmly a placed value stands (see question.cpp): read from the words
-// around its number, or from the notation it is written in ("H0: σ² = 25").
-// A rule replaces a placed value only when it stands higher.
-enum class Standing : unsigned char { words, notation };
-
 // The working state of one reading.
 struct ReadState {
     const Model& model;
@@ -121,33 +117,24 @@ struct ReadState {
     };
     std::vector<Taken> taken_by;
 
-    // The inputs placed from notation; every other placed value stands on its words.
-    std::vector<std::string> by_notation;
-    // A value proposed for an input by a rule that runs before the rules
-    // that may read that input more surely: settled once, after the phrases,
-    // into its input when still open and its number still unread.
-    struct Proposal {
-        const ProcedureInput* in;
-        double x;
-        bool as_written;
-        std::size_t at, from, to;  // the number and the tokens that say it
-        const char* rule;
-    };
-    std::vector<Proposal> proposals;
+    // Every value placed is a candidate for its input; the resolver keeps
+    // the one each input holds (see resolver.cpp). A rule of the order that
+    // gives no evidence of its own offers at its pass's evidence.
+    Resolver resolver;
+    Evidence pass_evidence = Evidence::words;
 
-    void place(const std::string& symbol, InputValue value, std::optional<json::Value> as_written = std::nullopt,
-               RuleName rule = {}, Standing standing = Standing::words) {
-        if (as_written) written.insert_or_assign(symbol, std::move(*as_written));
-        else written.erase(symbol);
-        placed.insert_or_assign(symbol, std::move(value));
-        std::erase(by_notation, symbol);
-        if (standing == Standing::notation) by_notation.push_back(symbol);
-        if (tracing) placed_by.insert_or_assign(symbol, std::make_pair(rule.name, ++placings));
-    }
-    Standing standing_of(const std::string& symbol) const {
-        return std::find(by_notation.begin(), by_notation.end(), symbol) != by_notation.end() ? Standing::notation
-                                                                                              : Standing::words;
-    }
+    // Offers a value for an input: it is placed unless the candidate that
+    // holds the input scores higher. Whether it was placed.
+    bool place(const std::string& symbol, InputValue value, std::optional<json::Value> as_written = std::nullopt,
+               RuleName rule = {}, std::optional<Evidence> evidence = std::nullopt);
+    // The same, saying which numbers the value reads: a value it displaces
+    // gives back those of its own numbers this one does not read.
+    bool place_reading(std::vector<std::size_t> reads, const std::string& symbol, InputValue value,
+                       std::optional<json::Value> as_written, RuleName rule, std::optional<Evidence> evidence = std::nullopt);
+    // A value to weigh after the phrases (Evidence::proposed).
+    void propose(const PendingCandidate& c) { resolver.pending.push_back(c); }
+    // What the value an input holds stands on (words when placed without a candidate).
+    Evidence standing_of(const std::string& symbol) const;
 
     ReadState(const Model& m, const SearchIndex& ix, const Procedure& p, Tokens t)
         : model(m), index(ix), procedure(p), tokens(t), n(t.size()), used(t.size(), false), spelled(t.size(), false) {}
@@ -166,7 +153,7 @@ struct ReadState {
 json::Value written_number(const QuestionToken& t);
 std::optional<json::Value> list_value(std::string_view text);
 const ProcedureInput* input_by_symbol(const Procedure& p, const QuestionToken& word);
-void place_table(ReadState& s, const ProcedureInput& in, const std::vector<std::vector<std::size_t>>& cells, const std::vector<std::size_t>& taken,
+bool place_table(ReadState& s, const ProcedureInput& in, const std::vector<std::vector<std::size_t>>& cells, const std::vector<std::size_t>& taken,
                  RuleName rule = {});
 void read_four_cells(ReadState& s);
 std::optional<std::pair<std::string, int>> numbered_symbol(std::string_view text);
@@ -206,8 +193,8 @@ std::optional<json::Value> bracket_rows(ReadState& s);
 std::vector<std::string> row_names(const ReadState& s, std::size_t first);
 std::optional<std::size_t> response_column(const ReadState& s, const std::vector<std::string>& names, const ProcedureInput& response);
 bool parenthesized(const ReadState& s, const WordTable& table);
-void place_as_list(ReadState& s, const ProcedureInput& in, const std::vector<std::size_t>& at, RuleName rule = {});
-void place_column(ReadState& s, const ProcedureInput& in, const std::vector<std::vector<std::size_t>>& cells, std::size_t c,
+bool place_as_list(ReadState& s, const ProcedureInput& in, const std::vector<std::size_t>& at, RuleName rule = {});
+bool place_column(ReadState& s, const ProcedureInput& in, const std::vector<std::vector<std::size_t>>& cells, std::size_t c,
                   RuleName rule = {});
 void read_bracket_pairs(ReadState& s);
 void read_value_pair_runs(ReadState& s);
@@ -312,7 +299,8 @@ void mark_numbered_list_labels(ReadState& s);
 void read_named_value_runs(ReadState& s);
 void read_lower_case_named_values(ReadState& s);
 void read_labelled_table_rows(ReadState& s);
-void place_number(ReadState& s, const ProcedureInput& in, std::size_t at, double x, bool as_written, RuleName rule = {});
+bool place_number(ReadState& s, const ProcedureInput& in, std::size_t at, double x, bool as_written, RuleName rule = {},
+                  std::optional<Evidence> evidence = std::nullopt);
 void read_counts_out_of_one_size(ReadState& s);
 void read_fraction_runs(ReadState& s);
 bool misspelling_of(std::string_view w, std::string_view u);
@@ -1073,7 +1061,7 @@ void set_aside_difference_restating_effect(ReadState& s);
 void read_period_value_runs(ReadState& s);
 void read_period_range_as_first_list(ReadState& s);
 void read_one_minus_error_rates(ReadState& s);
-void place_found(ReadState& s, const ProcedureInput& in, std::optional<std::size_t> found, RuleName rule = {});
+bool place_found(ReadState& s, const ProcedureInput& in, std::optional<std::size_t> found, RuleName rule = {});
 void read_confidence_fraction(ReadState& s);
 void read_usual_level_of_named_interval(ReadState& s);
 void set_aside_tested_values_of_critical_value(ReadState& s);

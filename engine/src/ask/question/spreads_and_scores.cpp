@@ -323,17 +323,17 @@ void read_tested_variance_as_spread(ReadState& s) {
 // "a hypothesised variance of 9" read where a claimed standard deviation
 // goes: the number is said as a variance, so the value is its root. Run last,
 // on a value read from the words by any rule; one read from the notation
-// already stands as a root.
+// already stands as a root, and the resolver keeps it (notation outscores words).
 void root_of_variance_read_as_spread(ReadState& s) {
     for (const ProcedureInput& in : s.procedure.inputs) {
-        if (!is_tested_spread(in) || s.standing_of(in.symbol) == Standing::notation) continue;
+        if (!is_tested_spread(in)) continue;
         const auto it = s.placed.find(in.symbol);
         if (it == s.placed.end() || it->second.kind() != InputValue::Kind::Float) continue;
         const double x = it->second.as_float();
         if (!(x > 0)) continue;
         const auto at = said_as_variance(s, x);
         if (!at) continue;
-        s.place(in.symbol, InputValue::real(std::sqrt(x)));
+        if (!s.place(in.symbol, InputValue::real(std::sqrt(x)))) continue;
         for (std::size_t i : *at)
             if (after_squared_sigma(s, i)) s.used[i] = true;
     }

@@ -187,24 +187,25 @@ bool parenthesized(const ReadState& s, const WordTable& table) {
 
 // A list input's numbers from one column of a table in words, with the numbers as written.
 // The numbers at `at` as one list, as written, each read once.
-void place_as_list(ReadState& s, const ProcedureInput& in, const std::vector<std::size_t>& at, RuleName rule) {
+bool place_as_list(ReadState& s, const ProcedureInput& in, const std::vector<std::size_t>& at, RuleName rule) {
     json::Value v = json::Value::array(), w = json::Value::array();
     for (std::size_t k : at) {
         v.push_back(json::Value(s.tokens[k].value));
         w.push_back(written_number(s.tokens[k]));
-        s.used[k] = true;
     }
-    s.place(in.symbol, InputValue::of_json(std::move(v)), std::move(w), rule);
+    if (!s.place_reading(at, in.symbol, InputValue::of_json(std::move(v)), std::move(w), rule)) return false;
+    for (std::size_t k : at) s.used[k] = true;
+    return true;
 }
 
-void place_column(ReadState& s, const ProcedureInput& in, const std::vector<std::vector<std::size_t>>& cells, std::size_t c,
+bool place_column(ReadState& s, const ProcedureInput& in, const std::vector<std::vector<std::size_t>>& cells, std::size_t c,
                   RuleName rule) {
     json::Value v = json::Value::array(), w = json::Value::array();
     for (const auto& row : cells) {
         v.push_back(json::Value(s.tokens[row[c]].value));
         w.push_back(written_number(s.tokens[row[c]]));
     }
-    s.place(in.symbol, InputValue::of_json(std::move(v)), std::move(w), rule);
+    return s.place(in.symbol, InputValue::of_json(std::move(v)), std::move(w), rule);
 }
 
 // Pairs written in parentheses ("(5.1, 4.8), (6.0, 5.7), ...") for two list

@@ -162,7 +162,7 @@ void read_level_phrases(ReadState& s) {
         if (!(a > 0.0 && a <= 0.5)) continue;
         if (takes_level) {
             if (!level_input) return;
-            s.proposals.push_back({level_input, a, pm == 0, i, from, to, __func__});
+            s.propose({level_input, a, pm == 0, i, from, to, __func__});
             continue;
         } else if (takes_confidence) {
             return;
@@ -174,17 +174,6 @@ void read_level_phrases(ReadState& s) {
         }
         for (std::size_t k = from; k <= to && k < s.n; ++k) s.used[k] = true;
     }
-}
-
-// The proposals still standing: each goes to its input when no rule since
-// has placed it and its number is still unread; the first such one wins.
-void settle_proposals(ReadState& s) {
-    for (const ReadState::Proposal& p : s.proposals) {
-        if (s.placed.contains(p.in->symbol) || !free_number_at(s, p.at)) continue;
-        place_number(s, *p.in, p.at, p.x, p.as_written, RuleName(p.rule));
-        for (std::size_t k = p.from; k <= p.to && k < s.n; ++k) s.used[k] = true;
-    }
-    s.proposals.clear();
 }
 
 // "a lottery draws 6 numbers from 1 to 49 ... I picked 6", "49 numbers, 6
