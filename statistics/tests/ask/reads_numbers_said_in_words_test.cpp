@@ -207,6 +207,35 @@ TEST(NumbersInWords, NumbersDictatedInWords) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The words of a number said aloud ("thirty one", "five point one", "one
+// hundred") are values, not words that name a capability; a number word on
+// its own before a noun ("five number summary", "one way", "two sample")
+// still names one. A number said in two words or more states a value, so
+// the words around it ("getting more than fifty one") ask nothing odd.
+TEST(NumbersInWords, WordsOfSpokenNumbersNameNoCapability) {
+    const ReplyCase cases[] = {
+        {"whats the mean of thirty one forty five fifty two and twenty eight", "SOLVED", "mean",
+         R"({"x":[31,45,52,28]})"},
+        {"median of two point five one point five three point five and four point five", "SOLVED", "median",
+         R"({"x":[2.5,1.5,3.5,4.5]})"},
+        {"with mean forty and standard deviation five whats the chance of getting more than fifty one on a normal "
+         "distribution",
+         "SOLVED", "normal_probability_above", R"({"x":51,"mu":40,"sigma":5})"},
+        {"one proportion z test forty two out of one hundred is it more than thirty percent", "SOLVED",
+         "proportion_z_test", R"({"x":42,"n":100,"p0":0.3,"alternative":"greater"})"},
+        // Near misses: a lone number word before a noun names the capability.
+        {"five number summary of twelve fifteen nine twenty and eighteen", "SOLVED", "five_number_summary",
+         R"({"x":[12,15,9,20,18]})"},
+        {"one way anova group one twelve fifteen eleven group two fourteen eighteen thirteen group three nine "
+         "thirteen ten",
+         "SOLVED", "one_way_anova", R"({"g1":[12,15,11],"g2":[14,18,13],"g3":[9,13,10]})"},
+        {"I roll a fair die five times, whats the chance of at least one six", "SOLVED", "probability_at_least_one",
+         R"({"p":0.16666666666666666,"n":5})"},
+        {"How many legs do three spiders and twenty two ants have in total?", "OUT_OF_SCOPE", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // Numbers said in words are values as digits are: a spoken question with a
 // word of statistics is read, an everyday count stays off topic.
 TEST(NumbersInWords, NumbersSaidInWordsAreValues) {

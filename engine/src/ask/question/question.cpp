@@ -608,15 +608,30 @@ Tokens prepare_words(const Lexicon& lexicon, Tokens tokens, PreparedWords& p) {
     return tokens;
 }
 
+// "fifty eight out of two hundred", "more than sixty two": a number said in
+// two words or more is a value stated, as its digits would be; a lone word
+// ("the two groups") is not.
+bool says_a_number_in_several_words(const std::vector<bool>& spelled, const std::vector<std::size_t>& origin,
+                                    std::size_t written) {
+    for (std::size_t i = 0; i < spelled.size() && i < origin.size(); ++i) {
+        const std::size_t end = i + 1 < origin.size() ? origin[i + 1] : written;
+        if (spelled[i] && end >= origin[i] + 2) return true;
+    }
+    return false;
+}
+
 // What the question states as a whole, noted before any value is read.
-void note_what_is_stated(ReadState& s, Tokens tokens, bool any_spelled) {
+void note_what_is_stated(ReadState& s, Tokens tokens, const PreparedWords& words) {
+    const bool any_spelled = words.any_spelled;
     s.reading.key = s.procedure.key;
     for (const auto& [name, kind] : s.model.pack.kinds)
         if (!is_dimensionless(kind.dim)) s.units_descriptive = false;
     s.states_values = std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
         return t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List;
     });
-    if (!s.states_values && any_spelled) s.states_values = says_a_run_of_spelled_values(s.tokens);
+    if (!s.states_values && any_spelled)
+        s.states_values = says_a_run_of_spelled_values(s.tokens) ||
+                          says_a_number_in_several_words(s.spelled, words.origin, tokens.size());
     s.q = to_set(question_words(tokens));
     s.qn = s.q;
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
@@ -887,7 +902,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     ReadState s(model, index, procedure, words.read(tokens));
     s.spelled = std::move(words.spelled);
     s.tracing = trace_on();
-    note_what_is_stated(s, tokens, words.any_spelled);
+    note_what_is_stated(s, tokens, words);
     read_names_and_set_asides(s, tokens);
     read_notation_levels_and_chances(s);
     read_lists_tables_and_populations(s);
