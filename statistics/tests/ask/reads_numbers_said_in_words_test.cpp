@@ -139,6 +139,26 @@ TEST(NumbersInWords, DecimalSaidWithoutItsLeadingZero) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "point nine five point nine and point eight eight": where the speaker
+// drops the zero of another number of the run, the digit before the next
+// "point" stays a decimal of this one; said of chances or reliabilities
+// that is certain, of other values the split is doubted, not guessed.
+TEST(NumbersInWords, DecimalsSaidWithoutTheirZerosInARow) {
+    const ReplyCase cases[] = {
+        {"two pumps in parallel with reliabilities point nine seven point nine and point eight five whats the "
+         "system reliability",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.97,0.9,0.85]})"},
+        {"series system reliabilities point nine nine point nine and point nine five", "SOLVED",
+         "series_system_reliability", R"({"r":[0.99,0.9,0.95]})"},
+        // Near misses: whole parts said keep their split; data values are doubted.
+        {"variance of the sample six point four five point two seven point one and six point eight", "SOLVED",
+         "sample_variance", R"({"x":[6.4,5.2,7.1,6.8]})"},
+        {"geometric mean of point five one point five two point five", "NEEDS_INPUT", "geometric_mean", nullptr},
+        {"median of point four two point six and point eight", "NEEDS_INPUT", "median", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // "one" inside a run of counts said as words is a count, even when a later
 // pair of the same words ("four two") looks like a numbered label; "group
 // one ... group two" are still labels.

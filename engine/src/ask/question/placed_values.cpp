@@ -446,7 +446,20 @@ std::optional<std::pair<double, std::size_t>> compound_number_words(Tokens token
         }
         // "one point zero five one point one two": a digit right before the
         // next "point" is that number's whole part, not a decimal of this one.
-        if (digits.size() >= 2 && word(j, "point")) {
+        // "point nine five point nine and point eight eight": where this
+        // number and another of the same run ("and point ...") are said
+        // without their zero, the speaker drops the zero throughout, and the
+        // digit stays a decimal of this one.
+        auto zero_dropped_later = [&](std::size_t from) {
+            for (std::size_t k = from + 1; k < tokens.size() && k < from + 40; ++k) {
+                const bool part = word(k, "point") || word(k, "oh") || word(k, "and") || tokens[k].text == "," ||
+                                  value(k).has_value();
+                if (!part) return false;
+                if (word(k, "point") && (word(k - 1, "and") || tokens[k - 1].text == ",")) return true;
+            }
+            return false;
+        };
+        if (digits.size() >= 2 && word(j, "point") && !(bare_point && zero_dropped_later(j))) {
             digits.pop_back();
             --j;
         }
