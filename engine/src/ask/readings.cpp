@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <span>
 
@@ -233,6 +234,37 @@ bool counts_five_things(Tokens range, std::size_t i) {
     return looks_plural(range[i + 1].lower) && range[i + 1].lower != "numbers";
 }
 
+namespace {
+
+// A word that says a number or a part of one: "forty", "two", "hundred".
+bool says_number_part(const QuestionToken& t) {
+    return is_word(t) && (number_word_value(t.lower).has_value() || t.lower == "hundred" || t.lower == "thousand");
+}
+
+// "forty two fifty seven", "three point two five point one", "one hundred
+// thirty": number words in a run of three or more, a word of tens before a
+// unit, a "hundred" or "thousand", or digits around a "point" say the
+// user's values and name no capability. "five number summary", "one
+// sample", "at least one six" keep their words.
+bool part_of_number_said_aloud(Tokens range, std::size_t i) {
+    auto number_at = [&](std::size_t k) { return k < range.size() && says_number_part(range[k]); };
+    auto point_at = [&](std::size_t k) { return k < range.size() && is_word(range[k]) && range[k].lower == "point"; };
+    if (point_at(i))
+        return number_at(i + 1) && (i == 0 || !is_word(range[i - 1]) || number_at(i - 1) || !is_stop_word(range[i - 1].lower));
+    if (!number_at(i)) return false;
+    if ((i > 0 && point_at(i - 1)) || (point_at(i + 1) && number_at(i + 2))) return true;
+    std::size_t first = i, last = i;
+    while (first > 0 && number_at(first - 1)) --first;
+    while (number_at(last + 1)) ++last;
+    if (last - first >= 2) return true;
+    if (last == first) return false;
+    auto value = [&](std::size_t k) { return number_word_value(range[k].lower).value_or(100.0); };
+    const double a = value(first), b = value(last);
+    return a >= 100.0 || b >= 100.0 || (a >= 20 && std::fmod(a, 10.0) == 0.0 && b >= 1 && b <= 9);
+}
+
+}  // namespace
+
 std::vector<std::vector<WordMatch>> distinct_content_words(const Pack& pack, Tokens range) {
     std::vector<std::vector<WordMatch>> out;
     WordSet seen;
@@ -250,6 +282,7 @@ std::vector<std::vector<WordMatch>> distinct_content_words(const Pack& pack, Tok
             n = normalize_word("independence");
         if (everyday_test(pack.lexicon, range, i)) continue;
         if (writes_a_unit_letter(pack.lexicon, range, i) || counts_five_things(range, i)) continue;
+        if (part_of_number_said_aloud(range, i)) continue;
         // "y ~ x1 + x2", "y = b0 + b1 x1 + b2 x2": a model of two predictors or
         // more is a multiple regression.
         if (writes_model_formula(range, i)) {

@@ -215,6 +215,28 @@ TEST(Lists, RowNumbersChangesAndDictatedOnes) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "first group ... second group ...": the ordinal before a word that labels
+// a list is part of its label, said in digits or in words, and a list said
+// aloud is a list when the question sounds like one of knowledge ("is there
+// a difference between them"). Without values the same words stay unread.
+TEST(Lists, OrdinalLabelsAndListsSaidAloud) {
+    const ReplyCase cases[] = {
+        {"one way anova first group 12 15 11 14 second group 20 18 19 21 third group 16 17 15 18", "SOLVED",
+         "one_way_anova", R"({"g1":[12,15,11,14],"g2":[20,18,19,21],"g3":[16,17,15,18]})"},
+        {"welch t test first sample eleven fourteen twelve sixteen second sample nine seventeen eight nineteen",
+         "SOLVED", "welch_t_test", R"({"x":[11,14,12,16],"y":[9,17,8,19]})"},
+        {"so kruskal wallis with three groups first group thirteen sixteen twelve second group twenty one nineteen "
+         "twenty three third group fifteen seventeen fourteen is there a difference between them",
+         "SOLVED", "kruskal_wallis", R"({"g1":[13,16,12],"g2":[21,19,23],"g3":[15,17,14]})"},
+        // Near misses: an ordinal that asks for a result, and questions of knowledge.
+        {"what is the first quartile of twelve fifteen eleven fourteen sixteen and eighteen", "SOLVED", "percentile",
+         R"({"x":[12,15,11,14,16,18],"p":25})"},
+        {"is there a difference between the first group and the second group", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"what is the difference between twenty two and fifteen", "OUT_OF_SCOPE", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // Values listed after one thing are data ("the median of the daily water
 // use: 310; 285; ..."), and a measure over a group whose size alone is
 // stated asks for data it lacks; one thing with its own figures is no data.

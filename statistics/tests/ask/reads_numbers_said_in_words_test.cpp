@@ -139,6 +139,26 @@ TEST(NumbersInWords, DecimalSaidWithoutItsLeadingZero) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "point nine five point nine and point eight eight": where the speaker
+// drops the zero of another number of the run, the digit before the next
+// "point" stays a decimal of this one; said of chances or reliabilities
+// that is certain, of other values the split is doubted, not guessed.
+TEST(NumbersInWords, DecimalsSaidWithoutTheirZerosInARow) {
+    const ReplyCase cases[] = {
+        {"two pumps in parallel with reliabilities point nine seven point nine and point eight five whats the "
+         "system reliability",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.97,0.9,0.85]})"},
+        {"series system reliabilities point nine nine point nine and point nine five", "SOLVED",
+         "series_system_reliability", R"({"r":[0.99,0.9,0.95]})"},
+        // Near misses: whole parts said keep their split; data values are doubted.
+        {"variance of the sample six point four five point two seven point one and six point eight", "SOLVED",
+         "sample_variance", R"({"x":[6.4,5.2,7.1,6.8]})"},
+        {"geometric mean of point five one point five two point five", "NEEDS_INPUT", "geometric_mean", nullptr},
+        {"median of point four two point six and point eight", "NEEDS_INPUT", "median", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // "one" inside a run of counts said as words is a count, even when a later
 // pair of the same words ("four two") looks like a numbered label; "group
 // one ... group two" are still labels.
@@ -203,6 +223,35 @@ TEST(NumbersInWords, NumbersDictatedInWords) {
          R"({"n":20,"k":2,"p":0.05})"},
         {"whats the median of four nine six eleven and seven", "SOLVED", "median", R"({"x":[4,9,6,11,7]})"},
         {"range of 12 15 9 21 and 17", "SOLVED", "range", R"({"x":[12,15,9,21,17]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The words of a number said aloud ("thirty one", "five point one", "one
+// hundred") are values, not words that name a capability; a number word on
+// its own before a noun ("five number summary", "one way", "two sample")
+// still names one. A number said in two words or more states a value, so
+// the words around it ("getting more than fifty one") ask nothing odd.
+TEST(NumbersInWords, WordsOfSpokenNumbersNameNoCapability) {
+    const ReplyCase cases[] = {
+        {"whats the mean of thirty one forty five fifty two and twenty eight", "SOLVED", "mean",
+         R"({"x":[31,45,52,28]})"},
+        {"median of two point five one point five three point five and four point five", "SOLVED", "median",
+         R"({"x":[2.5,1.5,3.5,4.5]})"},
+        {"with mean forty and standard deviation five whats the chance of getting more than fifty one on a normal "
+         "distribution",
+         "SOLVED", "normal_probability_above", R"({"x":51,"mu":40,"sigma":5})"},
+        {"one proportion z test forty two out of one hundred is it more than thirty percent", "SOLVED",
+         "proportion_z_test", R"({"x":42,"n":100,"p0":0.3,"alternative":"greater"})"},
+        // Near misses: a lone number word before a noun names the capability.
+        {"five number summary of twelve fifteen nine twenty and eighteen", "SOLVED", "five_number_summary",
+         R"({"x":[12,15,9,20,18]})"},
+        {"one way anova group one twelve fifteen eleven group two fourteen eighteen thirteen group three nine "
+         "thirteen ten",
+         "SOLVED", "one_way_anova", R"({"g1":[12,15,11],"g2":[14,18,13],"g3":[9,13,10]})"},
+        {"I roll a fair die five times, whats the chance of at least one six", "SOLVED", "probability_at_least_one",
+         R"({"p":0.16666666666666666,"n":5})"},
+        {"How many legs do three spiders and twenty two ants have in total?", "OUT_OF_SCOPE", nullptr, nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }

@@ -78,6 +78,11 @@ TEST(SpreadsAndZScores, ZScoreOfASpelledValue) {
          R"({"x":64,"mu":50,"sigma":7})"},
         {"In a class of twenty pupils the mean is 50 and the SD is 7. What is the z score?", "NEEDS_INPUT", "z_score",
          R"({"mu":50,"sigma":7})"},
+        // Past "a value of", and a number said in several words.
+        {"z score of a value of eighty two with mean seventy and standard deviation six", "SOLVED", "z_score",
+         R"({"x":82,"mu":70,"sigma":6})"},
+        {"z score of a value of twenty pupils with mean seventy and standard deviation six", "NEEDS_INPUT", "z_score",
+         R"({"mu":70,"sigma":6})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }

@@ -61,6 +61,30 @@ TEST(ValuePairs, FrequencyTableWrittenInWords) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Value and count pairs said aloud without commas ("1 came up 5 times 2
+// came up 8 times ..."): the "times" ending a count parts it from the next
+// pair, "once" and "twice" are counts, and "one" opening the first pair is
+// a value when later pairs are said with the same words. A count right
+// before the run whose value was not read leaves the table unread, never
+// answered without its first pair.
+TEST(ValuePairs, CountsOfValuesSaidAloud) {
+    const ReplyCase cases[] = {
+        {"frequency table mean the score one appears three times two appears seven times three appears five times "
+         "and four appears once",
+         "SOLVED", "frequency_table_statistics", R"({"x":[1,2,3,4],"f":[3,7,5,1]})"},
+        {"mean and sd of a frequency table 0 came up 5 times 1 came up 8 times 2 came up 6 times and 3 came up "
+         "twice",
+         "SOLVED", "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[5,8,6,2]})"},
+        {"frequency table mean the value one shows up four times, two shows up nine times, three shows up eleven "
+         "times",
+         "SOLVED", "frequency_table_statistics", R"({"x":[1,2,3],"f":[4,9,11]})"},
+        // Near miss: "one value occurs" is no pair said as the others are.
+        {"frequency table mean one value occurs four times two occurs nine times three occurs eleven times",
+         "NEEDS_INPUT", "frequency_table_statistics", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // Weights written beside each value: "lab 70 (weight 20%)" gives the share
 // 0.2; "team A (12 players) averaged 7.5" gives the average after the count
 // it is taken over; "size-weighted" says "weighted". A number after "round"

@@ -148,6 +148,8 @@ bool says_significance(Tokens tokens);
 bool asks_knowledge_not_a_result(const Model& model, Tokens tokens, std::size_t& values);
 bool asks_to_write_prose(Tokens tokens);
 bool writes_a_list(Tokens tokens);
+// Three numbers or more said in words in a row ("twelve fifteen eleven").
+bool says_a_list_aloud(Tokens tokens);
 bool says_name_phrase(const Model& model, Tokens tokens, const Reading& top);
 bool asks_a_chance(Tokens tokens);
 bool states_counts_or_a_level(Tokens tokens);

@@ -4,6 +4,10 @@
 
 namespace qv {
 
+namespace reader {
+std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>& spelled, std::vector<std::size_t>& origin);
+}  // namespace reader
+
 namespace asking {
 
 // "x: 5, 6, 7; f: 2, 9, 14": lists each set after a lone word and ":" or
@@ -553,7 +557,29 @@ void complete_reading_before_one_naming_nothing(std::vector<Reading>& readings) 
 // numbers or more in a row apart by blanks, commas, semicolons, "and" or the
 // marks of numbered items ("1. 138  2. 142"); or more numbers than a few
 // summaries of two groups state.
-bool writes_a_list(Tokens tokens) {
+namespace {
+bool writes_a_list_as_read(Tokens tokens);
+}  // namespace
+
+// A list said aloud ("twenty two twenty five twenty one") is a list as its
+// digits would be.
+bool writes_a_list(Tokens tokens) { return writes_a_list_as_read(tokens) || says_a_list_aloud(tokens); }
+
+bool says_a_list_aloud(Tokens tokens) {
+    const bool said = std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
+        return is_word(t) && number_word_value(t.lower).has_value();
+    });
+    if (!said) return false;
+    std::vector<bool> spelled(tokens.size(), false);
+    std::vector<std::size_t> origin(tokens.size());
+    for (std::size_t i = 0; i < origin.size(); ++i) origin[i] = i;
+    const std::vector<QuestionToken> read = reader::with_spelled_numbers(tokens, spelled, origin);
+    return !read.empty() && writes_a_list_as_read(read);
+}
+
+namespace {
+
+bool writes_a_list_as_read(Tokens tokens) {
     std::size_t run = 0, numbers = 0;
     for (const QuestionToken& t : tokens) {
         if (t.kind == QuestionTokenKind::List) return true;
@@ -565,6 +591,8 @@ bool writes_a_list(Tokens tokens) {
     }
     return false;
 }
+
+}  // namespace
 
 bool needs_a_list(const Model& model, const Reading& r) {
     const Procedure* p = find_capability(model.pack.procedures, r.key);

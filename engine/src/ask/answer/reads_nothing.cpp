@@ -383,7 +383,8 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, std:
     std::size_t values = 0;
     // Numbers that tell the setting of a question of knowledge are no data.
     const bool knowledge = asks_knowledge_not_a_result(model, tokens, values);
-    if (knowledge && (values == 0 || (values <= 4 && !writes_a_list(tokens)))) return "knowledge";
+    if (knowledge && ((values == 0 && !says_a_list_aloud(tokens)) || (values <= 4 && !writes_a_list(tokens))))
+        return "knowledge";
     // "gave 165, 160, 95 and 162 psi ... What should I do next?": readings
     // asked about in words no model of data uses, and no result named.
     if (knowledge && !says_statistics_word(model, index, tokens, true, true, true) && doubts_named_result(top))

@@ -448,16 +448,32 @@ WordSet labels_of_placed_lists(const ReadState& s) {
         if (j < s.n && (s.tokens[j].text == "=" || s.tokens[j].text == ":")) ++j;
         // "the sales are 32, 51, ...": a label joined to its values by a verb of being.
         else if (word_at(s, j, "are") || word_at(s, j, "were") || word_at(s, j, "is") || word_at(s, j, "was")) ++j;
-        if (j + 1 >= s.n || s.tokens[j].kind != QuestionTokenKind::Number || !s.used[j]) continue;
-        const bool run = s.tokens[j + 1].kind == QuestionTokenKind::Number ||
-                         (s.tokens[j + 1].text == "," && j + 2 < s.n && s.tokens[j + 2].kind == QuestionTokenKind::Number);
+        // Values said in words are words again here: "group twenty two twenty five".
+        if (j + 1 >= s.n || !number_or_spelled(s, j) || !s.used[j]) continue;
+        const bool run = number_or_spelled(s, j + 1) ||
+                         (s.tokens[j + 1].text == "," && j + 2 < s.n && number_or_spelled(s, j + 2));
         if (!run) continue;
+        // "first group 12 15 ... second group 20 18 ...": the ordinal before
+        // the label names the list with it.
+        if (s.spelled[j]) {
+            const bool lists = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& in) {
+                return in.type == "vector" && s.placed.contains(in.symbol);
+            });
+            if (!lists) continue;
+            if (i > 0 && is_word(s.tokens[i - 1]) && ordinal_word_value(s.tokens[i - 1].lower) >= 1)
+                out.insert(normalize_word(s.tokens[i - 1].lower));
+            out.insert(normalize_word(s.tokens[i].lower));
+            continue;
+        }
         const bool to_list = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& in) {
             if (in.type != "vector" || !s.placed.contains(in.symbol)) return false;
             const auto it = s.placed.find(in.symbol);
             return it->second.kind() == InputValue::Kind::Json && holds_number(it->second.as_json(), s.tokens[j].value);
         });
-        if (to_list) out.insert(normalize_word(s.tokens[i].lower));
+        if (!to_list) continue;
+        out.insert(normalize_word(s.tokens[i].lower));
+        if (i > 0 && is_word(s.tokens[i - 1]) && ordinal_word_value(s.tokens[i - 1].lower) >= 1)
+            out.insert(normalize_word(s.tokens[i - 1].lower));
     }
     return out;
 }

@@ -35,6 +35,10 @@ struct ValuePairs {
     bool nothing_at(std::size_t i) const {
         return i < s.n && chances && word_at(s, i, "nothing");
     }
+        // "... and 5 occurs twice": after a value, "once" or "twice" is its count.
+    bool times_word_at(std::size_t i) const {
+        return i > 0 && i < s.n && counts && is_word(s.tokens[i]) && times_word_value(s.tokens[i].lower).has_value();
+    }
         // "0 pts 55% of the time, 1 pt 5%": a percentage beside a value is its chance.
     bool percent_at(std::size_t i) const {
         return chances && i < s.n && s.tokens[i].kind == QuestionTokenKind::Number && percent_mark(s, i) > 0;
@@ -42,9 +46,10 @@ struct ValuePairs {
     bool number_at(std::size_t i) const {
         return i < s.n && ((s.tokens[i].kind == QuestionTokenKind::Number && !s.used[i] &&
                             (weights || percent_mark(s, i) == 0 || percent_at(i))) ||
-                           nothing_at(i));
+                           nothing_at(i) || (times_word_at(i) && !s.used[i]));
     }
     double value_of(std::size_t i) const {
+        if (times_word_at(i)) return *times_word_value(s.tokens[i].lower);
         return nothing_at(i) ? 0.0 : percent_at(i) ? s.tokens[i].value / 100.0 : s.tokens[i].value;
     }
     bool separator(std::size_t i) const {
@@ -89,7 +94,7 @@ struct ValuePairs {
     std::optional<Gap> gap_after(std::size_t from, std::size_t most, bool inner) const {
         Gap g;
         for (std::size_t j = from + 1; j < s.n && j <= from + most + 1; ++j) {
-            if (s.tokens[j].kind == QuestionTokenKind::Number || nothing_at(j)) {
+            if (s.tokens[j].kind == QuestionTokenKind::Number || nothing_at(j) || (inner && times_word_at(j))) {
                 if (!number_at(j) || (inner && item_number_at(j))) return std::nullopt;
                 g.next = j;
                 return g;
@@ -110,6 +115,7 @@ struct ValuePairs {
         // A count of one says "time": "score 5 appears 1 time".
         // Beside weights too: "Basic ($4,150) 18 times" weighs the price by how often it was chosen.
     bool times_after(std::size_t k) const {
+        if (times_word_at(k)) return true;
         return (counts || weights) && k + 1 < s.n &&
                (word_at(s, k + 1, "times") || (word_at(s, k + 1, "time") && s.tokens[k].value == 1.0)) &&
                s.tokens[k].value == std::trunc(s.tokens[k].value);
@@ -141,6 +147,7 @@ struct ValuePairs {
             std::vector<std::pair<std::size_t, std::size_t>> pairs;
             std::string join;
             std::size_t left = i;
+            bool parted_by_times = false;
             while (true) {
                 auto inner = gap_after(left, chances ? 6 : 5, true);
                 if (inner && inner->joins == 0 && times_after(inner->next)) {
@@ -169,10 +176,22 @@ struct ValuePairs {
                 // "eighty with weight two seventy with weight three": said aloud,
                 // pairs follow each other with no comma between them.
                 const bool abutting = outer && outer->next == inner->next + 1;
-                if (!outer || !(outer->parts || abutting) || outer->joins != 0) break;
+                // "1 occurs 4 times 2 occurs 9 times": the "times" that ends a
+                // count parts it from the next pair as a comma would.
+                const bool after_times = outer && times_after(inner->next) && outer->next == inner->next + 2 &&
+                                         (word_at(s, inner->next + 1, "times") || word_at(s, inner->next + 1, "time"));
+                parted_by_times = parted_by_times || (after_times && !outer->parts);
+                if (!outer || !(outer->parts || abutting || after_times) || outer->joins != 0) break;
                 left = outer->next;
             }
             if (pairs.size() < 2) continue;
+            // "one value occurs 4 times 2 occurs 9 times": a count ending on
+            // "times" right before the run, with no value of its own, is a
+            // pair whose value was not read; the run is not the whole table.
+            const std::size_t first = pairs.front().first;
+            if (parted_by_times && first >= 2 && (word_at(s, first - 1, "times") || word_at(s, first - 1, "time")) &&
+                s.tokens[first - 2].kind == QuestionTokenKind::Number)
+                continue;
             ++runs;
             best = pairs;
             best_join = join;
@@ -255,7 +274,8 @@ struct ValuePairs {
             const bool lost = &in == values && mixed && lost_at(k) && value_of(k) > 0;
             v.push_back(json::Value(lost ? -value_of(k) : value_of(k)));
             std::optional<json::Value> negated = lost ? json::Value::from_number_text("-" + s.tokens[k].text) : std::nullopt;
-            w.push_back(nothing_at(k) ? json::Value(0)
+            w.push_back(nothing_at(k)     ? json::Value(0)
+                        : times_word_at(k) ? json::Value(static_cast<std::int64_t>(value_of(k)))
                         : lost        ? (negated ? std::move(*negated) : json::Value(-value_of(k)))
                         : percent_at(k) ? json::Value(value_of(k))
                                       : written_number(s.tokens[k]));

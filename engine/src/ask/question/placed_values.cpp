@@ -448,7 +448,20 @@ std::optional<std::pair<double, std::size_t>> compound_number_words(Tokens token
         }
         // "one point zero five one point one two": a digit right before the
         // next "point" is that number's whole part, not a decimal of this one.
-        if (digits.size() >= 2 && word(j, "point")) {
+        // "point nine five point nine and point eight eight": where this
+        // number and another of the same run ("and point ...") are said
+        // without their zero, the speaker drops the zero throughout, and the
+        // digit stays a decimal of this one.
+        auto zero_dropped_later = [&](std::size_t from) {
+            for (std::size_t k = from + 1; k < tokens.size() && k < from + 40; ++k) {
+                const bool part = word(k, "point") || word(k, "oh") || word(k, "and") || tokens[k].text == "," ||
+                                  value(k).has_value();
+                if (!part) return false;
+                if (word(k, "point") && (word(k - 1, "and") || tokens[k - 1].text == ",")) return true;
+            }
+            return false;
+        };
+        if (digits.size() >= 2 && word(j, "point") && !(bare_point && zero_dropped_later(j))) {
             digits.pop_back();
             --j;
         }
@@ -538,6 +551,26 @@ std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>
                 if (tokens[k].lower == tokens[i - 1].lower && tokens[k + 1].lower == "two") return true;
             return false;
         };
+        // "the value one occurs four times two occurs nine times": "one"
+        // opening a pair said as a later pair of number words is ("two
+        // occurs nine") is a value.
+        // The joining words may be two ("one shows up four times, two shows up ...").
+        auto opens_pairs_said_alike = [&]() {
+            auto joining = [&](std::size_t k) {
+                return k < tokens.size() && tokens[k].kind == QuestionTokenKind::Word && !number_word_value(tokens[k].lower);
+            };
+            for (std::size_t m = 1; m <= 2; ++m) {
+                bool words = true;
+                for (std::size_t w = 1; w <= m; ++w) words = words && joining(i + w);
+                if (!words || !number_word_at(i + m + 1)) continue;
+                for (std::size_t k = i + m + 2; k + m < tokens.size(); ++k) {
+                    bool same = number_word_at(k - 1) && number_word_at(k + m);
+                    for (std::size_t w = 0; w < m && same; ++w) same = tokens[k + w].lower == tokens[i + 1 + w].lower;
+                    if (same) return true;
+                }
+            }
+            return false;
+        };
         const std::optional<double> next = i + 1 < tokens.size() ? number_word_value(tokens[i + 1].lower) : std::nullopt;
         const bool before_tens = next && *next >= 20;
         // "four, two, minus one, five": across a comma or a sign word, a
@@ -564,7 +597,7 @@ std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>
         const bool in_run = !before_tens && !numbered_label() &&
                             ((i > 0 && number_word_at(i - 1)) || number_word_at(i + 1) || listed());
         const bool percent = before_percent_word(tokens, i + 1);
-        if (tokens[i].lower == "one" && !joined && !in_run && !percent) continue;
+        if (tokens[i].lower == "one" && !joined && !in_run && !percent && !opens_pairs_said_alike()) continue;
         // "rated each one out of 10": "one" after "each" or "every" is a pronoun.
         if (tokens[i].lower == "one" && !in_run && i > 0 &&
             (tokens[i - 1].lower == "each" || tokens[i - 1].lower == "every"))

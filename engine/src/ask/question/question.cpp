@@ -127,6 +127,35 @@ void check_prediction_asked(ReadState& s) {
     }
 }
 
+// "point five one point five and point eight": after a number said without
+// its zero, the digit before the next "point" may end this number or begin
+// the next (0.51, 0.5 or 0.5, 1.5). Said of chances or reliabilities, which
+// stay below 1, it ends this one; of other values the split is a guess.
+void doubt_uncertain_decimal_split(ReadState& s) {
+    auto digit = [&](std::size_t k) {
+        if (k >= s.n || !is_word(s.tokens[k])) return false;
+        const auto v = number_word_value(s.tokens[k].lower);
+        return s.tokens[k].lower == "oh" || (v && *v <= 9);
+    };
+    auto number_word = [&](std::size_t k) {
+        return k < s.n && is_word(s.tokens[k]) && (number_word_value(s.tokens[k].lower) || s.tokens[k].lower == "oh");
+    };
+    for (std::size_t k = 0; k + 3 < s.n; ++k) {
+        if (!word_at(s, k, "point") || (k > 0 && number_word(k - 1)) || !digit(k + 1) || !digit(k + 2)) continue;
+        std::size_t j = k + 2;
+        while (digit(j + 1)) ++j;
+        if (!word_at(s, j + 1, "point") || !s.used[j]) continue;
+        for (const ProcedureInput& in : s.procedure.inputs)
+            if (in.type == "vector" && s.placed.contains(in.symbol) &&
+                meaning_has(in, {"probabilit", "reliabilit", "proportion"}))
+                return;
+        std::string said;
+        for (std::size_t w = k; w <= j + 2 && w < s.n; ++w) said += (said.empty() ? "" : " ") + s.tokens[w].text;
+        s.doubt(fill("where one number said aloud ends and the next begins is not certain ('{}')", said));
+        return;
+    }
+}
+
 // A number said in several words was read as one token: what was used or
 // spelled, and the table's words, go back to the words as written.
 void to_written_places(ReadState& s, const std::vector<std::size_t>& origin) {
@@ -646,15 +675,30 @@ Tokens prepare_words(const Lexicon& lexicon, Tokens tokens, PreparedWords& p) {
     return tokens;
 }
 
+// "fifty eight out of two hundred", "more than sixty two": a number said in
+// two words or more is a value stated, as its digits would be; a lone word
+// ("the two groups") is not.
+bool says_a_number_in_several_words(const std::vector<bool>& spelled, const std::vector<std::size_t>& origin,
+                                    std::size_t written) {
+    for (std::size_t i = 0; i < spelled.size() && i < origin.size(); ++i) {
+        const std::size_t end = i + 1 < origin.size() ? origin[i + 1] : written;
+        if (spelled[i] && end >= origin[i] + 2) return true;
+    }
+    return false;
+}
+
 // What the question states as a whole, noted before any value is read.
-void note_what_is_stated(ReadState& s, Tokens tokens, bool any_spelled) {
+void note_what_is_stated(ReadState& s, Tokens tokens, const PreparedWords& words) {
+    const bool any_spelled = words.any_spelled;
     s.reading.key = s.procedure.key;
     for (const auto& [name, kind] : s.model.pack.kinds)
         if (!is_dimensionless(kind.dim)) s.units_descriptive = false;
     s.states_values = std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
         return t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List;
     });
-    if (!s.states_values && any_spelled) s.states_values = says_a_run_of_spelled_values(s.tokens);
+    if (!s.states_values && any_spelled)
+        s.states_values = says_a_run_of_spelled_values(s.tokens) ||
+                          says_a_number_in_several_words(s.spelled, words.origin, tokens.size());
     s.q = to_set(question_words(tokens));
     s.qn = s.q;
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
@@ -926,7 +970,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     ReadState s(model, index, procedure, words.read(tokens));
     s.spelled = std::move(words.spelled);
     s.tracing = trace_on();
-    note_what_is_stated(s, tokens, words.any_spelled);
+    note_what_is_stated(s, tokens, words);
     read_names_and_set_asides(s, tokens);
     read_notation_levels_and_chances(s);
     read_lists_tables_and_populations(s);
@@ -938,6 +982,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     // The words of the question as written, from here on.
     s.tokens = tokens;
     if (s.n != tokens.size()) to_written_places(s, words.origin);
+    if (words.any_spelled) QV_RULE(doubt_uncertain_decimal_split(s));
     collect(s);
     check_the_reading(s);
     if (s.tracing) note_rules(s);

@@ -39,7 +39,7 @@ void read_value_left_for_z_score(ReadState& s) {
 }
 
 // "the z score of seventy eight if the mean is seventy one": a number in
-// words right after "z score of", with every other input read, is the
+// words right after "z score of" (or "z score of a value of"), with every other input read, is the
 // value, as it is in digits. Only one such number, and not "one".
 void read_spelled_value_left_for_z_score(ReadState& s) {
     if (s.procedure.outputs.empty() || s.procedure.outputs.front().symbol != "z") return;
@@ -50,9 +50,14 @@ void read_spelled_value_left_for_z_score(ReadState& s) {
     std::optional<std::size_t> left;
     for (std::size_t i = 1; i < s.n; ++i) {
         if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || !s.spelled[i]) continue;
-        const bool after_result = i >= 2 && word_at(s, i - 1, "of") &&
-                                  (word_at(s, i - 2, "score") || word_at(s, i - 2, "z-score") ||
-                                   word_at(s, i - 2, "zscore") || word_at(s, i - 2, "z-value"));
+        // "the z score of a value of one hundred thirty": past "a value of".
+        std::size_t at = i;
+        if (at >= 5 && word_at(s, at - 1, "of") && word_at(s, at - 2, "value") &&
+            (word_at(s, at - 3, "a") || word_at(s, at - 3, "the")))
+            at -= 3;
+        const bool after_result = at >= 2 && word_at(s, at - 1, "of") &&
+                                  (word_at(s, at - 2, "score") || word_at(s, at - 2, "z-score") ||
+                                   word_at(s, at - 2, "zscore") || word_at(s, at - 2, "z-value"));
         // "of twenty pupils" counts things.
         if (!after_result || s.tokens[i].value == 1.0 || left || (i + 1 < s.n && plural_noun(s.tokens[i + 1]))) return;
         left = i;
