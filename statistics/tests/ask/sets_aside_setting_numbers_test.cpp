@@ -848,5 +848,25 @@ TEST(SettingNumbers, AgesThatSayWhoIsMeant) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "the linear (type 7) rule", "by Method 2": a number that names a variant of
+// the method chooses how it is done and is no value of it; the same noun said
+// again with other numbers before data numbers the groups.
+TEST(SettingNumbers, NumberNamingAVariantOfTheMethod) {
+    const ReplyCase cases[] = {
+        {"Values: 3.4, 5.1, 2.8, 6.6, 4.9, 5.5. Give the 40th percentile by the linear (type 7) rule.", "SOLVED",
+         "percentile", R"({"x":[3.4,5.1,2.8,6.6,4.9,5.5],"p":40,"method":"linear"})"},
+        {"Readings 14, 19, 11, 16, 22, 13. Using Method 2 of our lab manual, find the median.", "SOLVED", "median",
+         R"({"x":[14,19,11,16,22,13]})"},
+        // Near misses: no percentile is given, so the variant's number is not one;
+        // and numbered methods that head their values are groups of data.
+        {"Values: 3.4, 5.1, 2.8, 6.6, 4.9, 5.5. Find the sample percentile with the (type 7) linear rule.",
+         "NEEDS_INPUT", "percentile", nullptr},
+        {"Method 1: 12.1, 12.6, 11.8, 12.4. Method 2: 13.0, 12.9, 13.4, 12.7. Two-sample t-test with unequal "
+         "variances.",
+         "SOLVED", "welch_t_test", R"({"x":[12.1,12.6,11.8,12.4],"y":[13.0,12.9,13.4,12.7]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -51,10 +51,15 @@ constexpr std::string_view kNamedThings[] = {
 // Stretches of a calendar that name when, not how long: "week 7", "term 2".
 constexpr std::string_view kCalendarParts[] = {"week", "term", "semester", "session", "round", "stage", "phase", "wave"};
 
+// Names of one variant of a method: "the linear (type 7) rule", "by Method
+// 2", "version 3 of the formula" choose how it is done, not a value of it.
+constexpr std::string_view kVariantNames[] = {"type", "method", "version", "variant", "definition"};
+
 constexpr LabelKind kLabelKinds[] = {
     {kCourseParts, kWhole | kDotted | kLettered, false, false},
     {kNamedThings, kWhole | kLettered, false, true},
     {kCalendarParts, kWhole, true, true},
+    {kVariantNames, kWhole, false, true},
 };
 
 bool in_list(std::span<const std::string_view> list, std::string_view w) {
