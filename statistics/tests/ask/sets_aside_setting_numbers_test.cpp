@@ -868,5 +868,24 @@ TEST(SettingNumbers, NumberNamingAVariantOfTheMethod) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "(i = 1, ..., 6)", "t = 1, …, 7", "e_{t−1}": the numbers of an index range
+// or of a shifted subscript count terms and are no values; an index's single
+// value ("t = 1 hour") and values listed after "i =" without an ellipsis are.
+TEST(SettingNumbers, IndexRangesAndShiftedSubscripts) {
+    const ReplyCase cases[] = {
+        {"Differences d_i (i = 1, ..., 6): 1.4, -0.3, 2.2, 0.9, 1.8, 2.6. Test H0: median difference = 0 against H1: "
+         "median difference > 0 with the exact signed-rank test.",
+         "SOLVED", "wilcoxon_signed_rank_exact", R"({"x":[1.4,-0.3,2.2,0.9,1.8,2.6],"alternative":"greater"})"},
+        {"Residuals e_t, t = 1, \u2026, 7: 0.6, 0.2, -0.5, -0.9, -0.1, 0.4, 0.8. Compute the Durbin-Watson statistic "
+         "d = \u03a3(e_t \u2212 e_{t\u22121})\u00b2 / \u03a3 e_t\u00b2.",
+         "SOLVED", "durbin_watson", R"({"residuals":[0.6,0.2,-0.5,-0.9,-0.1,0.4,0.8]})"},
+        // Near misses: a time written as t = 1, and values listed for an index.
+        {"A component has constant failure rate \u03bb = 0.004 per hour. Find the reliability R(t) at t = 1 hour.",
+         "SOLVED", "exponential_reliability", R"({"t":1,"rate":0.004})"},
+        {"Find the mean of x_i for i = 3, 8, 12, 5, 9.", "SOLVED", "mean", R"({"x":[3,8,12,5,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
