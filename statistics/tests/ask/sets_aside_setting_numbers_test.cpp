@@ -887,5 +887,18 @@ TEST(SettingNumbers, IndexRangesAndShiftedSubscripts) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Using d_2 = 1.128": a subscripted constant the capability's own method
+// names is said again, not a value; the same constant beside a capability
+// that never uses it stays a number the question could not place.
+TEST(SettingNumbers, ConstantsOfTheMethodSaidAgain) {
+    const ReplyCase cases[] = {
+        {"Individual readings in time order: 20.1, 19.8, 20.6, 20.3, 19.5, 20.9, 20.2, 19.9. Using d_2 = 1.128, find "
+         "the control limits of the I-MR chart.",
+         "SOLVED", "individuals_moving_range_chart", R"({"x":[20.1,19.8,20.6,20.3,19.5,20.9,20.2,19.9]})"},
+        {"Find the mean of 12, 15, 11, 14 where d2 = 1.128.", "NEEDS_INPUT", "mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

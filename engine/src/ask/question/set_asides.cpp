@@ -410,6 +410,35 @@ void set_aside_index_notation(ReadState& s) {
     }
 }
 
+// "d_2 = 1.128", "A2 = 0.577": a letter with a digit subscript that the
+// capability's own texts name as a constant of its method ("3/d2") is that
+// constant said again, not an input to place.
+void set_aside_constants_of_the_method(ReadState& s) {
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (!is_word(t) || s.tokens[i + 1].text != "=" || s.tokens[i + 2].kind != QuestionTokenKind::Number || s.used[i + 2])
+            continue;
+        std::string sym = t.lower;
+        std::erase(sym, '_');
+        if (sym.size() != 2 || !(sym[0] >= 'a' && sym[0] <= 'z') || !(sym[1] >= '0' && sym[1] <= '9')) continue;
+        if (std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                        [&](const ProcedureInput& in) { return lower_text(in.symbol) == sym; }))
+            continue;
+        auto names_it = [&](const std::string& text) {
+            const std::string low = lower_text(text);
+            for (std::size_t at = low.find(sym); at != std::string::npos; at = low.find(sym, at + 1)) {
+                const bool open = at == 0 || !std::isalnum(static_cast<unsigned char>(low[at - 1]));
+                const bool shut = at + 2 >= low.size() || !std::isalnum(static_cast<unsigned char>(low[at + 2]));
+                if (open && shut) return true;
+            }
+            return false;
+        };
+        if (std::any_of(s.procedure.templates.begin(), s.procedure.templates.end(), names_it) ||
+            std::any_of(s.procedure.assumptions.begin(), s.procedure.assumptions.end(), names_it))
+            s.used[i + 2] = true;
+    }
+}
+
 void set_aside_formula_and_setting_numbers(ReadState& s) {
     auto minus_or_plus = [](std::string_view t) { return t == "+" || t == "-" || t == "\u2212"; };
     const bool data_only = std::all_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
