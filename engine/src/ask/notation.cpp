@@ -328,7 +328,7 @@ namespace {
 // The numbers of "(15, 0.2)" or "(3)" glued to the word at i: the tokens
 // they come from (a list token stands for all of them), and the end.
 bool parameters_after(Tokens t, std::size_t i, std::vector<double>& values, std::vector<std::string>& texts,
-                      std::size_t& end) {
+                      std::size_t& end, bool named = false) {
     const std::size_t j = i + 1;
     if (j >= t.size() || t[j].space_before) return false;
     if (t[j].kind == QuestionTokenKind::List && t[j].text.starts_with("(")) {
@@ -346,6 +346,12 @@ bool parameters_after(Tokens t, std::size_t i, std::vector<double>& values, std:
     }
     if (!symbol_at(t, j, "(")) return false;
     std::size_t k = j + 1;
+    // "Po(λ = 0.7)", "Geom(p = 0.15)": a parameter may be written with its symbol.
+    auto named_at = [&](std::size_t a) {
+        return named && a + 2 < t.size() && t[a].kind == QuestionTokenKind::Word && char_count(t[a].text) <= 6 && symbol_at(t, a + 1, "=") &&
+               number_at(t, a + 2);
+    };
+    if (named_at(k)) k += 2;
     while (number_at(t, k)) {
         values.push_back(t[k].value);
         texts.push_back(t[k].text);
@@ -353,6 +359,7 @@ bool parameters_after(Tokens t, std::size_t i, std::vector<double>& values, std:
         if (symbol_at(t, k, ")")) { end = k + 1; return true; }
         if (!symbol_at(t, k, ",")) return false;
         ++k;
+        if (named_at(k)) k += 2;
     }
     return false;
 }
@@ -499,7 +506,7 @@ void read_distribution_parameters(const WrittenNotation& notation, const Procedu
         std::vector<double> v;
         std::vector<std::string> texts;
         std::size_t end = 0;
-        if (!parameters_after(tokens, i, v, texts, end)) continue;
+        if (!parameters_after(tokens, i, v, texts, end, true)) continue;
         std::vector<std::pair<std::string, std::size_t>> to;  // input symbol, parameter
         if (name.find(fam->name) == std::string::npos || v.size() != fam->parameters.size()) continue;
         for (std::size_t k = 0; k < v.size(); ++k) to.emplace_back(fam->parameters[k], k);

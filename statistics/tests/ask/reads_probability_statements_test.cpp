@@ -191,5 +191,20 @@ TEST(ProbabilityStatements, CountAskedAfterProbabilityThat) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "M ~ Po(λ = 1.3)", "Y ~ Geom(p = 0.2)", "Bin(n = 12, p = 0.4)": a family's
+// parameters may be written with their symbols and still say the family; a
+// named pair in another order than the family's is not read blindly.
+TEST(ProbabilityStatements, FamilyParametersWrittenWithTheirSymbols) {
+    const ReplyCase cases[] = {
+        {"Let M ~ Po(\u03bb = 1.3). Find P(M = 2).", "SOLVED", "poisson_exactly", R"({"lam":1.3,"k":2})"},
+        {"Y ~ Geom(p = 0.2), counting trials up to the first success. Find P(Y = 4).", "SOLVED", "geometric_probability",
+         R"({"p":0.2,"k":4})"},
+        {"Let W ~ Bin(n = 12, p = 0.4). Find P(W \u2264 5).", "SOLVED", "binomial_at_most", R"({"n":12,"k":5,"p":0.4})"},
+        // Near miss: the parameters named out of the family's order.
+        {"Let W ~ Bin(p = 0.4, n = 12). Find P(W \u2264 5).", "NEEDS_INPUT", "binomial_at_most", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -880,5 +880,57 @@ TEST(SettingNumbers, AgesThatSayWhoIsMeant) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "the linear (type 7) rule", "by Method 2": a number that names a variant of
+// the method chooses how it is done and is no value of it; the same noun said
+// again with other numbers before data numbers the groups.
+TEST(SettingNumbers, NumberNamingAVariantOfTheMethod) {
+    const ReplyCase cases[] = {
+        {"Values: 3.4, 5.1, 2.8, 6.6, 4.9, 5.5. Give the 40th percentile by the linear (type 7) rule.", "SOLVED",
+         "percentile", R"({"x":[3.4,5.1,2.8,6.6,4.9,5.5],"p":40,"method":"linear"})"},
+        {"Readings 14, 19, 11, 16, 22, 13. Using Method 2 of our lab manual, find the median.", "SOLVED", "median",
+         R"({"x":[14,19,11,16,22,13]})"},
+        // Near misses: no percentile is given, so the variant's number is not one;
+        // and numbered methods that head their values are groups of data.
+        {"Values: 3.4, 5.1, 2.8, 6.6, 4.9, 5.5. Find the sample percentile with the (type 7) linear rule.",
+         "NEEDS_INPUT", "percentile", nullptr},
+        {"Method 1: 12.1, 12.6, 11.8, 12.4. Method 2: 13.0, 12.9, 13.4, 12.7. Two-sample t-test with unequal "
+         "variances.",
+         "SOLVED", "welch_t_test", R"({"x":[12.1,12.6,11.8,12.4],"y":[13.0,12.9,13.4,12.7]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "(i = 1, ..., 6)", "t = 1, …, 7", "e_{t−1}": the numbers of an index range
+// or of a shifted subscript count terms and are no values; an index's single
+// value ("t = 1 hour") and values listed after "i =" without an ellipsis are.
+TEST(SettingNumbers, IndexRangesAndShiftedSubscripts) {
+    const ReplyCase cases[] = {
+        {"Differences d_i (i = 1, ..., 6): 1.4, -0.3, 2.2, 0.9, 1.8, 2.6. Test H0: median difference = 0 against H1: "
+         "median difference > 0 with the exact signed-rank test.",
+         "SOLVED", "wilcoxon_signed_rank_exact", R"({"x":[1.4,-0.3,2.2,0.9,1.8,2.6],"alternative":"greater"})"},
+        {"Residuals e_t, t = 1, \u2026, 7: 0.6, 0.2, -0.5, -0.9, -0.1, 0.4, 0.8. Compute the Durbin-Watson statistic "
+         "d = \u03a3(e_t \u2212 e_{t\u22121})\u00b2 / \u03a3 e_t\u00b2.",
+         "SOLVED", "durbin_watson", R"({"residuals":[0.6,0.2,-0.5,-0.9,-0.1,0.4,0.8]})"},
+        // Near misses: a time written as t = 1, and values listed for an index.
+        {"A component has constant failure rate \u03bb = 0.004 per hour. Find the reliability R(t) at t = 1 hour.",
+         "SOLVED", "exponential_reliability", R"({"t":1,"rate":0.004})"},
+        {"Find the mean of x_i for i = 3, 8, 12, 5, 9.", "SOLVED", "mean", R"({"x":[3,8,12,5,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Using d_2 = 1.128": a subscripted constant the capability's own method
+// names is said again, not a value; the same constant beside a capability
+// that never uses it stays a number the question could not place.
+TEST(SettingNumbers, ConstantsOfTheMethodSaidAgain) {
+    const ReplyCase cases[] = {
+        {"Individual readings in time order: 20.1, 19.8, 20.6, 20.3, 19.5, 20.9, 20.2, 19.9. Using d_2 = 1.128, find "
+         "the control limits of the I-MR chart.",
+         "SOLVED", "individuals_moving_range_chart", R"({"x":[20.1,19.8,20.6,20.3,19.5,20.9,20.2,19.9]})"},
+        {"Find the mean of 12, 15, 11, 14 where d2 = 1.128.", "NEEDS_INPUT", "mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -717,6 +717,8 @@ void read_names_and_set_asides(ReadState& s, Tokens tokens) {
     QV_RULE(set_aside_marked_labels(s));
     QV_RULE(set_aside_value_an_interval_is_checked_against(s));
     QV_RULE(set_aside_formula_and_setting_numbers(s));
+    QV_RULE(set_aside_index_notation(s));
+    QV_RULE(set_aside_constants_of_the_method(s));
     QV_RULE(set_aside_claimed_numbers(s));
     QV_RULE(set_aside_benchmark_of_result(s));
     QV_RULE(set_aside_named_labels(s));

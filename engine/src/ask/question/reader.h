@@ -459,6 +459,8 @@ void set_aside_bracketed_asides(ReadState& s);
 void set_aside_value_an_interval_is_checked_against(ReadState& s);
 std::string choice_gloss(std::string_view meaning, std::string_view choice);
 void set_aside_formula_and_setting_numbers(ReadState& s);
+void set_aside_index_notation(ReadState& s);
+void set_aside_constants_of_the_method(ReadState& s);
 void set_aside_claimed_numbers(ReadState& s);
 bool is_probability_result(std::string_view symbol);
 std::optional<std::size_t> benchmark_of_result_at(const ReadState& s, std::size_t i);

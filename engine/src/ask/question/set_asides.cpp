@@ -363,6 +363,82 @@ void set_aside_value_an_interval_is_checked_against(ReadState& s) {
     }
 }
 
+// The letter that counts the terms of a sum or a sequence: "x_i", "e_t".
+static bool index_letter_at(const ReadState& s, std::size_t k) {
+    if (k >= s.n || !is_word(s.tokens[k]) || s.tokens[k].text.size() != 1) return false;
+    const char c = s.tokens[k].text[0];
+    return c == 'i' || c == 'j' || c == 't';
+}
+
+static bool ellipsis_at(const ReadState& s, std::size_t k) {
+    return k < s.n && (s.tokens[k].text == "\u2026" || s.tokens[k].text == "..." ||
+                       (s.tokens[k].text == "." && k + 2 < s.n && s.tokens[k + 1].text == "." && s.tokens[k + 2].text == "."));
+}
+
+// "(i = 1, …, 9)", "t = 1,...,10:", "e_{t-1}", "x_{i+1}": the numbers of an
+// index range or of an index shifted in a subscript count terms; they are
+// no values of the data.
+void set_aside_index_notation(ReadState& s) {
+    auto number = [&](std::size_t k) { return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number; };
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        // An index running from its first value over an ellipsis to its last.
+        if (index_letter_at(s, i) && s.tokens[i + 1].text == "=" && number(i + 2) && s.tokens[i + 2].value >= 0 &&
+            s.tokens[i + 2].value <= 1) {
+            std::size_t k = i + 3;
+            bool dots = false;
+            while (k < s.n && k <= i + 8 && !number(k)) {
+                if (ellipsis_at(s, k)) dots = true;
+                else if (s.tokens[k].text != "," && s.tokens[k].text != ".") break;
+                ++k;
+            }
+            if (dots && number(k)) {
+                s.used[i + 2] = true;
+                s.used[k] = true;
+                i = k;
+            }
+            continue;
+        }
+        // A subscript in braces that shifts an index by a whole number.
+        const QuestionToken& t = s.tokens[i];
+        if (!is_word(t) || !t.text.ends_with("_") || (s.tokens[i + 1].text != "{" && s.tokens[i + 1].text != "(")) continue;
+        const std::string close = s.tokens[i + 1].text == "{" ? "}" : ")";
+        if (!index_letter_at(s, i + 2)) continue;
+        std::size_t k = i + 3;
+        if (k < s.n && (s.tokens[k].text == "+" || s.tokens[k].text == "-" || s.tokens[k].text == "\u2212")) ++k;
+        if (number(k) && k + 1 < s.n && s.tokens[k + 1].text == close && s.tokens[k].value == std::trunc(s.tokens[k].value))
+            s.used[k] = true;
+    }
+}
+
+// "d_2 = 1.128", "A2 = 0.577": a letter with a digit subscript that the
+// capability's own texts name as a constant of its method ("3/d2") is that
+// constant said again, not an input to place.
+void set_aside_constants_of_the_method(ReadState& s) {
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (!is_word(t) || s.tokens[i + 1].text != "=" || s.tokens[i + 2].kind != QuestionTokenKind::Number || s.used[i + 2])
+            continue;
+        std::string sym = t.lower;
+        std::erase(sym, '_');
+        if (sym.size() != 2 || !(sym[0] >= 'a' && sym[0] <= 'z') || !(sym[1] >= '0' && sym[1] <= '9')) continue;
+        if (std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                        [&](const ProcedureInput& in) { return lower_text(in.symbol) == sym; }))
+            continue;
+        auto names_it = [&](const std::string& text) {
+            const std::string low = lower_text(text);
+            for (std::size_t at = low.find(sym); at != std::string::npos; at = low.find(sym, at + 1)) {
+                const bool open = at == 0 || !std::isalnum(static_cast<unsigned char>(low[at - 1]));
+                const bool shut = at + 2 >= low.size() || !std::isalnum(static_cast<unsigned char>(low[at + 2]));
+                if (open && shut) return true;
+            }
+            return false;
+        };
+        if (std::any_of(s.procedure.templates.begin(), s.procedure.templates.end(), names_it) ||
+            std::any_of(s.procedure.assumptions.begin(), s.procedure.assumptions.end(), names_it))
+            s.used[i + 2] = true;
+    }
+}
+
 void set_aside_formula_and_setting_numbers(ReadState& s) {
     auto minus_or_plus = [](std::string_view t) { return t == "+" || t == "-" || t == "\u2212"; };
     const bool data_only = std::all_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),

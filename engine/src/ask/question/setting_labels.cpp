@@ -31,11 +31,14 @@ struct LabelKind {
 
 // Parts of a course and its exercises ("Exercise 8.14", "Quiz 2"); places,
 // teams and people named by a number ("Plant 3", "participant 17");
-// stretches of a calendar that name when, not how long ("week 7").
+// stretches of a calendar that name when, not how long ("week 7"); names of
+// one variant of a method ("the linear (type 7) rule", "by Method 2"), which
+// choose how it is done, not a value of it.
 constexpr LabelKind kLabelKinds[] = {
     {"course_part", kWhole | kDotted | kLettered, false, false},
     {"named_thing", kWhole | kLettered, false, true},
     {"calendar_part", kWhole, true, true},
+    {"method_variant", kWhole, false, true},
 };
 
 bool label_noun(const ReadState& s, std::string_view w, std::string_view use) {
