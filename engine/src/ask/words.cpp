@@ -557,6 +557,9 @@ std::size_t past_politeness(Tokens tokens, std::size_t i) {
         else if (i > 1 && word_is(tokens, i, {"know", "learn", "see"}) && word_is(tokens, i - 1, {"to"}) &&
                  word_is(tokens, i - 2, {"want", "need", "like"}))
             ++i;
+        // "I want know the mean": the same verb with its "to" left out.
+        else if (i > 0 && word_is(tokens, i, {"know", "learn"}) && word_is(tokens, i - 1, {"want", "need"}))
+            ++i;
         else if (i > 1 && word_is(tokens, i, {"find"}) && word_is(tokens, i + 1, {"out"}) && word_is(tokens, i - 1, {"to"}))
             i += 2;
         else
