@@ -1345,6 +1345,16 @@ bool negates_putting_back(const Procedure& procedure, Tokens tokens, std::size_t
     if (i + 1 >= tokens.size() || !is_word(tokens[i])) return false;
     const std::string n = without_apostrophes(tokens[i].lower);
     if (never_twice(procedure, tokens, i)) return true;
+    // "chosen without repeat", "without repetition", "without putting them
+    // back": the same draw said without the word "replacement".
+    if (n == "without" && lower_text(procedure.name).find("without replacement") != std::string::npos) {
+        if (word_is(tokens, i + 1, {"repeat", "repeats", "repeating", "repetition", "repetitions", "replacing"}))
+            return true;
+        if (word_is(tokens, i + 1, {"putting", "returning"}))
+            for (std::size_t k = i + 2; k < tokens.size() && k <= i + 4 && is_word(tokens[k]); ++k)
+                if (word_is(tokens, k, {"back"})) return true;
+        return false;
+    }
     if (n != "not" && n != "never" && n != "dont" && n != "doesnt" && n != "didnt" && n != "wont" && n != "isnt" &&
         n != "arent" && n != "wasnt" && n != "werent")
         return false;
