@@ -562,8 +562,10 @@ void loose_gloss_choices(const ProcedureInput& in, std::size_t c, Tokens tokens,
     if (pw.size() != 2) return;
     static constexpr std::string_view kNegations[] = {"not", "no", "dont", "doesnt", "without", "never", "cannot",
                                                       "arent", "isnt", "werent", "wasnt", "shouldnt"};
-    static constexpr std::string_view kBefore[] = {"assume", "assuming", "assumed", "assumption", "of", "the", "that",
-                                                   "use", "using", "be", "to", "two", "both", "their", "its"};
+    // "don't suppose that the variances are equal": "suppose" and "presume" say "assume".
+    static constexpr std::string_view kBefore[] = {"assume", "assuming", "assumed", "assumption", "suppose", "supposing",
+                                                   "presume", "presuming", "of", "the", "that", "use", "using", "be",
+                                                   "to", "two", "both", "their", "its"};
     static constexpr std::string_view kLink[] = {"are", "is", "were", "was", "be", "assumed", "taken", "believed",
                                                  "known", "to", "both", "all", "roughly", "approximately", "about"};
     auto one_of = [](std::span<const std::string_view> set, std::string_view w) {
@@ -622,7 +624,8 @@ std::vector<NegatedChoice> negated_choices(const Procedure& procedure, Tokens to
     std::vector<NegatedChoice> out;
     static constexpr std::string_view kNegations[] = {"not", "no", "dont", "doesnt", "without", "never", "cannot", "arent", "isnt", "shouldnt"};
     // "I don't want to assume equal variances": a wish not to assume is a negation too.
-    static constexpr std::string_view kBetween[] = {"assume", "assuming", "assumed", "assumption", "of", "the", "that", "use", "using", "be", "to", "want", "wish"};
+    static constexpr std::string_view kBetween[] = {"assume", "assuming", "assumed", "assumption", "suppose", "supposing", "presume",
+                                                    "presuming", "of", "the", "that", "use", "using", "be", "to", "want", "wish"};
     auto one_of = [](std::span<const std::string_view> set, std::string_view w) {
         return std::find(set.begin(), set.end(), w) != set.end();
     };
