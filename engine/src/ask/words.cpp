@@ -659,6 +659,12 @@ std::optional<std::size_t> asked_phrase_start(Tokens tokens) {
         if (tokens[start].lower == "how" && word_is(tokens, begin, {"do", "does", "can", "could", "would", "should", "will", "shall"}) &&
             word_is(tokens, begin + 1, {"i", "we", "you", "one"}))
             begin += 2;
+        // "How big is the range?", "how large was the spread?": the size is
+        // asked of the quantity the verb names.
+        if (tokens[start].lower == "how" && word_is(tokens, begin, {"big", "large", "wide", "great"}) &&
+            word_is(tokens, begin + 1, {"is", "was", "are", "were"}) &&
+            word_is(tokens, begin + 2, {"the", "this", "that", "my", "our", "their"}))
+            begin += 2;
         // "what does the average come to": the helper verb asks nothing.
         if ((tokens[start].lower == "what" || tokens[start].lower == "which") &&
             word_is(tokens, begin, {"do", "does", "did"}))

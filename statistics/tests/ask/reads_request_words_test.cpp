@@ -233,5 +233,18 @@ TEST(RequestWords, AWishToKnowWithoutTo) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "How big is the range ...?", "how large was the spread": the size asked of
+// the quantity named after the verb; without values the form stays open.
+TEST(RequestWords, HowBigIsTheQuantity) {
+    const ReplyCase cases[] = {
+        {"How big is the range of the prices from the last month? It is the highest minus the lowest I think.",
+         "NEEDS_INPUT", "range", "{}"},
+        {"How big is the range of 4, 9, 12, 7, 3?", "SOLVED", "range", R"({"x":[4,9,12,7,3]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // An everyday size stays no statistics.
+    expect_reply("How big is the garden behind the house?", "OUT_OF_SCOPE", nullptr, nullptr);
+}
+
 }  // namespace
 }  // namespace qv::stats
