@@ -276,9 +276,27 @@ bool settle(std::vector<Row>& rows) {
     std::vector<std::vector<std::vector<std::string>>> words;
     for (const Row& r : rows) words.push_back(distinct_cell_words(r));
     const std::size_t kept = rows[0].cells.size();
+    // "7 got better and 2 not got better, ... 3 got better and 8 not": in
+    // rows of two cells, one of them negated, a later row may leave out the
+    // words its cells share; their columns are matched on all their words.
+    const bool yes_no = kept == 2 && std::all_of(rows.begin(), rows.end(), [](const Row& r) {
+        auto negated = [](const Cell& c) {
+            return std::find(c.words.begin(), c.words.end(), "not") != c.words.end() ||
+                   std::find(c.words.begin(), c.words.end(), "no") != c.words.end();
+        };
+        return r.cells.size() == 2 && negated(r.cells[0]) != negated(r.cells[1]);
+    });
+    auto said = [](const Cell& c) {
+        std::vector<std::string> ws;
+        for (const std::string& w : c.words)
+            if (!is_stop_word(w) || w == "not" || w == "no") ws.push_back(w);
+        return ws;
+    };
     for (std::size_t c = 0; c < kept && !named_first_only; ++c)
         for (std::size_t r = 1; r < rows.size(); ++r)
-            if (!share_word(words[0][c], words[r][c])) return false;
+            if (!share_word(words[0][c], words[r][c]) &&
+                !(yes_no && share_word(said(rows[0].cells[c]), said(rows[r].cells[c]))))
+                return false;
     if (named_first_only)
         for (std::size_t c = 0; c < kept; ++c)
             if (words[0][c].empty()) return false;

@@ -557,6 +557,9 @@ std::size_t past_politeness(Tokens tokens, std::size_t i) {
         else if (i > 1 && word_is(tokens, i, {"know", "learn", "see"}) && word_is(tokens, i - 1, {"to"}) &&
                  word_is(tokens, i - 2, {"want", "need", "like"}))
             ++i;
+        // "I want know the mean": the same verb with its "to" left out.
+        else if (i > 0 && word_is(tokens, i, {"know", "learn"}) && word_is(tokens, i - 1, {"want", "need"}))
+            ++i;
         else if (i > 1 && word_is(tokens, i, {"find"}) && word_is(tokens, i + 1, {"out"}) && word_is(tokens, i - 1, {"to"}))
             i += 2;
         else
@@ -655,6 +658,12 @@ std::optional<std::size_t> asked_phrase_start(Tokens tokens) {
         // and its subject ask how to do the request that follows.
         if (tokens[start].lower == "how" && word_is(tokens, begin, {"do", "does", "can", "could", "would", "should", "will", "shall"}) &&
             word_is(tokens, begin + 1, {"i", "we", "you", "one"}))
+            begin += 2;
+        // "How big is the range?", "how large was the spread?": the size is
+        // asked of the quantity the verb names.
+        if (tokens[start].lower == "how" && word_is(tokens, begin, {"big", "large", "wide", "great"}) &&
+            word_is(tokens, begin + 1, {"is", "was", "are", "were"}) &&
+            word_is(tokens, begin + 2, {"the", "this", "that", "my", "our", "their"}))
             begin += 2;
         // "what does the average come to": the helper verb asks nothing.
         if ((tokens[start].lower == "what" || tokens[start].lower == "which") &&
@@ -1342,6 +1351,16 @@ bool negates_putting_back(const Procedure& procedure, Tokens tokens, std::size_t
     if (i + 1 >= tokens.size() || !is_word(tokens[i])) return false;
     const std::string n = without_apostrophes(tokens[i].lower);
     if (never_twice(procedure, tokens, i)) return true;
+    // "chosen without repeat", "without repetition", "without putting them
+    // back": the same draw said without the word "replacement".
+    if (n == "without" && lower_text(procedure.name).find("without replacement") != std::string::npos) {
+        if (word_is(tokens, i + 1, {"repeat", "repeats", "repeating", "repetition", "repetitions", "replacing"}))
+            return true;
+        if (word_is(tokens, i + 1, {"putting", "returning"}))
+            for (std::size_t k = i + 2; k < tokens.size() && k <= i + 4 && is_word(tokens[k]); ++k)
+                if (word_is(tokens, k, {"back"})) return true;
+        return false;
+    }
     if (n != "not" && n != "never" && n != "dont" && n != "doesnt" && n != "didnt" && n != "wont" && n != "isnt" &&
         n != "arent" && n != "wasnt" && n != "werent")
         return false;

@@ -713,5 +713,20 @@ TEST(Siblings, CiInitialsBesideASymbolStatedMean) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "a repeated-measures rank test" written with its hyphen names the test of
+// the same subjects under every condition first; independent groups keep
+// the rank test of groups.
+TEST(Siblings, RepeatedMeasuresWrittenWithAHyphen) {
+    const ReplyCase cases[] = {
+        {"Do three diets differ? The same 4 dogs tried each diet, weight gain in g for diet A, B, C: 12, 15, 11; 14, "
+         "16, 13; 10, 13, 9; 15, 18, 14. Nonparametric repeated-measures rank test please.",
+         nullptr, "friedman_test", R"({"data":[[12,15,11],[14,16,13],[10,13,9],[15,18,14]]})"},
+        {"Do three diets differ? Different dogs tried each diet, weight gain in g for diet A: 12, 15, 11, 14; diet B: "
+         "16, 13, 10, 13; diet C: 9, 15, 18, 14. Nonparametric rank test for independent groups please.",
+         "SOLVED", "kruskal_wallis", R"({"g1":[12,15,11,14],"g2":[16,13,10,13],"g3":[9,15,18,14]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

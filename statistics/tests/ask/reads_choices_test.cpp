@@ -266,5 +266,21 @@ TEST(Choices, WithoutAssumingAsksNothingElse) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "don't suppose the variances are equal" is "don't assume" in other words:
+// it chooses Welch. "Suppose the variances are equal" keeps them pooled.
+TEST(Choices, NegatedSupposedEqualVariances) {
+    const ReplyCase cases[] = {
+        {"Two teams. Team A times: 12.1, 13.4, 11.8, 12.9, 13.0. Team B times: 14.2, 13.1, 15.0, 14.4, 13.8, 14.9. "
+         "I want 95% interval for the difference of the means, please don't suppose that the variances are equal.",
+         "SOLVED", "ci_two_means",
+         R"({"x":[12.1,13.4,11.8,12.9,13.0],"y":[14.2,13.1,15.0,14.4,13.8,14.9],"confidence":0.95,"variance":"welch"})"},
+        {"Two teams. Team A times: 12.1, 13.4, 11.8, 12.9, 13.0. Team B times: 14.2, 13.1, 15.0, 14.4, 13.8, 14.9. "
+         "I want 95% interval for the difference of the means, and suppose that the variances are equal.",
+         "SOLVED", "ci_two_means",
+         R"({"x":[12.1,13.4,11.8,12.9,13.0],"y":[14.2,13.1,15.0,14.4,13.8,14.9],"confidence":0.95,"variance":"pooled"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

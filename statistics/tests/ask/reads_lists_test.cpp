@@ -358,5 +358,24 @@ TEST(Lists, TwoValuesAskedOfAsAList) {
     EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
 }
 
+// "by 1.2, then 1.6, then 0.9 and then 1.3": values told one after another
+// with "then" are one list. Once a run is told with "then", a number joined
+// by "and" alone begins something else (a score in a game, a frame).
+TEST(Lists, ValuesToldOneAfterAnother) {
+    const ReplyCase cases[] = {
+        {"Our savings grew by factor 1.05, then 1.12, then 0.97 and then 1.08 in each year. Which is the geometric "
+         "mean of the factors?",
+         "SOLVED", "geometric_mean", R"({"x":[1.05,1.12,0.97,1.08]})"},
+        {"The queue lengths were 14, then 9, then 11, and then 16. Give the median length.", "SOLVED", "median",
+         R"({"x":[14,9,11,16]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const char* const near_misses[] = {
+        "Darts: 20 in round 1, then 5 and 19 in round 2, then 3 and a bull in round 3. What's my total after two "
+        "rounds?",
+    };
+    for (const char* q : near_misses) expect_reply(q, "OUT_OF_SCOPE", nullptr, nullptr);
+}
+
 }  // namespace
 }  // namespace qv::stats

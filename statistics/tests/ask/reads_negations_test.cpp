@@ -497,5 +497,23 @@ TEST(Negations, AWordEndingInNtIsNoNegation) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "without repeat", "without putting them back": a draw without replacement
+// said in other words turns nothing round for the capability of such draws;
+// draws put back keep their doubt.
+TEST(Negations, DrawWithoutRepeatSaidInOtherWords) {
+    const ReplyCase cases[] = {
+        {"A box holds 20 bulbs, 5 of them broken. We take 4 bulbs without repeat. What is the probability that "
+         "exactly 2 are broken?",
+         "SOLVED", "hypergeometric_probability", R"({"N":20,"K":5,"n":4,"k":2})"},
+        {"A jar has 15 sweets, 6 of them red. Tom picks 5 without putting them back. What is the probability that "
+         "exactly 2 are red?",
+         "SOLVED", "hypergeometric_probability", R"({"N":15,"K":6,"n":5,"k":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Put back after each draw, the same words name the other draw.
+    expect_not_solved("A box holds 20 bulbs, 5 of them broken. We take 4 bulbs, putting each one back. What is the "
+                      "probability that exactly 2 are broken, without repeat?");
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -221,5 +221,30 @@ TEST(RequestWords, PurposeAfterARequestByName) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "I want know the median": the wish to know said with its "to" left out
+// still opens the request; "I want" before something else asks that thing.
+TEST(RequestWords, AWishToKnowWithoutTo) {
+    const ReplyCase cases[] = {
+        {"Weights of 6 parcels are 2.4, 3.1, 2.8, 3.5, 2.9, 3.0 kg. I want know the 90% confidence interval for the "
+         "variance.",
+         "SOLVED", "ci_variance", R"({"x":[2.4,3.1,2.8,3.5,2.9,3.0],"confidence":0.9})"},
+        {"We need know the median of 12, 15, 11, 19, 14.", "SOLVED", "median", R"({"x":[12,15,11,19,14]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "How big is the range ...?", "how large was the spread": the size asked of
+// the quantity named after the verb; without values the form stays open.
+TEST(RequestWords, HowBigIsTheQuantity) {
+    const ReplyCase cases[] = {
+        {"How big is the range of the prices from the last month? It is the highest minus the lowest I think.",
+         "NEEDS_INPUT", "range", "{}"},
+        {"How big is the range of 4, 9, 12, 7, 3?", "SOLVED", "range", R"({"x":[4,9,12,7,3]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // An everyday size stays no statistics.
+    expect_reply("How big is the garden behind the house?", "OUT_OF_SCOPE", nullptr, nullptr);
+}
+
 }  // namespace
 }  // namespace qv::stats

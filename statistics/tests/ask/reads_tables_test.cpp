@@ -668,5 +668,24 @@ TEST(Tables, AListHeadedByCountsIsTheFrequencies) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "6 got better and 3 not got better, ... 2 got better and 9 not": rows of
+// two counts, one negated, where a later row leaves out the words its
+// cells share, are one table. "got better" said of a count, and "between
+// the cream and getting better", name the outcome, not a side; asked
+// whether the cream is better, the side stays open.
+TEST(Tables, YesNoCountsWithWordsLeftOut) {
+    const ReplyCase cases[] = {
+        {"Fisher exact test please. In group with the new cream 6 patients got better and 3 not got better, in group "
+         "with placebo 2 got better and 9 not. Is there association between the cream and getting better?",
+         "SOLVED", "fisher_exact_test", R"({"table":[[6,3],[2,9]]})"},
+        {"Fisher exact test please. In the class with tutoring 9 pupils got through and 2 not got through, in the "
+         "other class 4 got through and 8 not.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[9,2],[4,8]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Fisher exact test please. In group with the new cream 6 patients got better and 3 not got "
+                      "better, in group with placebo 2 got better and 9 not. Is the cream better?");
+}
+
 }  // namespace
 }  // namespace qv::stats

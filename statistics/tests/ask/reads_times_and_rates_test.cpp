@@ -443,5 +443,20 @@ TEST(TimesAndRates, ABoundThatIsATimeIsNoCount) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "4 trucks cross the bridge per hour": events with a place said between
+// them and "per" and a unit of time are a rate, so the Poisson result needs
+// no name. A chance per day stays no count.
+TEST(TimesAndRates, ARateWithAPlaceBetween) {
+    const ReplyCase cases[] = {
+        {"In average 4 trucks cross the old bridge per hour. What is the probability that exactly 6 trucks cross in "
+         "one hour?",
+         "SOLVED", "poisson_exactly", R"({"lam":4,"k":6})"},
+        {"On average 2 boats enter the harbour at night per hour. What is the probability that exactly 3 boats enter "
+         "in one hour?",
+         "SOLVED", "poisson_exactly", R"({"lam":2,"k":3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -932,5 +932,30 @@ TEST(SettingNumbers, ConstantsOfTheMethodSaidAgain) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "0.9 per page ... page 112 has at most 1": the unit a rate is counted in,
+// named again with a number that the event is said of, labels one unit; the
+// size of the whole in those units ("a 300-page report") labels the setting
+// too. A numbered unit that heads values, or a trial asked of, is data.
+TEST(SettingNumbers, TheNumberedUnitOfARate) {
+    const ReplyCase cases[] = {
+        {"Unit 4, Exercise 7(b). A 300-page report for Section 2 has misprints at an average rate of 0.9 per page. "
+         "What is the probability that page 112 has at most 1 misprint?",
+         "SOLVED", "poisson_at_most", R"({"lam":0.9,"k":1})"},
+        {"A road has potholes at a rate of 1.5 per kilometre. What is the probability that kilometre 37 has exactly "
+         "2 potholes?",
+         "SOLVED", "poisson_exactly", R"({"lam":1.5,"k":2})"},
+        // Near misses: rows headed by the unit, and a trial asked of.
+        {"We weigh 3 bags per shift. shift 1: 5.1, 5.3, 5.0; shift 2: 5.2, 5.4, 5.1; shift 3: 5.0, 5.2, 5.3; shift 4: "
+         "5.1, 5.0, 5.2. X-bar and R chart limits?",
+         "SOLVED", "xbar_r_chart", R"({"data":[[5.1,5.3,5.0],[5.2,5.4,5.1],[5.0,5.2,5.3],[5.1,5.0,5.2]]})"},
+        {"p = 0.3 per trial. P(the 2nd success occurs on trial 6) = ?", "SOLVED", "negative_binomial_probability",
+         R"({"r":2,"p":0.3,"n":6})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Asked of any one page, the size of the report may be data: not guessed.
+    expect_not_solved("A 300-page report has misprints at an average rate of 0.9 per page. What is the probability "
+                      "that one page has at most 1 misprint?");
+}
+
 }  // namespace
 }  // namespace qv::stats

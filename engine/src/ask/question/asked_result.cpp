@@ -542,6 +542,13 @@ bool states_count_per_time(const ReadState& s) {
             const bool a_unit = (word_at(s, k, "a") || word_at(s, k, "an")) && time_word(k + 1);
             if (per || a_unit) return true;
         }
+        // "5 cars pass the bridge per minute", "3 buses arrive at the stop
+        // per hour": a place said between the events and "per" with a unit
+        // of time after it.
+        for (std::size_t k = i + 2; k < s.n && k <= i + 7; ++k) {
+            if (!is_word(s.tokens[k - 1])) break;
+            if (word_at(s, k, "per") && time_word(k + 1)) return true;
+        }
     }
     return false;
 }

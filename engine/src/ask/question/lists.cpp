@@ -160,6 +160,7 @@ NumberRun gather_number_run(ReadState& s, std::size_t i) {
     // run, as long as the run has no comma.
     bool blank_run = true;
     bool and_chain = true;  // every number so far joined by "and"
+    bool then_chain = false;  // a number joined by ", then"
     auto number_at = [&](std::size_t k) {
         return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && !s.used[k];
     };
@@ -204,7 +205,18 @@ NumberRun gather_number_run(ReadState& s, std::size_t i) {
         bool comma = false;
         if (k < s.n && s.tokens[k].text == ",") { comma = true; blank_run = false; ++k; }
         bool after_and = false;
-        if (k < s.n && is_word(s.tokens[k]) && s.tokens[k].lower == "and") {
+        if (comma && word_at(s, k, "then") && number_at(k + 1)) {
+            // "by 1.8, then 2.3, then 1.5 and then 2.0": values told one after another.
+            ++k;
+            then_chain = true;
+        } else if (then_chain && word_at(s, k, "and") && word_at(s, k + 1, "then") && number_at(k + 2)) {
+            k += 2;
+            after_and = true;
+        } else if (then_chain) {
+            // "strike in frame 1, then 7 and 2 in frame 2": once told with
+            // "then", a value joined otherwise begins something else.
+            break;
+        } else if (k < s.n && is_word(s.tokens[k]) && s.tokens[k].lower == "and") {
             // "5.5 6.1 4.9 and 6.0 6.2": "and" between lists written with blanks parts them.
             // "0.25 0.5 0.125 and 1": one last number after "and" ends the same run.
             const bool last_one = k + 1 < s.n && s.tokens[k + 1].kind == QuestionTokenKind::Number &&

@@ -150,6 +150,34 @@ std::optional<std::size_t> label_number_after(const ReadState& s, std::size_t w,
     return k;
 }
 
+// "1.8 errors per page ... page 47 has at most 2": the unit a rate is
+// counted in, named again with a whole number, says which one of those units
+// is meant; the number is no value. Only where the noun says it after "per"
+// earlier, and the number is not followed by values, a count or a unit.
+std::optional<std::size_t> rate_unit_number_after(const ReadState& s, std::size_t w, bool takes_time) {
+    if (w == 0 || !is_word(s.tokens[w])) return std::nullopt;
+    const std::size_t k = w + 1;
+    if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::Number || s.used[k] || s.spelled[k]) return std::nullopt;
+    if (!whole_at(s, k) || percent_mark(s, k) > 0 || !(s.tokens[k].value >= 1)) return std::nullopt;
+    if (takes_time && time_unit_word(s, w)) return std::nullopt;
+    if (s.tokens[w - 1].kind == QuestionTokenKind::Number || word_at(s, w - 1, "per") || word_at(s, w - 1, "each") ||
+        word_at(s, w - 1, "every"))
+        return std::nullopt;
+    const std::string noun = normalize_word(s.tokens[w].lower);
+    bool rate_unit = false;
+    for (std::size_t j = 1; j < w && !rate_unit; ++j)
+        rate_unit = word_at(s, j - 1, "per") && is_word(s.tokens[j]) && normalize_word(s.tokens[j].lower) == noun;
+    if (!rate_unit) return std::nullopt;
+    // "page 47 has ...": the numbered unit is what the words after it are
+    // said of; "batch 1: 410, 415", "trial 9)" head values or are data.
+    const std::size_t after = k + 1;
+    if (after >= s.n || !is_word(s.tokens[after]) || heads_values(s, k)) return std::nullopt;
+    if (word_at(s, after, "of") || word_at(s, after, "out") || word_at(s, after, "and") || word_at(s, after, "to"))
+        return std::nullopt;
+    if (time_unit_word(s, after) || read_unit_text(s.tokens, k).has_value()) return std::nullopt;
+    return k;
+}
+
 // "STAT 1010", "EPI 505", "IE 5200": a word in capitals followed by a whole
 // number of three or four digits is a course or form code. A capital word that
 // is one of this capability's symbols, or names some capability, is not.
@@ -376,11 +404,24 @@ void set_aside_setting_labels(ReadState& s) {
             for (std::size_t r : run) label[r] = true;
             continue;
         }
+        bool labelled = false;
         for (const LabelKind& kind : kLabelKinds)
             if (const std::optional<std::size_t> k = label_number_after(s, w, kind, takes_time, heading)) {
-                label[*k] = true;
+                label[*k] = labelled = true;
                 break;
             }
+        if (labelled) continue;
+        if (const std::optional<std::size_t> k = rate_unit_number_after(s, w, takes_time)) {
+            label[*k] = true;
+            // "a 200-page manuscript ... page 47": asked of one numbered
+            // unit, the size of the whole in those units is the setting's.
+            const std::string noun = normalize_word(s.tokens[w].lower);
+            for (std::size_t j = 0; j + 2 < w; ++j)
+                if (s.tokens[j].kind == QuestionTokenKind::Number && whole_at(s, j) && s.tokens[j + 1].text == "-" &&
+                    glued(s, j + 1) && glued(s, j + 2) && is_word(s.tokens[j + 2]) &&
+                    normalize_word(s.tokens[j + 2].lower) == noun)
+                    label[j] = true;
+        }
     }
     for (std::size_t k = 0; k < s.n; ++k) {
         if (s.tokens[k].kind != QuestionTokenKind::Number || s.used[k] || s.spelled[k] || label[k]) continue;

@@ -219,6 +219,34 @@ bool read_change_word(const ReadState& s, SideRead& side, std::size_t i, const s
     return false;
 }
 
+// "7 patients got better and 2 did not", "8 dogs became thinner": a word
+// said of a count, after a verb of becoming, names the outcome a table
+// counts, not a side.
+bool tells_a_counted_outcome(const ReadState& s, std::size_t i) {
+    if (i < 2 || !(word_at(s, i - 1, "got") || word_at(s, i - 1, "get") || word_at(s, i - 1, "became") ||
+                   word_at(s, i - 1, "become") || word_at(s, i - 1, "felt") || word_at(s, i - 1, "feel")))
+        return false;
+    for (std::size_t k = i - 1; k > 0 && i - k <= 3; --k) {
+        if (s.tokens[k - 1].kind == QuestionTokenKind::Number) return true;
+        if (!is_word(s.tokens[k - 1])) return false;
+    }
+    return false;
+}
+
+// "an association between the drug and getting better": a word inside
+// the two things said to be associated names one of them, not a side.
+bool names_an_associated_variable(const ReadState& s, std::size_t i) {
+    for (std::size_t k = i; k > 0 && i - k < 8; --k) {
+        if (!is_word(s.tokens[k - 1])) return false;
+        if (!word_at(s, k - 1, "between")) continue;
+        static constexpr std::string_view kAssociated[] = {"association", "associations", "relationship", "relation",
+                                                           "link", "connection", "dependence"};
+        return k >= 2 && is_word(s.tokens[k - 2]) &&
+               std::find(std::begin(kAssociated), std::end(kAssociated), s.tokens[k - 2].lower) != std::end(kAssociated);
+    }
+    return false;
+}
+
 // Comparatives, signs and prefixes of one word that name a side. True when
 // the reading of sides stops here, with a doubt.
 bool read_side_word(ReadState& s, const ProcedureInput& in, SideRead& side, std::size_t i, const std::string& w) {
@@ -320,6 +348,7 @@ void scan_sides(ReadState& s, const ProcedureInput& in, SideRead& side, std::siz
         }
         if (!is_word(t)) continue;
         if (compares_a_counted_measure(s, i) || names_a_place(s, i)) continue;
+        if (side.table_input && (tells_a_counted_outcome(s, i) || names_an_associated_variable(s, i))) continue;
         // "a one-sided upper-tail test": "upper" names a side only beside "tail".
         if ((t.lower.starts_with("upper-tail") ||
              (t.lower == "upper" && (word_at(s, i + 1, "tail") || word_at(s, i + 1, "tailed")))) &&
@@ -562,8 +591,10 @@ void loose_gloss_choices(const ProcedureInput& in, std::size_t c, Tokens tokens,
     if (pw.size() != 2) return;
     static constexpr std::string_view kNegations[] = {"not", "no", "dont", "doesnt", "without", "never", "cannot",
                                                       "arent", "isnt", "werent", "wasnt", "shouldnt"};
-    static constexpr std::string_view kBefore[] = {"assume", "assuming", "assumed", "assumption", "of", "the", "that",
-                                                   "use", "using", "be", "to", "two", "both", "their", "its"};
+    // "don't suppose that the variances are equal": "suppose" and "presume" say "assume".
+    static constexpr std::string_view kBefore[] = {"assume", "assuming", "assumed", "assumption", "suppose", "supposing",
+                                                   "presume", "presuming", "of", "the", "that", "use", "using", "be",
+                                                   "to", "two", "both", "their", "its"};
     static constexpr std::string_view kLink[] = {"are", "is", "were", "was", "be", "assumed", "taken", "believed",
                                                  "known", "to", "both", "all", "roughly", "approximately", "about"};
     auto one_of = [](std::span<const std::string_view> set, std::string_view w) {
@@ -622,7 +653,8 @@ std::vector<NegatedChoice> negated_choices(const Procedure& procedure, Tokens to
     std::vector<NegatedChoice> out;
     static constexpr std::string_view kNegations[] = {"not", "no", "dont", "doesnt", "without", "never", "cannot", "arent", "isnt", "shouldnt"};
     // "I don't want to assume equal variances": a wish not to assume is a negation too.
-    static constexpr std::string_view kBetween[] = {"assume", "assuming", "assumed", "assumption", "of", "the", "that", "use", "using", "be", "to", "want", "wish"};
+    static constexpr std::string_view kBetween[] = {"assume", "assuming", "assumed", "assumption", "suppose", "supposing", "presume",
+                                                    "presuming", "of", "the", "that", "use", "using", "be", "to", "want", "wish"};
     auto one_of = [](std::span<const std::string_view> set, std::string_view w) {
         return std::find(set.begin(), set.end(), w) != set.end();
     };
