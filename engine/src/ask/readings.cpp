@@ -416,11 +416,11 @@ bool trace_on() {
     return v && std::string_view(v) == "1";
 }
 
-json::Value doubts_record(const std::vector<std::string>& doubts) {
+json::Value doubts_record(const Model& model, const std::vector<std::string>& doubts) {
     json::Value out = json::Value::array();
     for (const std::string& d : doubts) {
         json::Value one = json::Value::object();
-        one.append("kind", doubt_kind(d));
+        one.append("kind", doubt_kind(d, model.pack.lexicon));
         one.append("text", d);
         out.push_back(std::move(one));
     }
@@ -468,7 +468,7 @@ json::Value answer_record(const Model& model, const Reading& reading, std::strin
         // What the answer gate weighs, for whoever measures it (doubt_trust.py)
         // with the trace on; the reply keeps its fixed keys otherwise.
         if (!reading.doubts.empty() && trace_on()) {
-            r.append("doubts", doubts_record(reading.doubts));
+            r.append("doubts", doubts_record(model, reading.doubts));
             r.append("unplaced", reading.unread);
         }
         return r;

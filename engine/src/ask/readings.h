@@ -81,7 +81,7 @@ bool trace_on();
 
 // The reading's doubts as the reply lists them: each its kind (empty when of
 // no known kind) and its text.
-json::Value doubts_record(const std::vector<std::string>& doubts);
+json::Value doubts_record(const Model& model, const std::vector<std::string>& doubts);
 // The answer record of a chosen reading: NEEDS_INPUT with its reasons (and,
 // when it has doubts, those and the number of stated values left unplaced),
 // or the engine's answer of the one solve.

@@ -39,6 +39,11 @@ TEST(AnswerGate, DoubtKindsFromTheirMessages) {
         {"the question does not say 'ranked', which tells this capability from Some other page", "sibling_word_unsaid"},
         {"the wording 'sketch' is not read by this reader", "unread_wording"},
         {"x is given twice", "given_twice"},
+        // the finer kinds: an unknown noun where an input is asked, a negation of what is at hand
+        {"the asked quantity is the input defectives, and the asked 'banana' is no word of any capability",
+         "asked_input_unknown_word"},
+        {"the asked quantity is the input defectives", "asked_input"},
+        {"the word 'dont' says only what is not at hand, which this reader does not read", "negated_lack"},
         {"the question names an event and its failure; which one a stated chance is of is not clear", "event_and_failure"},
         // near misses: a template's start or end alone, other words, nothing
         {"the question asks about 'line'", ""},
@@ -49,6 +54,36 @@ TEST(AnswerGate, DoubtKindsFromTheirMessages) {
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(doubt_kind(c.doubt), c.kind) << c.doubt;
+}
+
+// The quoted word's class in the model's lexicon makes a kind finer: an
+// everyday word of asking is weighed apart from any other unknown word, and a
+// word of no class keeps the plain kind.
+TEST(AnswerGate, WordClassesMakeKindsFiner) {
+    Lexicon lexicon;
+    lexicon.add("request_words", "know", "know");
+    lexicon.add("request_words", "plot", "plot");
+    struct Case {
+        const char* doubt;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {"the asked 'know' is not a word of this capability", "asked_request_word"},
+        {"the asked 'plot' is not a word of this capability", "asked_request_word"},
+        {"the question asks about 'plot', which this capability does not mention", "unmentioned_request_word"},
+        // near misses: another word, a word of the class in a kind it does not refine
+        {"the asked 'kappa' is not a word of this capability", "asked_word_unknown"},
+        {"the asked 'knowledge' is not a word of this capability", "asked_word_unknown"},
+        {"the question does not say 'know', which tells this capability from Y", "sibling_word_unsaid"},
+        {"the word 'know' changes the meaning in a way this reader does not read", "unread_negation"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(doubt_kind(c.doubt, lexicon), c.kind) << c.doubt;
+    // A refined kind is weighed by its own record, not by the plain kind's.
+    DoubtTrust trust;
+    trust.kinds.insert_or_assign("asked_word_unknown", DoubtRecord{1000, 0});
+    trust.least_precision = 0.9;
+    EXPECT_TRUE(answers_doubted_reading(trust, lexicon, {"the asked 'kappa' is not a word of this capability"}));
+    EXPECT_FALSE(answers_doubted_reading(trust, lexicon, {"the asked 'know' is not a word of this capability"}));
 }
 
 // The bound against the reference of tools/fixtures/engine_answer_gate.py
@@ -149,12 +184,12 @@ TEST(AnswerGate, AnswersOnlyWhatTheCountsTrust) {
     for (const Case& c : cases) {
         std::string all;
         for (const std::string& d : c.doubts) all += d + "; ";
-        EXPECT_EQ(answers_doubted_reading(trust, c.doubts), c.answered) << all;
+        EXPECT_EQ(answers_doubted_reading(trust, Lexicon{}, c.doubts), c.answered) << all;
     }
     // Without a record (the default least precision), nothing doubted is answered.
-    EXPECT_FALSE(answers_doubted_reading(DoubtTrust{}, {word}));
-    EXPECT_TRUE(answers_doubted_reading(trust_of({{"unmentioned_word", {400, 4}}}, 0.95), {word}));
-    EXPECT_FALSE(answers_doubted_reading(trust_of({{"unmentioned_word", {400, 4}}}, 0.99), {word}));
+    EXPECT_FALSE(answers_doubted_reading(DoubtTrust{}, Lexicon{}, {word}));
+    EXPECT_TRUE(answers_doubted_reading(trust_of({{"unmentioned_word", {400, 4}}}, 0.95), Lexicon{}, {word}));
+    EXPECT_FALSE(answers_doubted_reading(trust_of({{"unmentioned_word", {400, 4}}}, 0.99), Lexicon{}, {word}));
 }
 
 // The fixture model with a record of doubts.

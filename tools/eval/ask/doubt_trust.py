@@ -137,7 +137,7 @@ def main():
             print(f"  {n:>5}  {text}")
 
     print(f"\n{'least precision':>15} {'answered':>9} {'right':>6} {'wrong':>6} {'dev95 wrong':>12}")
-    for least in (0.8, 0.85, 0.9, 0.92, 0.94, 0.95, 0.96, 0.97, 0.98):
+    for least in (0.8, 0.85, 0.88, 0.9, 0.92, 0.94, 0.95, 0.96, 0.97, 0.98):
         got = [(n, r) for n, kinds, r in readings if evidence(table, kinds) >= least]
         print(f"{least:>15} {len(got):>9} {sum(r for _, r in got):>6} {sum(not r for _, r in got):>6} "
               f"{sum(not r for n, r in got if n == 'dev95'):>12}")

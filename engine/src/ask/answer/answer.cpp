@@ -858,6 +858,18 @@ struct NegationReader {
             if (is_word(tokens[i]) && label_at(i)) list_labels.push_back(tokens[i].lower);
     }
 
+    // "I don't have the raw data", "no idea how much they vary": the negation
+    // says what the user lacks, not what is asked; the next word is one of
+    // having or knowing. Its own kind of doubt, for the answer gate to weigh.
+    bool says_only_a_lack(std::size_t i) const {
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 3; ++k) {
+            if (!is_word(tokens[k])) return false;
+            const std::string w = without_apostrophes(tokens[k].lower);
+            if (model.pack.lexicon.has("states_a_lack", w)) return true;
+            if (!model.pack.lexicon.has("softening_words", w)) return false;
+        }
+        return false;
+    }
     // Doubts the first negation of the question this reading does not read.
     void doubt_unread_negation(Reading& r) {
         bool said = false;
@@ -884,7 +896,9 @@ struct NegationReader {
             for (const std::string& part : split_at(tokens[i].lower, '-')) {
                 const std::string w = without_apostrophes(part);
                 if (part.empty() || !is_negation(w)) continue;
-                r.doubts.push_back("the word '" + w + "' changes the meaning in a way this reader does not read");
+                r.doubts.push_back(says_only_a_lack(i)
+                                       ? "the word '" + w + "' says only what is not at hand, which this reader does not read"
+                                       : "the word '" + w + "' changes the meaning in a way this reader does not read");
                 said = true;
                 break;
             }
@@ -1000,7 +1014,7 @@ json::Value answer_despite_doubts(const Model& model, const Reading& reading, co
     std::string message = rec.get("message").is_string() ? std::string(rec.get("message").as_string()) : std::string();
     message += " Check the reading: " + join_keys(reading.doubts, "; ") + ".";
     rec.set("message", message);
-    if (trace_on()) rec.set("doubts", doubts_record(reading.doubts));
+    if (trace_on()) rec.set("doubts", doubts_record(model, reading.doubts));
     return rec;
 }
 
@@ -1025,7 +1039,7 @@ json::Value choose_reading(const Model& model, const std::vector<Reading>& readi
             return r.key != top.key && r.needs.empty() && r.unread == 0 && r.score * 1.2f >= top.score;
         });
         if (top.needs.empty() && top.unread == 0 && !rival &&
-            answers_doubted_reading(model.pack.doubt_trust, top.doubts))
+            answers_doubted_reading(model.pack.doubt_trust, model.pack.lexicon, top.doubts))
             return answer_despite_doubts(model, top, alternatives_list(model, keys));
         return answer_record(model, top, "reader", alternatives_list(model, keys));
     }

@@ -25,6 +25,7 @@ constexpr DoubtTemplate kDoubtTemplates[] = {
     {"unnamed_result_part", "the question asks about a result of '*', which this capability does not name"},
     {"unsaid_quantity", "the question does not say which quantity it asks for"},
     {"unsaid_result_side", "the result is the '*' one, which the question does not say"},
+    {"asked_input_unknown_word", "the asked quantity is the input *, and the asked '*' is no word of any capability"},
     {"asked_input", "the asked quantity is the input *"},
     {"asked_symbol", "the asked quantity is written as the symbol '*'"},
     {"asked_quantity_unnamed", "the asked quantity is not named"},
@@ -32,6 +33,7 @@ constexpr DoubtTemplate kDoubtTemplates[] = {
     {"asked_prediction", "the question asks for a prediction (*), which * gives"},
     {"asked_share_cut_off", "the question states a share at one end of the distribution, whose cut-off value it asks for"},
     // Words the reader meets but does not read.
+    {"negated_lack", "the word '*' says only what is not at hand, which this reader does not read"},
     {"unread_negation", "the word '*' changes the meaning in a way this reader does not read"},
     {"unread_wording", "the wording '*' is not read by this reader"},
     {"wording_sets_state", "the wording sets which state a stated quantity belongs to"},
@@ -113,6 +115,30 @@ constexpr DoubtTemplate kDoubtTemplates[] = {
     {"notation_uncomputed_call", "the question asks for *(...), which this capability does not compute"},
 };
 
+// Kinds whose quoted word decides how far they can be trusted: an everyday
+// word of asking ("know", "plot", "work out") the capability does not list is
+// weighed apart from a word that may name another capability's result. The
+// word classes are the model's (its lexicon), so the engine lists no words.
+struct WordRefinement {
+    std::string_view kind;
+    std::string_view word_class;
+    std::string_view refined;
+};
+
+constexpr WordRefinement kWordRefinements[] = {
+    {"asked_word_unknown", "request_words", "asked_request_word"},
+    {"unmentioned_word", "request_words", "unmentioned_request_word"},
+};
+
+// The first quoted word of a doubt ("the asked 'know' is ..."), or empty.
+std::string_view quoted_word(std::string_view doubt) {
+    const std::size_t open = doubt.find('\'');
+    if (open == std::string_view::npos) return {};
+    const std::size_t close = doubt.find('\'', open + 1);
+    if (close == std::string_view::npos) return {};
+    return doubt.substr(open + 1, close - open - 1);
+}
+
 // Whether text fits a template whose '*' stands for any run of characters.
 bool fits(std::string_view text, std::string_view tmpl) {
     const std::size_t star = tmpl.find('*');
@@ -145,6 +171,13 @@ std::string_view doubt_kind(std::string_view doubt) {
     return {};
 }
 
+std::string_view doubt_kind(std::string_view doubt, const Lexicon& lexicon) {
+    const std::string_view kind = doubt_kind(doubt);
+    for (const WordRefinement& r : kWordRefinements)
+        if (kind == r.kind && lexicon.has(r.word_class, quoted_word(doubt))) return r.refined;
+    return kind;
+}
+
 double least_supported_precision(std::size_t right, std::size_t wrong) {
     const double n = static_cast<double>(right) + static_cast<double>(wrong);
     if (n <= 0.0) return 0.0;
@@ -155,10 +188,10 @@ double least_supported_precision(std::size_t right, std::size_t wrong) {
     return std::clamp((centre - spread) / (1.0 + z2 / n), 0.0, 1.0);
 }
 
-double doubted_reading_evidence(const DoubtTrust& trust, const std::vector<std::string>& doubts) {
+double doubted_reading_evidence(const DoubtTrust& trust, const Lexicon& lexicon, const std::vector<std::string>& doubts) {
     std::set<std::string_view> kinds;
     for (const std::string& d : doubts) {
-        const std::string_view kind = doubt_kind(d);
+        const std::string_view kind = doubt_kind(d, lexicon);
         if (kind.empty()) return 0.0;
         kinds.insert(kind);
     }
@@ -171,8 +204,8 @@ double doubted_reading_evidence(const DoubtTrust& trust, const std::vector<std::
     return evidence;
 }
 
-bool answers_doubted_reading(const DoubtTrust& trust, const std::vector<std::string>& doubts) {
-    return doubted_reading_evidence(trust, doubts) >= trust.least_precision;
+bool answers_doubted_reading(const DoubtTrust& trust, const Lexicon& lexicon, const std::vector<std::string>& doubts) {
+    return doubted_reading_evidence(trust, lexicon, doubts) >= trust.least_precision;
 }
 
 }  // namespace qv

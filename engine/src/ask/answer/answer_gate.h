@@ -12,12 +12,16 @@
 #include <vector>
 
 #include "model/doubt_trust.h"
+#include "model/lexicon.h"
 
 namespace qv {
 
 // The kind of a doubt's message: a short stable name ("unmentioned_word"),
 // or empty when the message is of no kind the gate knows.
 std::string_view doubt_kind(std::string_view doubt);
+// The kind, made finer by the class of the doubt's quoted word where the
+// model's lexicon tells an everyday word from one that may name a result.
+std::string_view doubt_kind(std::string_view doubt, const Lexicon& lexicon);
 
 // The least precision the counts bear out: a bound that the true share of
 // right readings lies above about nineteen times in twenty, given right of
@@ -31,10 +35,10 @@ double least_supported_precision(std::size_t right, std::size_t wrong);
 // each kind were a separate chance of being misread. 0 when any doubt is of
 // no known kind or of a kind the record does not hold; 1 when there are no
 // doubts.
-double doubted_reading_evidence(const DoubtTrust& trust, const std::vector<std::string>& doubts);
+double doubted_reading_evidence(const DoubtTrust& trust, const Lexicon& lexicon, const std::vector<std::string>& doubts);
 
 // Whether a whole reading with these doubts is answered: its evidence
 // reaches the record's least precision.
-bool answers_doubted_reading(const DoubtTrust& trust, const std::vector<std::string>& doubts);
+bool answers_doubted_reading(const DoubtTrust& trust, const Lexicon& lexicon, const std::vector<std::string>& doubts);
 
 }  // namespace qv

@@ -159,6 +159,8 @@ void settle_negated_equal_variances(const Model& model, Tokens tokens, std::vect
     if (!at) return;
     const std::string negation = without_apostrophes(tokens[*at].lower);
     const std::string read_doubt = "the word '" + negation + "' changes the meaning in a way this reader does not read";
+    // The same negation may have been doubted as saying what the user lacks ("who did not had ...").
+    const std::string lack_doubt = "the word '" + negation + "' says only what is not at hand, which this reader does not read";
     // "Don't assume equal variances." opening the request is the setting, not the asked quantity.
     const std::string asked_doubt = "the asked '" + negation + "' is not a word of this capability";
     std::optional<std::size_t> separate;
@@ -186,7 +188,7 @@ void settle_negated_equal_variances(const Model& model, Tokens tokens, std::vect
             // "without assuming equal variances": the negation is read as the choice.
             if (separate_read)
                 std::erase_if(readings[r].doubts, [&](const std::string& d) {
-                    return d == asked_doubt || d == read_doubt ||
+                    return d == asked_doubt || d == read_doubt || d == lack_doubt ||
                            d == "the question asks about '" + negation + "', which this capability does not mention";
                 });
             continue;
@@ -194,7 +196,7 @@ void settle_negated_equal_variances(const Model& model, Tokens tokens, std::vect
         const std::string name = lower_text(p->name);
         if (name.find("unequal variances") != std::string::npos) {
             std::erase_if(readings[r].doubts, [&](const std::string& d) {
-                return d == read_doubt || d == asked_doubt || d.starts_with("the question does not say 'unequal'");
+                return d == read_doubt || d == lack_doubt || d == asked_doubt || d.starts_with("the question does not say 'unequal'");
             });
             if (!separate) separate = r;
         } else if (name.find("pooled variances") != std::string::npos) {
@@ -241,7 +243,8 @@ void settle_population_or_sample(const Model& model, Tokens tokens, std::vector<
             std::erase_if(r.doubts, [&](const std::string& d) {
                 return d.starts_with("the result is the '" + said + "' one") ||
                        d.starts_with("the question does not say '" + said + "'") ||
-                       (negation_read && d == "the word 'not' changes the meaning in a way this reader does not read");
+                       (negation_read && (d == "the word 'not' changes the meaning in a way this reader does not read" ||
+                                          d == "the word 'not' says only what is not at hand, which this reader does not read"));
             });
         } else {
             r.doubts.push_back("the question says the values are the " + said + "'s, which this capability does not take");

@@ -155,7 +155,19 @@ void doubt_asked_input(ReadState& s, const QuantityPhrase& phrase, const std::op
                 !(*s.reading.target == p.primary && asks_system_reliability_by_symbol(s)) &&
                 !(*s.reading.target == p.primary && asks_reliability_as_function_of_time(s)) &&
                 !says_keyword_holding(s, p, lower_text(in.symbol), begin)) {
-                s.doubt(fill("the asked quantity is the input {}", in.symbol));
+                // "find the banana for the fraction defective": an everyday noun
+                // no capability uses stands where the asked quantity is named,
+                // and no word of the result is said ("the trimmed mean rent" says
+                // it); a doubt of its own kind, whatever the gate trusts of the other.
+                const auto unknown = std::max(c, c_spelt) > 0 ? phrase.head.end() : std::find_if(phrase.head.begin(), phrase.head.end(), [&](const std::string& h) {
+                    const std::string nn = normalize_word(h);
+                    return char_count(nn) >= 3 && !is_stop_word(nn) && !is_generic_data_word(nn) &&
+                           !placed_labels.contains(nn) && !s.index.idf.contains(nn) && !number_word_value(nn);
+                });
+                s.doubt(unknown != phrase.head.end()
+                            ? fill2("the asked quantity is the input {}, and the asked '{}' is no word of any capability",
+                                    in.symbol, normalize_word(*unknown))
+                            : fill("the asked quantity is the input {}", in.symbol));
                 break;
             }
         }
