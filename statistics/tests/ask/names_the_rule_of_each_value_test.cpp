@@ -9,22 +9,12 @@
 #include "ask/read_question.h"
 #include "ask/values.h"
 #include "ask_cases.h"
+#include "traced_reading.h"
 #include "search/index.h"
 #include "search/tokens.h"
 
 namespace qv::stats {
 namespace {
-
-// The reading of a question by one capability, read with the trace on.
-Reading traced_reading(const char* key, const char* question) {
-    setenv("QV_ASK_DEBUG", "1", 1);
-    const Model& m = statistics_model();
-    const auto index = index_for_model(m);
-    const auto tokens = tokenize_question(question);
-    Reading r = read_question(m, *index, *find_procedure(m.pack, key), tokens);
-    unsetenv("QV_ASK_DEBUG");
-    return r;
-}
 
 std::string input_rule(const Reading& r, std::string_view symbol) {
     for (const auto& [s, rule] : r.input_rules)

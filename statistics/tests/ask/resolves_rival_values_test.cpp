@@ -11,6 +11,7 @@
 #include "ask/read_question.h"
 #include "ask/values.h"
 #include "ask_cases.h"
+#include "traced_reading.h"
 #include "search/index.h"
 #include "search/tokens.h"
 
@@ -133,17 +134,6 @@ TEST(Resolver, DisplacedValueGivesBackItsNumbers) {
             for (std::size_t k = 0; k < 4; ++k) EXPECT_TRUE(st.s.used[numbers[k]]) << k;
         }
     }
-}
-
-// The reading of a question by one capability, read with the trace on.
-Reading traced_reading(const char* key, const char* question) {
-    setenv("QV_ASK_DEBUG", "1", 1);
-    const Model& m = statistics_model();
-    const auto index = index_for_model(m);
-    const auto tokens = tokenize_question(question);
-    Reading r = read_question(m, *index, *find_procedure(m.pack, key), tokens);
-    unsetenv("QV_ASK_DEBUG");
-    return r;
 }
 
 std::string input_value(const Reading& r, std::string_view symbol) {
