@@ -372,5 +372,36 @@ TEST(Symbols, PronounContractionIsNoSymbol) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "x̄₁", "s_1", "n_{2}": a digit subscript numbers the group, as the glued
+// digit of "s1" does; it is part of the symbol and never a value. A
+// subscripted letter glued to a bracket ("S_1(t)") is a function of the
+// group and names no summary.
+TEST(Symbols, DigitSubscriptsNumberTheGroup) {
+    const ReplyCase cases[] = {
+        {"x\u0304\u2081 = 31.2, s\u2081 = 5.1, n\u2081 = 18; x\u0304\u2082 = 28.4, s\u2082 = 6.3, n\u2082 = 22. Two-sample t "
+         "test, unequal variances.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":31.2,"s1":5.1,"n1":18,"m2":28.4,"s2":6.3,"n2":22,"variance":"welch"})"},
+        {"x\u0304_1 = 31.2, s_1 = 5.1, n_1 = 18; x\u0304_2 = 28.4, s_2 = 6.3, n_2 = 22. Two-sample t test, unequal variances.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":31.2,"s1":5.1,"n1":18,"m2":28.4,"s2":6.3,"n2":22,"variance":"welch"})"},
+        {"x\u0304_{1} = 31.2, s_{1} = 5.1, n_{1} = 18; x\u0304_{2} = 28.4, s_{2} = 6.3, n_{2} = 22. Two-sample t test, unequal "
+         "variances.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":31.2,"s1":5.1,"n1":18,"m2":28.4,"s2":6.3,"n2":22,"variance":"welch"})"},
+        // Near misses: a survival function of each group is no group's sd.
+        {"Arm A: t = (3, 6, 8, 12, 15), \u03b4 = (1, 0, 1, 1, 0). Arm B: t = (1, 4, 7, 10, 16), \u03b4 = (1, 1, 1, 0, 1). Test "
+         "H0: S_1(t) = S_2(t) with a log-rank test.",
+         "SOLVED", "log_rank_test",
+         R"({"times1":[3,6,8,12,15],"events1":[1,0,1,1,0],"times2":[1,4,7,10,16],"events2":[1,1,1,0,1]})"},
+        {"Arm A: t = (3, 6, 8, 12, 15), \u03b4 = (1, 0, 1, 1, 0). Arm B: t = (1, 4, 7, 10, 16), \u03b4 not recorded. Test "
+         "H0: S_1(t) = S_2(t) with a log-rank test.",
+         "NEEDS_INPUT", "log_rank_test", nullptr},
+        // A decimal subscript is a tail area, not a group's number.
+        {"z_0.025 critical value", "NEEDS_INPUT", "z_critical_value", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
