@@ -403,5 +403,25 @@ TEST(Symbols, DigitSubscriptsNumberTheGroup) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "(i = 1 to 5)", "for t = 1 to 6", "for j = 1, 2, 3, 4": the values an
+// index runs over count the terms and are no data. Numbers that do not run
+// on one by one from 0 or 1, or no "for" before them, stay values.
+TEST(Symbols, IndexRangesSaidInWordsAreNoData) {
+    const ReplyCase cases[] = {
+        {"x_i = 7.4, 6.9, 8.1, 7.7, 6.6 (i = 1 to 5). Find the sample variance.", "SOLVED", "sample_variance",
+         R"({"x":[7.4,6.9,8.1,7.7,6.6]})"},
+        {"Weights w_t for t = 1 to 6: 3.3, 3.6, 3.1, 3.9, 3.4, 3.8. Find the sample variance.", "SOLVED", "sample_variance",
+         R"({"x":[3.3,3.6,3.1,3.9,3.4,3.8]})"},
+        {"For j = 1, 2, 3, 4 the scores y_j are 21.5, 23.1, 20.8 and 22.9. Find the sample variance.", "SOLVED",
+         "sample_variance", R"({"x":[21.5,23.1,20.8,22.9]})"},
+        // Near misses: data that happen to start at 1.
+        {"x = 1, 2, 3, 4, 5. Find the sample variance.", "SOLVED", "sample_variance", R"({"x":[1,2,3,4,5]})"},
+        {"For i = 1, 2, 4, 8 find the sample variance.", "SOLVED", "sample_variance", R"({"x":[1,2,4,8]})"},
+        // A range from 2 is not read as one: its numbers stay unplaced.
+        {"x_i = 7.4, 6.9, 8.1 (i = 2 to 4). Find the sample variance.", "NEEDS_INPUT", "sample_variance", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
