@@ -774,6 +774,62 @@ bool states_own_probability(const WrittenNotation& notation, const Procedure& p,
     return r.read && r.doubts.empty() && p.primary == "probability";
 }
 
+namespace {
+
+// The subscript digits "₀" to "₉" (U+2080 to U+2089) at the end of a word,
+// written as ASCII digits; false when the word has none or nothing before them.
+bool plain_subscripts(std::string& text) {
+    std::size_t end = text.size();
+    std::string digits;
+    while (end >= 3 && static_cast<unsigned char>(text[end - 3]) == 0xE2 && static_cast<unsigned char>(text[end - 2]) == 0x82 &&
+           static_cast<unsigned char>(text[end - 1]) >= 0x80 && static_cast<unsigned char>(text[end - 1]) <= 0x89) {
+        digits.insert(digits.begin(), static_cast<char>('0' + (static_cast<unsigned char>(text[end - 1]) - 0x80)));
+        end -= 3;
+    }
+    // "s_1", "n_12": an underscore and whole digits.
+    if (digits.empty()) {
+        const std::size_t bar = text.rfind('_');
+        if (bar == std::string::npos || bar + 1 >= text.size() || bar + 5 < text.size()) return false;
+        if (!std::all_of(text.begin() + static_cast<std::ptrdiff_t>(bar) + 1, text.end(),
+                         [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        digits = text.substr(bar + 1);
+        end = bar;
+    }
+    if (end == 0 || text[end - 1] == '_') return false;
+    text = text.substr(0, end) + digits;
+    return true;
+}
+
+bool whole_digits(const QuestionToken& t) {
+    return t.kind == QuestionTokenKind::Number && !t.text.empty() && t.text.size() <= 4 &&
+           std::all_of(t.text.begin(), t.text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+void read_subscript_digits(std::vector<QuestionToken>& tokens) {
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        QuestionToken& t = tokens[i];
+        if (t.kind != QuestionTokenKind::Word) continue;
+        // "x_{1}", "n_{21}": the braces glued to the word and to the digits.
+        if (t.text.size() >= 2 && t.text.back() == '_' && i + 3 < tokens.size() && symbol_at(tokens, i + 1, "{") &&
+            !tokens[i + 1].space_before && whole_digits(tokens[i + 2]) && !tokens[i + 2].space_before &&
+            symbol_at(tokens, i + 3, "}") && !tokens[i + 3].space_before) {
+            t.text.pop_back();
+            t.text += tokens[i + 2].text;
+            t.lower = lower_text(t.text);
+            tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, tokens.begin() + static_cast<std::ptrdiff_t>(i) + 4);
+            continue;
+        }
+        // "S_1(t)", "R₂(t)": a function of the group, not a value's symbol.
+        const bool function = i + 1 < tokens.size() && !tokens[i + 1].space_before &&
+                              (symbol_at(tokens, i + 1, "(") ||
+                               (tokens[i + 1].kind == QuestionTokenKind::List && tokens[i + 1].text.starts_with("(")));
+        if (!function && plain_subscripts(t.text)) t.lower = lower_text(t.text);
+    }
+}
+
 bool written_in_probability_statement(Tokens tokens, std::string_view w) {
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const std::size_t j = opens_at(tokens, i);

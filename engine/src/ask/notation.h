@@ -55,6 +55,12 @@ bool writes_model_formula(Tokens tokens, std::size_t i);
 // capability gives: then it asks for the capability's probability.
 bool states_own_probability(const WrittenNotation& notation, const Procedure& p, Tokens tokens);
 
+// "x̄₁", "s_1", "n_{2}", "n₁₁": a subscript of digits numbers a group, a
+// sample or a table cell; it is written again as the glued digits ("x̄1",
+// "s1", "n2", "n11") that the rest of the reader knows. A subscript of
+// letters ("x_i", "R_sys") or a decimal ("z_0.025") stays as written.
+void read_subscript_digits(std::vector<QuestionToken>& tokens);
+
 // Whether the short word `w` ("p", "x") is written as part of a probability
 // statement of the question, not as the asked quantity's name.
 bool written_in_probability_statement(Tokens tokens, std::string_view w);

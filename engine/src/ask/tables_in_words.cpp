@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 
 #include "ask/readings.h"
@@ -717,6 +718,60 @@ int first_answer_side(Tokens tokens, const Segment& first, const Segment& last, 
     return in_a == in_b ? 0 : (in_a ? 1 : 2);
 }
 
+// The row and column of a cell named by its indices: "n11", "O21", "f12"
+// (written "n_11", "n₁₁" or "n_{11}" before). Nothing for another word.
+std::optional<std::pair<int, int>> cell_indices(const QuestionToken& t, std::string& stem) {
+    if (t.kind != TK::Word || t.text.size() < 3 || t.text.size() > 4) return std::nullopt;
+    const std::size_t cut = t.text.size() - 2;
+    for (std::size_t k = 0; k < cut; ++k)
+        if (!std::isalpha(static_cast<unsigned char>(t.text[k]))) return std::nullopt;
+    const char r = t.text[cut], c = t.text[cut + 1];
+    if (r < '1' || r > '2' || c < '1' || c > '2') return std::nullopt;
+    stem = t.text.substr(0, cut);
+    return std::pair{r - '0', c - '0'};
+}
+
+// "n11 = 30, n12 = 20, n21 = 15, n22 = 35", in any order, each cell once
+// under one stem: a 2 x 2 table of counts. A total stated as "n = 100" or
+// "N = 100" that the cells sum to checks them and is taken with the table.
+std::optional<WordTable> indexed_cells(Tokens tokens, const std::vector<bool>& used) {
+    const std::size_t n = tokens.size();
+    std::array<std::optional<std::size_t>, 4> at{};
+    std::string stem;
+    std::size_t first = n, last = 0;
+    for (std::size_t i = 0; i + 2 < n; ++i) {
+        std::string own;
+        const auto rc = cell_indices(tokens[i], own);
+        if (!rc || used[i] || !is_assign(tokens[i + 1]) || tokens[i + 2].kind != TK::Number || used[i + 2]) continue;
+        if (!stem.empty() && own != stem) return std::nullopt;
+        stem = own;
+        std::optional<std::size_t>& cell = at[static_cast<std::size_t>((rc->first - 1) * 2 + (rc->second - 1))];
+        if (cell || !whole_count(tokens[i + 2].value)) return std::nullopt;
+        cell = i + 2;
+        first = std::min(first, i);
+        last = std::max(last, i + 3);
+    }
+    if (!std::all_of(at.begin(), at.end(), [](const auto& a) { return a.has_value(); })) return std::nullopt;
+    WordTable t;
+    t.cells = {{*at[0], *at[1]}, {*at[2], *at[3]}};
+    t.first = first;
+    for (std::size_t k = first; k < last; ++k) t.tokens.push_back(k);
+    // "(+,−)", "(yes, no)": a cell's name in brackets after its count.
+    for (std::size_t k = last; k < n && is_text(tokens[k], "("); ) {
+        std::size_t close = k + 1;
+        while (close < n && close < k + 8 && !is_text(tokens[close], ")")) ++close;
+        if (close >= n || !is_text(tokens[close], ")")) break;
+        for (; k <= close; ++k) t.tokens.push_back(k);
+    }
+    double sum = 0.0;
+    for (const auto& a : at) sum += tokens[*a].value;
+    for (std::size_t i = 0; i + 2 < n; ++i)
+        if (tokens[i].kind == TK::Word && (tokens[i].lower == "n" || tokens[i].lower == "total") && is_assign(tokens[i + 1]) &&
+            tokens[i + 2].kind == TK::Number && !used[i + 2] && tokens[i + 2].value == sum)
+            for (std::size_t k = i; k <= i + 2; ++k) t.tokens.push_back(k);
+    return t;
+}
+
 }  // namespace
 
 std::optional<WordTable> find_four_cells(Tokens tokens, const std::vector<bool>& used) {
@@ -750,6 +805,7 @@ std::optional<WordTable> find_four_cells(Tokens tokens, const std::vector<bool>&
         }
         if (found == 4) return table_of(at, i, at[3] + 1);
     }
+    if (auto indexed = indexed_cells(tokens, used)) return indexed;
     // "both yes 8, yes then no 1, no then yes 7, both no 14"
     std::vector<Segment> segs = cell_segments(segments(tokens, used));
     mark_repeated_answers(tokens, segs);

@@ -372,5 +372,56 @@ TEST(Symbols, PronounContractionIsNoSymbol) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "x̄₁", "s_1", "n_{2}": a digit subscript numbers the group, as the glued
+// digit of "s1" does; it is part of the symbol and never a value. A
+// subscripted letter glued to a bracket ("S_1(t)") is a function of the
+// group and names no summary.
+TEST(Symbols, DigitSubscriptsNumberTheGroup) {
+    const ReplyCase cases[] = {
+        {"x\u0304\u2081 = 31.2, s\u2081 = 5.1, n\u2081 = 18; x\u0304\u2082 = 28.4, s\u2082 = 6.3, n\u2082 = 22. Two-sample t "
+         "test, unequal variances.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":31.2,"s1":5.1,"n1":18,"m2":28.4,"s2":6.3,"n2":22,"variance":"welch"})"},
+        {"x\u0304_1 = 31.2, s_1 = 5.1, n_1 = 18; x\u0304_2 = 28.4, s_2 = 6.3, n_2 = 22. Two-sample t test, unequal variances.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":31.2,"s1":5.1,"n1":18,"m2":28.4,"s2":6.3,"n2":22,"variance":"welch"})"},
+        {"x\u0304_{1} = 31.2, s_{1} = 5.1, n_{1} = 18; x\u0304_{2} = 28.4, s_{2} = 6.3, n_{2} = 22. Two-sample t test, unequal "
+         "variances.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":31.2,"s1":5.1,"n1":18,"m2":28.4,"s2":6.3,"n2":22,"variance":"welch"})"},
+        // Near misses: a survival function of each group is no group's sd.
+        {"Arm A: t = (3, 6, 8, 12, 15), \u03b4 = (1, 0, 1, 1, 0). Arm B: t = (1, 4, 7, 10, 16), \u03b4 = (1, 1, 1, 0, 1). Test "
+         "H0: S_1(t) = S_2(t) with a log-rank test.",
+         "SOLVED", "log_rank_test",
+         R"({"times1":[3,6,8,12,15],"events1":[1,0,1,1,0],"times2":[1,4,7,10,16],"events2":[1,1,1,0,1]})"},
+        {"Arm A: t = (3, 6, 8, 12, 15), \u03b4 = (1, 0, 1, 1, 0). Arm B: t = (1, 4, 7, 10, 16), \u03b4 not recorded. Test "
+         "H0: S_1(t) = S_2(t) with a log-rank test.",
+         "NEEDS_INPUT", "log_rank_test", nullptr},
+        // A decimal subscript is a tail area, not a group's number.
+        {"z_0.025 critical value", "NEEDS_INPUT", "z_critical_value", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "(i = 1 to 5)", "for t = 1 to 6", "for j = 1, 2, 3, 4": the values an
+// index runs over count the terms and are no data. Numbers that do not run
+// on one by one from 0 or 1, or no "for" before them, stay values.
+TEST(Symbols, IndexRangesSaidInWordsAreNoData) {
+    const ReplyCase cases[] = {
+        {"x_i = 7.4, 6.9, 8.1, 7.7, 6.6 (i = 1 to 5). Find the sample variance.", "SOLVED", "sample_variance",
+         R"({"x":[7.4,6.9,8.1,7.7,6.6]})"},
+        {"Weights w_t for t = 1 to 6: 3.3, 3.6, 3.1, 3.9, 3.4, 3.8. Find the sample variance.", "SOLVED", "sample_variance",
+         R"({"x":[3.3,3.6,3.1,3.9,3.4,3.8]})"},
+        {"For j = 1, 2, 3, 4 the scores y_j are 21.5, 23.1, 20.8 and 22.9. Find the sample variance.", "SOLVED",
+         "sample_variance", R"({"x":[21.5,23.1,20.8,22.9]})"},
+        // Near misses: data that happen to start at 1.
+        {"x = 1, 2, 3, 4, 5. Find the sample variance.", "SOLVED", "sample_variance", R"({"x":[1,2,3,4,5]})"},
+        {"For i = 1, 2, 4, 8 find the sample variance.", "SOLVED", "sample_variance", R"({"x":[1,2,4,8]})"},
+        // A range from 2 is not read as one: its numbers stay unplaced.
+        {"x_i = 7.4, 6.9, 8.1 (i = 2 to 4). Find the sample variance.", "NEEDS_INPUT", "sample_variance", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

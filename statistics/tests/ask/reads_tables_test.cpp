@@ -687,5 +687,28 @@ TEST(Tables, YesNoCountsWithWordsLeftOut) {
                       "better, in group with placebo 2 got better and 9 not. Is the cream better?");
 }
 
+// "n11 = 40, n12 = 12, n21 = 20, n22 = 28", also "n_11", "n₁₁", "n_{11}" and
+// in any order: cells named by their row and column are a 2 x 2 table of
+// counts; a total the cells sum to checks them and is no value of its own.
+TEST(Tables, CellsNamedByTheirIndices) {
+    const ReplyCase cases[] = {
+        {"Paired yes/no answers from 100 people: n_11 = 40 (yes,yes), n_12 = 12 (yes,no), n_21 = 20 (no,yes), n_22 = 28 "
+         "(no,no), n = 100. McNemar test.",
+         "SOLVED", "mcnemar_test", R"({"table":[[40,12],[20,28]]})"},
+        {"n\u2081\u2081 = 40, n\u2081\u2082 = 12, n\u2082\u2081 = 20, n\u2082\u2082 = 28. McNemar test", "SOLVED",
+         "mcnemar_test", R"({"table":[[40,12],[20,28]]})"},
+        {"n22 = 28, n11 = 40, n21 = 20, n12 = 12. McNemar test", "SOLVED", "mcnemar_test", R"({"table":[[40,12],[20,28]]})"},
+        {"2x2 table: n_{11} = 18, n_{12} = 7, n_{21} = 6, n_{22} = 19. Fisher exact test", "SOLVED", "fisher_exact_test",
+         R"({"table":[[18,7],[6,19]]})"},
+        // Near misses: a total the cells do not sum to, a cell left out, two
+        // stems, a count that is not whole.
+        {"n11 = 40, n12 = 12, n21 = 20, n22 = 28, N = 99. McNemar test", "NEEDS_INPUT", "mcnemar_test", nullptr},
+        {"n11 = 40, n12 = 12, n21 = 20. McNemar test", "NEEDS_INPUT", "mcnemar_test", nullptr},
+        {"n11 = 40, a12 = 12, n21 = 20, n22 = 28. McNemar test", "NEEDS_INPUT", "mcnemar_test", nullptr},
+        {"n_11 = 40, n_12 = 12.5, n_21 = 20, n_22 = 28. McNemar test", "NEEDS_INPUT", "mcnemar_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -2,6 +2,7 @@
 // choosing among the readings, and the reply.
 #include "ask/answer/asking.h"
 #include "ask/answer/not_computed.h"
+#include "ask/notation.h"
 
 #include "ask/answer/answer_gate.h"
 
@@ -36,6 +37,7 @@ std::optional<json::Value> read_the_words(const Model& model, std::string_view q
         std::vector<QuestionToken>& r = q.by_records;
         r = tokenize_question(*records);
         if (r.size() > kMaxQuestionTokens - 1) r.clear();
+        read_subscript_digits(r);
         drop_rounding_instructions(r);
         drop_retracted_words(r);
         drop_verb_mean(r);
@@ -47,6 +49,8 @@ std::optional<json::Value> read_the_words(const Model& model, std::string_view q
         read_written_formulas(r);
         read_deviations_from_the_mean_as_z_score(r);
     }
+    read_subscript_digits(all);
+    read_subscript_digits(by_rows);
     drop_rounding_instructions(all);
     drop_rounding_instructions(by_rows);
     drop_retracted_words(all);

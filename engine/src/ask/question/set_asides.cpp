@@ -395,6 +395,27 @@ void set_aside_index_notation(ReadState& s) {
                 s.used[i + 2] = true;
                 s.used[k] = true;
                 i = k;
+                continue;
+            }
+            // "i = 1 to 5": the same range said with a word.
+            if (k == i + 3 && k + 1 < s.n && is_word(s.tokens[k]) && s.tokens[k].lower == "to" && number(k + 1) &&
+                s.tokens[k + 1].value == std::trunc(s.tokens[k + 1].value) && s.tokens[k + 1].value > s.tokens[i + 2].value) {
+                s.used[i + 2] = true;
+                s.used[k + 1] = true;
+                i = k + 1;
+                continue;
+            }
+            // "for j = 1, 2, 3": each value of the index in turn, after "for".
+            if (i > 0 && is_word(s.tokens[i - 1]) && s.tokens[i - 1].lower == "for") {
+                std::vector<std::size_t> run{i + 2};
+                for (k = i + 3; k + 1 < s.n && (s.tokens[k].text == "," || word_at(s, k, "and")) && number(k + 1) &&
+                                s.tokens[k + 1].value == s.tokens[run.back()].value + 1;
+                     k += 2)
+                    run.push_back(k + 1);
+                if (run.size() >= 3 && !(k < s.n && number(k))) {
+                    for (std::size_t r : run) s.used[r] = true;
+                    i = run.back();
+                }
             }
             continue;
         }
