@@ -728,5 +728,35 @@ TEST(Siblings, RepeatedMeasuresWrittenWithAHyphen) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "the scores are ordinal", "these are only ratings", "the times are
+// lopsided": a reason for ranks said in place of the rank test's name tells
+// the rank test from the sibling that assumes normal data. No reason, or the normal-theory test named beside one, keeps that
+// sibling; lists all of one length may be blocks of raters, where the reason
+// alone names no test of independent groups.
+TEST(Siblings, AReasonForRanksTellsTheRankTest) {
+    const ReplyCase cases[] = {
+        {"Diners at our three cafes rated the food from 1 to 5. Cafe A: 3, 4, 5, 4, 4. Cafe B: 2, 3, 2, 1. "
+         "Cafe C: 4, 3, 4, 5, 3, 4. The ratings are ordinal. Do the cafes differ?",
+         nullptr, "kruskal_wallis", R"({"g1":[3,4,5,4,4],"g2":[2,3,2,1],"g3":[4,3,4,5,3,4]})"},
+        {"Satisfaction scores at two help desks, from 1 to 10. Desk one: 3, 5, 4, 8, 6, 2, 7. Desk two: 8, 9, 7, 10, "
+         "6, 9. The scores are ordinal. Are desk one's scores lower?",
+         nullptr, "mann_whitney_u", R"({"x":[3,5,4,8,6,2,7],"y":[8,9,7,10,6,9],"alternative":"less"})"},
+        // Near misses: no reason given, or the normal-theory test named beside one.
+        {"Diners at our three cafes rated the food from 1 to 5. Cafe A: 3, 4, 5, 4, 4. Cafe B: 2, 3, 2, 1. "
+         "Cafe C: 4, 3, 4, 5, 3, 4. Do the cafes differ?",
+         nullptr, "one_way_anova", R"({"g1":[3,4,5,4,4],"g2":[2,3,2,1],"g3":[4,3,4,5,3,4]})"},
+        {"Satisfaction scores at two help desks, from 1 to 10. Desk one: 3, 5, 4, 8, 6, 2, 7. Desk two: 8, 9, 7, 10, "
+         "6, 9. The scores are ordinal, but run a Welch t-test: are desk one's scores lower?",
+         "SOLVED", "welch_t_test", R"({"x":[3,5,4,8,6,2,7],"y":[8,9,7,10,6,9],"alternative":"less"})"},
+        {"Ward A: 2, 4, 3, 5, 1, 3. Ward B: 5, 6, 4, 7, 6, 5. Ward C: 3, 2, 4, 3, 2, 4. One-way ANOVA: do the wards "
+         "differ?",
+         "SOLVED", "one_way_anova", R"({"g1":[2,4,3,5,1,3],"g2":[5,6,4,7,6,5],"g3":[3,2,4,3,2,4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Every judge scored every cake: rows of blocks, not independent groups.
+    expect_not_solved("Four judges each scored three cakes from 1 to 10. Judge A: 7, 5, 8; B: 6, 4, 9; C: 8, 6, 7; "
+                      "D: 5, 3, 8. The scores are ordinal. Do the cakes differ?");
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -245,6 +245,39 @@ TEST(SpreadsAndZScores, PopulationDeviationIsAKnownSigma) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A spread given before any sampling, by a maker's data sheet, a supplier's
+// spec sheet or long experience, is a known sigma too: the z interval reads
+// it. A sample's own spread stays the t interval's, even where a supplier is
+// named in the same sentence.
+TEST(SpreadsAndZScores, SpreadFromOutsideTheDataIsAKnownSigma) {
+    const ReplyCase cases[] = {
+        {"The maker's data sheet says the weight of these bars has a standard deviation of 1.2 g. I weighed 30 of "
+         "them and got an average of 99.1 g. Give me a range I can be 95% sure holds the true average weight.",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":99.1,"sigma":1.2,"n":30,"confidence":0.95})"},
+        {"From long experience the standard deviation of reaction times is 0.05 s. 25 trials averaged 0.42 s. Give a "
+         "99% interval for the mean.",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":0.42,"sigma":0.05,"n":25,"confidence":0.99})"},
+        {"The supplier's spec sheet lists the standard deviation of bolt length as 0.4 mm. We measured 40 bolts and "
+         "the average was 50.2 mm. Give a 95% confidence interval for the mean length.",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":50.2,"sigma":0.4,"n":40,"confidence":0.95})"},
+        {"The maker's spec sheet gives the standard deviation of battery life as 40 minutes and the promised "
+         "average as 600 minutes. We ran 36 batteries and got an average of 588 minutes. Is the real average below "
+         "what is promised?",
+         "SOLVED", "z_test_mean", R"({"xbar":588,"mu0":600,"sigma":40,"n":36,"alternative":"less"})"},
+        // Near misses: the sample's own spread, a supplier beside it; a promise with only the data.
+        {"The jar says 250 g. I weighed 6 jars: 247, 251, 246, 249, 248, 250 g. Are they lighter than promised on "
+         "average?",
+         "SOLVED", "t_test_one_sample", R"({"x":[247,251,246,249,248,250],"mu0":250,"alternative":"less"})"},
+        {"Our sample of 16 bottles averaged 498.5 ml with a standard deviation of 3 ml, and the supplier fills them "
+         "by machine. Give a 95% interval for the true mean.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":498.5,"s":3,"n":16,"confidence":0.95})"},
+        {"A sample of 20 bolts from the supplier had a mean of 50.3 mm and a standard deviation of 0.6 mm. Find the "
+         "90% confidence interval for the mean.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":50.3,"s":0.6,"n":20,"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // A population spread said to be unknown ("σ unknown", "the population sd is
 // not known") makes a stated standard deviation a sample's s: the t
 // procedure, never the z one; a population standard deviation stated with

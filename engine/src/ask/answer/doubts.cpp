@@ -633,6 +633,46 @@ void one_list_before_an_unstated_second(const Model& model, std::vector<Reading>
     }
 }
 
+// Whether one sentence of the question names a standard deviation, or says
+// a spread in everyday words, and a source that gives it before any sample
+// is taken ("the maker's data sheet says the standard deviation is 2.1",
+// "from years of records the spread is known to be 4"): the model's class of
+// such sources. A sentence that speaks of a sample describes the sample's
+// own spread, as "the sample's sd was 3, and the supplier's spec is 50" does.
+bool says_spread_from_outside(const Model& model, Tokens tokens) {
+    const Lexicon& lex = model.pack.lexicon;
+    const std::vector<std::vector<std::string>>& phrases = lex.phrases("spread_from_outside");
+    auto phrase_at = [&](std::size_t i) {
+        return std::any_of(phrases.begin(), phrases.end(), [&](const std::vector<std::string>& ph) {
+            if (ph.empty() || i + ph.size() > tokens.size()) return false;
+            for (std::size_t k = 0; k < ph.size(); ++k)
+                if (tokens[i + k].lower != ph[k]) return false;
+            return true;
+        });
+    };
+    bool spread = false, source = false, sample = false;
+    for (std::size_t i = 0; i <= tokens.size(); ++i) {
+        const bool end = i == tokens.size() || tokens[i].lower == "." || tokens[i].lower == "?" ||
+                         tokens[i].lower == "!" || tokens[i].lower == ";";
+        if (end) {
+            if (spread && source && !sample) return true;
+            spread = source = sample = false;
+            continue;
+        }
+        if (phrase_at(i)) source = true;
+        if (!is_word(tokens[i])) continue;
+        const std::string& w = tokens[i].lower;
+        const std::string n = normalize_word(w);
+        if (lex.has("spread_from_outside", w)) source = true;
+        if (w == "sd" || w == "sigma" || w == "σ" || w == "s.d" ||
+            (w == "standard" && i + 1 < tokens.size() && tokens[i + 1].lower == "deviation") ||
+            lex.has("spread_said_plainly", w) || lex.has("spread_said_plainly", n))
+            spread = true;
+        if (n == normalize_word("sample") || n == normalize_word("sampled")) sample = true;
+    }
+    return false;
+}
+
 // A reading that takes a stated standard deviation as a known sigma goes
 // before a close one above it that takes it as a sample's s, when the
 // question calls it the population's ("population standard deviation 2.1",
@@ -662,32 +702,41 @@ void known_sigma_for_a_population_deviation(const Model& model, Tokens tokens, s
                          (a == "standard" && k + 1 < tokens.size() && tokens[k + 1].lower == "deviation");
         }
     }
+    population = population || says_spread_from_outside(model, tokens);
     if (!population) return;
     auto placed = [](const Reading& r, std::string_view sym) -> const InputValue* {
         for (const NamedInput& in : r.inputs)
             if (in.symbol == sym) return &in.value;
         return nullptr;
     };
-    Reading& top = readings.front();
-    if (!placed(top, "s") || placed(top, "sigma")) return;
-    for (std::size_t i = 1; i < readings.size(); ++i) {
+    // The sample-s reading in front, or the known-sigma one in front with
+    // the sample-s one close behind it.
+    const bool sigma_first = placed(readings.front(), "sigma") && !placed(readings.front(), "s");
+    std::size_t si = 0;
+    if (sigma_first)
+        for (si = 1; si < readings.size() && readings[si].score * 2.0f >= readings.front().score; ++si)
+            if (placed(readings[si], "s") && !placed(readings[si], "sigma")) break;
+    if (si >= readings.size() || readings[si].score * 2.0f < readings.front().score) return;
+    Reading& sample = readings[si];
+    if (!placed(sample, "s") || placed(sample, "sigma")) return;
+    const Procedure* p = find_capability(model.pack.procedures, sample.key);
+    if (!p) return;
+    const std::string tells = "which tells this capability from " + p->name;
+    auto lacks_known = [&](const std::string& d) {
+        return d.starts_with("the question does not say 'known'") && d.ends_with(tells);
+    };
+    for (std::size_t i = sigma_first ? 0 : 1; i < readings.size(); ++i) {
         Reading& r = readings[i];
-        if (r.score * 2.0f < top.score) break;
-        if (!placed(r, "sigma") || placed(r, "s") || r.inputs.size() != top.inputs.size() || r.unread > top.unread ||
+        if (r.score * 2.0f < readings.front().score) break;
+        if (!placed(r, "sigma") || placed(r, "s") || r.inputs.size() != sample.inputs.size() || r.unread > sample.unread ||
             !r.needs.empty())
             continue;
-        const Procedure* p = find_capability(model.pack.procedures, top.key);
-        if (!p) return;
-        const std::string tells = "which tells this capability from " + p->name;
-        auto lacks_known = [&](const std::string& d) {
-            return d.starts_with("the question does not say 'known'") && d.ends_with(tells);
-        };
         if (std::none_of(r.doubts.begin(), r.doubts.end(), lacks_known)) continue;
         // Its other doubts stay: they are about other words of the question.
         std::erase_if(r.doubts, lacks_known);
         // A sample's s here would answer with the wrong spread's law.
-        top.doubts.push_back("the question calls the standard deviation the population's, which is a known sigma");
-        move_to_front(readings, i);
+        sample.doubts.push_back("the question calls the standard deviation the population's, which is a known sigma");
+        if (!sigma_first) move_to_front(readings, i);
         return;
     }
 }

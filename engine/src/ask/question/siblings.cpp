@@ -313,12 +313,45 @@ int told_arrangement(const ReadState& s) {
 // of blocks, independent groups for lists), tells it from a sibling that
 // assumes normal data. Either half alone keeps the doubt: related samples fit
 // a block ANOVA, independent groups a one-way ANOVA.
+// "these are only ratings", "put them all in order", "the times are
+// lopsided": people who do not name a rank test say why they want one, in the
+// model's class of such reasons. The reason says what "nonparametric" says,
+// and the lists placed already say the design, so it tells a rank test from
+// a sibling that assumes normal data on its own.
+bool says_reason_for_ranks(const ReadState& s) {
+    const Lexicon& lex = s.model.pack.lexicon;
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (is_word(s.tokens[i]) && lex.has("reasons_for_ranks", s.tokens[i].lower)) return true;
+    const SaidWords q = said_words(s);
+    for (const std::vector<std::string>& ph : lex.phrases("reasons_for_ranks")) {
+        std::string joined;
+        for (const std::string& w : ph) joined += (joined.empty() ? "" : " ") + w;
+        if (says_phrase(q, normalized_phrase(joined))) return true;
+    }
+    return false;
+}
+
 bool nonparametric_design_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
     auto nonparametric = [](const Procedure& c) { return c.topic.find("nonparametric") != std::string::npos; };
     if (!nonparametric(p)) return false;
-    const bool said = s.q.contains("nonparametric") || s.q.contains("non-parametric") ||
-                      s.q.contains("distribution-free") || (s.q.contains("non") && s.q.contains("parametric"));
-    if (!said) return false;
+    const bool named = s.q.contains("nonparametric") || s.q.contains("non-parametric") ||
+                       s.q.contains("distribution-free") || (s.q.contains("non") && s.q.contains("parametric"));
+    const bool reason = !named && says_reason_for_ranks(s);
+    if (!named && !reason) return false;
+    if (reason) {
+        // Lists all of one length may be the rows of blocks, every rater
+        // scoring every item, which the block design's rank test reads:
+        // there the reason alone does not say the lists are independent groups.
+        const bool table = std::any_of(p.inputs.begin(), p.inputs.end(),
+                                       [](const ProcedureInput& in) { return in.type == "matrix"; });
+        std::vector<std::size_t> lengths;
+        for (const json::Value* v : placed_arrays(s)) lengths.push_back(v->items().size());
+        const bool one_length = lengths.size() >= 2 && std::all_of(lengths.begin(), lengths.end(), [&](std::size_t n) {
+                                    return n == lengths.front();
+                                });
+        if (!table && one_length) return false;
+        if (!nonparametric(sib)) return true;
+    }
     if (nonparametric(sib)) {
         // More groups placed than the sibling takes lists: a test of two samples cannot read three.
         std::size_t placed = 0, theirs = 0;
