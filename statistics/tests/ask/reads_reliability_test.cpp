@@ -559,5 +559,22 @@ TEST(Reliability, MeanLifeSaidInWordsIsTheMtbf) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// "runs a full year, 8,760 hours, without failing": a period named in words
+// and said again in units between commas is the mission time. Times listed
+// in a plural unit are data, not a period said again.
+TEST(Reliability, PeriodSaidAgainBetweenCommasIsTheMissionTime) {
+    const ReplyCase cases[] = {
+        {"The controller cards are quoted at 30,000 hours between failures on average, failing at random with no "
+         "wear-out. What is the chance a card runs a full year, 8,760 hours, without failing?",
+         "SOLVED", "exponential_reliability", R"({"t":8760,"mtbf":30000})"},
+        {"A pump must run for a month, 720 hours, without failing; its failure rate is 0.0002 per hour. What is its "
+         "reliability?",
+         "SOLVED", "exponential_reliability", R"({"t":720,"rate":0.0002})"},
+        {"The repair times of a pump were 3 hours, 5 hours, 4 hours and 6 hours. What is their mean?", "SOLVED", "mean",
+         R"({"x":[3,5,4,6]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
