@@ -535,5 +535,46 @@ TEST(Reliability, FailureChancesAreOneMinusReliabilities) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// The mean life said in words ("N hours between failures", "averages N hours
+// before failing") is the MTBF, not a failure rate. A time before a failure
+// with no average said is the time to survive, and a rate stays a rate.
+TEST(Reliability, MeanLifeSaidInWordsIsTheMtbf) {
+    const ReplyCase cases[] = {
+        {"Our pumps are rated at 40,000 hours between failures on average, and they fail at random without wearing "
+         "out. What are the chances a pump runs for 5,000 hours without a failure?",
+         "SOLVED", "exponential_reliability", R"({"t":5000,"mtbf":40000})"},
+        {"The lift motors go about 900 days between breakdowns, and breakdowns come at random. What is the reliability "
+         "over 100 days?",
+         nullptr, "exponential_reliability", R"({"t":100,"mtbf":900})"},
+        {"These fans average 30,000 hours before failing, and failures come at random. What is the chance one lasts "
+         "10,000 hours?",
+         "SOLVED", "exponential_reliability", R"({"t":10000,"mtbf":30000})"},
+        // No average said: the time before failing is the time to survive.
+        {"A fan must run 2,000 hours before failing. Its failure rate is 0.0001 per hour. What is its reliability?",
+         "SOLVED", "exponential_reliability", R"({"t":2000,"rate":0.0001})"},
+        // A rate per hour is no mean life.
+        {"Failures come at random at 0.0004 per hour. What is the reliability over 1,000 hours?", "SOLVED",
+         "exponential_reliability", R"({"t":1000,"rate":0.0004})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "runs a full year, 8,760 hours, without failing": a period named in words
+// and said again in units between commas is the mission time. Times listed
+// in a plural unit are data, not a period said again.
+TEST(Reliability, PeriodSaidAgainBetweenCommasIsTheMissionTime) {
+    const ReplyCase cases[] = {
+        {"The controller cards are quoted at 30,000 hours between failures on average, failing at random with no "
+         "wear-out. What is the chance a card runs a full year, 8,760 hours, without failing?",
+         "SOLVED", "exponential_reliability", R"({"t":8760,"mtbf":30000})"},
+        {"A pump must run for a month, 720 hours, without failing; its failure rate is 0.0002 per hour. What is its "
+         "reliability?",
+         "SOLVED", "exponential_reliability", R"({"t":720,"rate":0.0002})"},
+        {"The repair times of a pump were 3 hours, 5 hours, 4 hours and 6 hours. What is their mean?", "SOLVED", "mean",
+         R"({"x":[3,5,4,6]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats

@@ -890,5 +890,21 @@ TEST(AskedResult, OrderWordBeforePlainNounNamesNoResult) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// "how often would someone earn over 70,000": how often an event past a bound
+// comes about, asked of a distribution, is its chance. How often a value
+// appears in a list names no bound and is no chance.
+TEST(AskedResult, HowOftenPastABoundIsAChance) {
+    const ReplyCase cases[] = {
+        {"Salaries at my firm are bell-shaped with average 52,000 and spread 8,000. How often would someone earn over "
+         "70,000?",
+         "SOLVED", "normal_probability_above", R"({"x":70000,"mu":52000,"sigma":8000})"},
+        {"Bags of rice weigh on average 1,000 g with a standard deviation of 6 g, normally distributed. How often will "
+         "a bag weigh less than 990 g?",
+         "SOLVED", "normal_probability_below", R"({"x":990,"mu":1000,"sigma":6})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("How often does 7 appear in 3, 7, 7, 9, 7, 2?");
+}
 }  // namespace
 }  // namespace qv::stats

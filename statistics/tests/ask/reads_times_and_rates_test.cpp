@@ -458,5 +458,24 @@ TEST(TimesAndRates, ARateWithAPlaceBetween) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// "one every 6 minutes on average", "a bus every 10 minutes at random": the
+// mean gap between random events tells a waiting time from a normal one. A
+// gap kept to a timetable says no such thing.
+TEST(TimesAndRates, AMeanGapBetweenRandomEventsIsAWaitingTime) {
+    const ReplyCase cases[] = {
+        {"Calls reach the help desk at random, on average one every 6 minutes. How likely is it that the gap before "
+         "the next call is more than 10 minutes?",
+         "SOLVED", "exponential_probability_above", R"({"x":10,"mean":6})"},
+        {"Taxis pass my corner at random, one every 4 minutes on average. What's the chance I wait more than 7 "
+         "minutes for the next one?",
+         "SOLVED", "exponential_probability_above", R"({"x":7,"mean":4})"},
+        // A count per page is no gap between events: the count stays a Poisson one.
+        {"A printer leaves on average 1.5 smudges per page. What is the probability that a page has more than 3 "
+         "smudges?",
+         "SOLVED", "poisson_at_least", R"({"lam":1.5,"k":4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats

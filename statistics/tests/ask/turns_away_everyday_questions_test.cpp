@@ -627,5 +627,21 @@ TEST(EverydayQuestions, SizesBillsBouncesAndSeriesAreNotRead) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// "how many fives would I expect in 60 rolls": a count expected of a setting
+// whose numbers one reading places whole is the model's, whatever the spread
+// asked beside it is called. A plan's hours expected, with no such setting,
+// are still turned away.
+TEST(EverydayQuestions, ACountExpectedOfASettingIsAMean) {
+    const ReplyCase cases[] = {
+        {"how many threes would I expect from 120 rolls of a fair die, and how big is the usual spread around that?",
+         nullptr, "binomial_mean_sd", R"({"n":120,"p":0.16666666666666666})"},
+        {"How many heads should we expect in 50 tosses of a fair coin, and how far off that do we usually land?",
+         nullptr, "binomial_mean_sd", R"({"n":50,"p":0.5})"},
+        {"how many hours do I expect to work next week if I work 8 hours a day for 5 days?", nullptr, nullptr, nullptr},
+        {"How many guests do you expect at the wedding if 120 were invited?", nullptr, nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats

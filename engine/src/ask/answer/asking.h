@@ -172,6 +172,7 @@ bool states_a_chance_or_weights(Tokens tokens);
 bool states_few_values_and_no_data(Tokens tokens);
 bool asks_to_count_arrangements(Tokens tokens);
 bool asks_to_share_in_proportion(Tokens tokens);
+bool asks_an_expected_count(Tokens tokens);
 const char* why_reads_nothing(const Model& model, const SearchIndex& index, std::string_view asked, Tokens tokens, const std::vector<Reading>& readings);
 bool reads_nothing(const Model& model, const SearchIndex& index, std::string_view asked, Tokens tokens, const std::vector<Reading>& readings);
 bool still_before(Tokens tokens, std::size_t i);

@@ -323,6 +323,22 @@ bool asks_to_count_arrangements(Tokens tokens) {
     return ways;
 }
 
+// "how many sixes should I expect in 90 rolls", "how many would we expect to
+// fail", "the expected number of repeat buyers": a count expected of a
+// setting is a mean of a model, whatever the spread asked beside it is
+// called; "how many hours do I expect to work" is the same words of a plan,
+// told from it by the reading that places the setting's numbers.
+bool asks_an_expected_count(Tokens tokens) {
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        const std::string_view w = lower_word_at(tokens, i);
+        if (w == "expected" && lower_word_at(tokens, i + 1) == "number" && lower_word_at(tokens, i + 2) == "of") return true;
+        if (w != "how" || lower_word_at(tokens, i + 1) != "many") continue;
+        for (std::size_t k = i + 2; k < tokens.size() && k <= i + 7 && is_word(tokens[k]); ++k)
+            if (is_one_of({"expect", "expected", "expecting"}, lower_word_at(tokens, k))) return true;
+    }
+    return false;
+}
+
 // "Split 500 between them in proportion to their ages, 4, 7 and 9: how much
 // does each get?": sharing out an amount is arithmetic, however many numbers.
 bool asks_to_share_in_proportion(Tokens tokens) {
@@ -431,6 +447,7 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, std:
     }
     if (asks_how_many_to_estimate_within(tokens) && !top.inputs.empty()) return nullptr;
     if ((asks_beyond_the_capability(top) || asks_to_order(tokens)) && !fits_some_reading(tokens, readings) &&
+        !(asks_an_expected_count(tokens) && top.needs.empty() && top.unread == 0 && top.inputs.size() >= 2) &&
         !says_statistics_word(model, index, tokens, true) && !says_whole_name(model, tokens, top) &&
         !states_counts_or_a_level(tokens) && !asks_whether_a_coin_or_die_is_fair(tokens))
         return "beyond the capability";

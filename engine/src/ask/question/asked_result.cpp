@@ -6,10 +6,43 @@ namespace qv {
 
 namespace reader {
 
+namespace {
+
+// "how often will I get there in under 30 minutes", "how often would a
+// bag weigh more than 510 g": how often an event past a bound comes about is
+// its chance. "How often does 7 appear in the list" names no bound and
+// counts data.
+bool asks_how_often_beyond_a_bound(const ReadState& s) {
+    for (std::size_t i = 0; i + 3 < s.n; ++i) {
+        if (!word_at(s, i, "how") || !word_at(s, i + 1, "often")) continue;
+        const std::string_view verb = s.tokens[i + 2].lower;
+        if (!is_word(s.tokens[i + 2]) ||
+            !is_one_of({"would", "will", "does", "do", "is", "are", "should", "could", "might", "can", "did"}, verb))
+            continue;
+        for (std::size_t k = i + 3; k < s.n; ++k) {
+            const std::string& t = s.tokens[k].text;
+            if (t == "." || t == "?" || t == "!" || t == ";") break;
+            if (!is_word(s.tokens[k])) continue;
+            const std::string& w = s.tokens[k].lower;
+            if (is_one_of({"over", "under", "above", "below", "exceed", "exceeds", "exceeding", "beyond", "within"}, w)) return true;
+            if (is_one_of({"more", "less", "fewer", "longer", "shorter", "later", "earlier", "higher", "lower", "heavier",
+                           "lighter", "bigger", "smaller"},
+                          w) &&
+                word_at(s, k + 1, "than"))
+                return true;
+            if (w == "at" && (word_at(s, k + 1, "least") || word_at(s, k + 1, "most"))) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 bool asks_main_probability(const ReadState& s) {
     const ProcedureOutput* o = output_of(s.procedure, s.procedure.primary);
     if (o && asks_chance_of_detecting(s)) return true;
     if (!o || !is_probability_result(lower_text(o->symbol))) return false;
+    if (asks_how_often_beyond_a_bound(s)) return true;
     static const WordSet probability{"probability"};
     // The first word of the asked phrase; the words after it say the event
     // ("the chance the next one arrives ...").
@@ -633,11 +666,41 @@ bool states_a_chance_by_number(const ReadState& s) {
     return false;
 }
 
+namespace {
+
+// "one every 6 minutes on average", "a bus every 10 minutes at random": the
+// mean gap between events that come at random or on average. A gap kept to a
+// timetable ("a check every 6 months") says neither.
+bool states_mean_gap_between_events(const ReadState& s) {
+    static const WordSet kTime{"second", "minute", "hour", "day", "night", "shift", "week", "month", "year"};
+    bool by_chance = false;
+    for (std::size_t i = 0; i < s.n && !by_chance; ++i)
+        by_chance = word_at(s, i, "random") || word_at(s, i, "randomly") || word_at(s, i, "average") ||
+                    word_at(s, i, "averages") || word_at(s, i, "averaging");
+    if (!by_chance) return false;
+    for (std::size_t i = 0; i + 2 < s.n; ++i)
+        if (word_at(s, i, "every") && number_or_spelled(s, i + 1) && is_word(s.tokens[i + 2]) &&
+            kTime.contains(normalize_word(s.tokens[i + 2].lower)))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 // "1.2 errors per page ... at least 3 errors?": a count at a stated rate is
 // the Poisson family's, which tells a Poisson capability from a sibling that
-// takes a chance per trial.
+// takes a chance per trial. The times between such events ("one every 6
+// minutes on average ... the gap before the next") are the waiting family's,
+// told so from a family with no rate; a count per page or per day ("1.2 typos
+// per page ... more than 2") tells nothing of a wait.
 bool rate_tells_rate_family(const ReadState& s, const Procedure& p, const Procedure& sib) {
     const Lexicon& lex = s.model.pack.lexicon;
+    if (lex.within("waiting_family", lower_text(p.name))) {
+        if (lex.within("waiting_family", lower_text(sib.name)) || lex.within("rate_family", lower_text(sib.name)) ||
+            states_a_chance_by_number(s))
+            return false;
+        return states_mean_gap_between_events(s);
+    }
     if (!lex.within("rate_family", lower_text(p.name)) || lex.within("rate_family", lower_text(sib.name))) return false;
     if (states_a_chance_by_number(s)) return false;
     // "0.8 foxes per night", "1.3 times per walk".

@@ -416,6 +416,48 @@ void read_reliability_phrases(ReadState& s) {
     if (count) s.used[*count] = true;
 }
 
+// "rated at 40,000 hours between failures on average", "they average 9,000
+// hours before failing", "about 600 days between breakdowns": the mean life
+// said in words is the MTBF, not a failure rate. A stretch between failures
+// is a mean by itself; one before a failure is a mean only when an average is
+// said, else it is the time to survive ("it must run 500 hours before failing").
+void read_mean_life_in_words(ReadState& s) {
+    const ProcedureInput* mtbf = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"mtbf"}); });
+    if (!mtbf || s.placed.contains(mtbf->symbol)) return;
+    auto failures = [&](std::size_t k) {
+        return word_at(s, k, "failures") || word_at(s, k, "breakdowns") || word_at(s, k, "faults") ||
+               word_at(s, k, "failure") || word_at(s, k, "breakdown");
+    };
+    auto fails = [&](std::size_t k) {
+        return word_at(s, k, "fails") || word_at(s, k, "fail") || word_at(s, k, "breaks") || word_at(s, k, "break") ||
+               word_at(s, k, "dies") || word_at(s, k, "die");
+    };
+    bool averaged = false;
+    for (std::size_t i = 0; i < s.n && !averaged; ++i)
+        averaged = word_at(s, i, "average") || word_at(s, i, "averages") || word_at(s, i, "averaging") ||
+                   word_at(s, i, "mean") || word_at(s, i, "typically") || word_at(s, i, "typical");
+    std::optional<std::size_t> at;
+    for (std::size_t i = 0; i + 3 < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0 || !(s.tokens[i].value > 0) || !time_unit_word(s, i + 1)) continue;
+        std::size_t j = i + 2;
+        // "... hours on average between failures", "... hours of running before a failure".
+        if (word_at(s, j, "on") && word_at(s, j + 1, "average")) j += 2;
+        else if (word_at(s, j, "of") && (word_at(s, j + 1, "running") || word_at(s, j + 1, "use") || word_at(s, j + 1, "service")))
+            j += 2;
+        const bool between = word_at(s, j, "between") && failures(j + 1);
+        const bool before = word_at(s, j, "before") &&
+                            (word_at(s, j + 1, "failing") || failures(j + 1) || (word_at(s, j + 1, "a") && failures(j + 2)) ||
+                             ((word_at(s, j + 1, "it") || word_at(s, j + 1, "they") || word_at(s, j + 1, "one")) && fails(j + 2)) ||
+                             (word_at(s, j + 1, "breaking") && word_at(s, j + 2, "down")));
+        if (!between && !(before && averaged)) continue;
+        if (at) return;  // two such times: which one is the mean life is not clear
+        at = i;
+    }
+    if (!at) return;
+    place_number(s, *mtbf, *at, s.tokens[*at].value, true);
+    s.used[*at] = true;
+}
+
 // "a RAID array of 8 disks survives while at least 6 work; each disk has a
 // 97% chance of lasting": a story of a redundant system states its one
 // component reliability as the question's only chance, and its two counts as

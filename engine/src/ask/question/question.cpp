@@ -834,6 +834,7 @@ void read_phrases_of_counts_levels_and_times(ReadState& s) {
     QV_RULE(read_margin_in_words(s));
     QV_RULE(read_two_group_summaries(s));
     QV_RULE(read_time_restated_in_brackets(s));
+    QV_RULE(read_mean_life_in_words(s));
     QV_RULE(read_time_phrases(s));
     QV_RULE(read_per_group_sizes(s));
     QV_RULE(read_counted_things(s));

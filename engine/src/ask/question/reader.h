@@ -380,6 +380,7 @@ bool star_of_critical_value(const ReadState& s, std::size_t i);
 void read_confidence_phrases(ReadState& s);
 bool whole_number_at(const ReadState& s, std::size_t i);
 void read_reliability_phrases(ReadState& s);
+void read_mean_life_in_words(ReadState& s);
 bool must_work_cue(const ReadState& s, std::size_t i);
 void read_redundant_system_story(ReadState& s);
 void read_failure_chances_as_reliabilities(ReadState& s);

@@ -285,7 +285,8 @@ std::string time_unit_family(const ReadState& s, std::size_t i) {
 }
 
 // "over 5 years of continuous use (43,800 hours)": a time said again in
-// brackets in another unit is one time. The one in the unit the question's
+// brackets in another unit is one time, and so is a period named in words
+// and said again in units between commas. The one in the unit the question's
 // other times are counted in ("an MTBF of 1,000,000 hours") is the time asked
 // about, and the other says the same.
 void read_time_restated_in_brackets(ReadState& s) {
@@ -297,6 +298,29 @@ void read_time_restated_in_brackets(ReadState& s) {
     auto timed = [&](std::size_t i) {
         return free_number_at(s, i) && percent_mark(s, i) == 0 && s.tokens[i].value > 0 && time_unit_word(s, i + 1);
     };
+    // "runs a full year, 8,760 hours, without failing": a period named in
+    // words and said again in units between commas is that one time.
+    if (!s.placed.contains(t->symbol)) {
+        std::optional<std::size_t> said;
+        for (std::size_t i = 3; i + 2 < s.n; ++i) {
+            if (!timed(i) || s.tokens[i - 1].text != ",") continue;
+            const std::string& after = s.tokens[i + 2].text;
+            if (after != "," && after != "." && after != ";" && after != "?") continue;
+            const std::size_t unit = i - 2;
+            if (!time_unit_word(s, unit) || s.tokens[unit].lower.ends_with("s")) continue;
+            const bool named = word_at(s, unit - 1, "a") || word_at(s, unit - 1, "an") || word_at(s, unit - 1, "one") ||
+                               ((word_at(s, unit - 1, "full") || word_at(s, unit - 1, "whole")) &&
+                                (word_at(s, unit - 2, "a") || word_at(s, unit - 2, "one") || word_at(s, unit - 2, "the")));
+            if (!named) continue;
+            if (said) return;  // two such times: which one is asked about is not clear
+            said = i;
+        }
+        if (said) {
+            place_number(s, *t, *said, s.tokens[*said].value, true);
+            s.used[*said] = true;
+            return;
+        }
+    }
     std::optional<std::size_t> first, again;
     for (std::size_t i = 0; i + 1 < s.n && !again; ++i) {
         if (!timed(i)) continue;
