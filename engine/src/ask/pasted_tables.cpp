@@ -305,17 +305,23 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, c
         });
         const bool from_one = rows.front()[0] == "1";
         // "Value | Frequency", "x | f": beside a column headed as counts of each
-        // value, the column counting up holds the values counted.
+        // value, a column counting up headed as the values holds the values
+        // counted ("Goals | Frequency" says not which list is which, and is left).
         // "Judge1 | Judge2", "Rater A | Rater B": under one header word, the
-        // first column is one of the columns of values.
+        // first column of five or more ranks is one of the columns of values
+        // (a short one may as well number its rows).
         const std::string first = first_word_lower(head[0]);
-        const bool counted = k == 2 && (words.has("counts_heading", first_word_lower(head[1])) ||
-                                        (first.size() >= 2 && first == first_word_lower(head[1])));
+        const bool symbol = trim_white_space(head[0]).size() == 1;
+        const bool values_head = first == "value" || first == "values" || symbol;
+        const bool counted = k == 2 && !names_a_row_number(head[0], words) &&
+                             ((values_head && words.has("counts_heading", first_word_lower(head[1]))) ||
+                              (first.size() >= 2 && first == first_word_lower(head[1]) && rows.size() >= 5));
         if (!counted && (names_a_row_number(head[0], words) || values >= 2 || (!whole && from_one && !quantity)))
             numeric[0] = false;
-        // From 1 beside whole numbers: lanes or values, left as it stands;
-        // beside measures under a quantity's header ("x | y", "dose (mg)") they are values.
-        else if (!counted && from_one && whole)
+        // From 1 beside whole numbers, or under a quantity's header ("kg/plot"):
+        // lanes or values, left as it stands; under a variable's one letter
+        // ("x | y") beside measures they are that variable's values.
+        else if (!counted && from_one && (whole || !symbol))
             return std::nullopt;
     }
     if (numeric[0] && head[0].empty()) return std::nullopt;

@@ -271,6 +271,22 @@ bool ordinal_label_at(const ReadState& s, std::size_t k) {
            is_word(s.tokens[k + 2]) && label_noun(s, s.tokens[k + 2].lower, "after_ordinal");
 }
 
+// "at 3 o'clock", "a 10 point scale", "a 7-point rating scale", "our 2
+// storey house": a clock time, the length of a rating scale, or a number
+// before a noun of the model's `setting_label` class marked `sized_by_number`
+// says what the setting is like and counts nothing the question asks about.
+bool describes_the_setting_at(const ReadState& s, std::size_t k) {
+    if (!whole_at(s, k) || s.tokens[k].value < 1) return false;
+    if (word_at(s, k + 1, "o'clock") || word_at(s, k + 1, "o\u2019clock") || word_at(s, k + 1, "oclock"))
+        return s.tokens[k].value <= 12;
+    std::size_t j = k + 1;
+    if (j < s.n && s.tokens[j].text == "-" && glued(s, j) && glued(s, j + 1)) ++j;
+    if (word_at(s, j, "point"))
+        return word_at(s, j + 1, "scale") || (j + 1 < s.n && is_word(s.tokens[j + 1]) && word_at(s, j + 2, "scale"));
+    return j < s.n && is_word(s.tokens[j]) && label_noun(s, s.tokens[j].lower, "sized_by_number") && j + 1 < s.n &&
+           is_word(s.tokens[j + 1]) && !is_stop_word(s.tokens[j + 1].lower);
+}
+
 // A heading holds an item of a course: "Exercise 8.14", "Quiz 2", "Q3", a
 // course code or title. A first sentence without one ("Line 1 produced ...",
 // "Every month I review 60 charts") is no heading.
@@ -481,7 +497,7 @@ void set_aside_setting_labels(ReadState& s) {
     // final, STAT 200)") shares it with a label, not with a value.
     for (std::size_t k = 0; k < s.n; ++k)
         if (open(k) && (course_code_at(s, k, k < heading) || course_title_at(s, k) || edition_at(s, k) ||
-                        ordinal_label_at(s, k)))
+                        ordinal_label_at(s, k) || describes_the_setting_at(s, k)))
             label[k] = true;
     for (std::size_t k = 0; k < s.n; ++k) {
         if (!open(k)) continue;
