@@ -969,6 +969,9 @@ TEST(SettingNumbers, CourseCodesAfterACommaOrAPreposition) {
          "SOLVED", "sample_variance", R"({"x":[5.1,4.8,5.3,5.0]})"},
         {"Average 520, SD 110, n = 36. Find the 95% confidence interval for the mean.", "SOLVED", "ci_mean_t_summary",
          R"({"xbar":520,"s":110,"n":36,"confidence":0.95})"},
+        {"I grade 30 homework sheets each week. Late sheets over 6 weeks: 4, 2, 5, 3, 6, 2. What are the p chart "
+         "limits?",
+         "SOLVED", "p_chart", R"({"defectives":[4,2,5,3,6,2],"n":30})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }

@@ -295,9 +295,12 @@ std::size_t heading_end(const ReadState& s) {
     for (std::size_t k = 0; k < end; ++k) {
         const QuestionToken& t = s.tokens[k];
         if (t.kind == QuestionTokenKind::Number && (course_code_at(s, k) || course_title_at(s, k))) return end;
-        // "Week 2 quiz, ...": an item of a course after a label's number.
-        if (is_word(t) && k > 0 && s.tokens[k - 1].kind == QuestionTokenKind::Number && label_noun(s, t.lower, "course_part") &&
-            !plural_noun(t))
+        // "Week 2 quiz, ...": an item of a course after a label's number, the
+        // label written with its capital ("I grade 25 homework submissions" counts them).
+        if (is_word(t) && k >= 2 && s.tokens[k - 1].kind == QuestionTokenKind::Number && label_noun(s, t.lower, "course_part") &&
+            !plural_noun(t) && is_word(s.tokens[k - 2]) && s.tokens[k - 2].text[0] >= 'A' && s.tokens[k - 2].text[0] <= 'Z' &&
+            std::any_of(std::begin(kLabelKinds), std::end(kLabelKinds),
+                        [&](const LabelKind& kind) { return label_noun(s, s.tokens[k - 2].lower, kind.use); }))
             return end;
         if (!is_word(t) || !(t.text[0] >= 'A' && t.text[0] <= 'Z')) continue;
         if (label_noun(s, t.lower, "course_part") && k + 1 < end && s.tokens[k + 1].kind == QuestionTokenKind::Number) return end;
