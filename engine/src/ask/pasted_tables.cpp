@@ -250,6 +250,18 @@ struct Laid {
     std::string by_columns, by_rows;
 };
 
+// The cell of column m said once with "each", when its header names the
+// whole a count is out of (a word of the lexicon's `counts_out_of` class),
+// every row holds the same whole number in it and another column holds values.
+std::optional<std::string> same_whole_each_row(const Cells& head, const std::vector<Cells>& rows, std::size_t m,
+                                               const std::vector<bool>& numeric, const Lexicon& words) {
+    if (rows.size() < 2 || !words.has("counts_out_of", first_word_lower(head[m]))) return std::nullopt;
+    if (std::count(numeric.begin(), numeric.end(), true) < 2) return std::nullopt;
+    for (const Cells& r : rows)
+        if (r[m].empty() || !whole_number_cell(r[m]) || r[m] != rows.front()[m]) return std::nullopt;
+    return rows.front()[m] + " each";
+}
+
 // One table laid out both ways, or nothing when the lines are no such table.
 std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, const Lexicon& words) {
     const std::size_t k = head.size();
@@ -366,6 +378,9 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, c
         for (const Cells& r : rows)
             if (!r[m].empty()) list += (list.empty() ? "" : ", ") + bare_number_text(r[m], shared);
         if (!shared.empty()) list += " " + shared;
+        // "Defective | Inspected / 5 | 100 / 3 | 100": the same whole each row
+        // is out of, beside the counts, is said once ("Inspected: 100 each").
+        if (const std::optional<std::string> each = same_whole_each_row(head, rows, m, numeric, words)) list = *each;
         out.by_columns += (out.by_columns.empty() ? "" : "; ") + head_text(head[m]) + ": " + list;
     }
     for (const Cells& r : rows) {

@@ -720,5 +720,16 @@ TEST(Tables, PastedSingleColumnOfDressedCells) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Rejects | Sampled" with the same size every row: the size each count is out
+// of is said once; sizes that differ row by row give no one size.
+TEST(Tables, PastedSameSizeEachRow) {
+    const ReplyCase cases[] = {
+        {"Lot | Rejects | Sampled\n1 | 4 | 80\n2 | 6 | 80\n3 | 3 | 80\n4 | 7 | 80\n5 | 5 | 80\np chart limits please",
+         "SOLVED", "p_chart", R"({"defectives":[4,6,3,7,5],"n":80})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Lot | Rejects | Sampled\n1 | 4 | 80\n2 | 6 | 90\n3 | 3 | 80\n4 | 7 | 85\n5 | 5 | 80\np chart limits please");
+}
+
 }  // namespace
 }  // namespace qv::stats
