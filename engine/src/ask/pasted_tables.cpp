@@ -62,6 +62,16 @@ bool names_a_row_number(std::string_view head, const Lexicon& words) {
     return std::find(kHeads.begin(), kHeads.end(), h) != kHeads.end() || words.is_base("pupil", h);
 }
 
+// The first word of a header, lower case ("frequency" of "Frequency (f)").
+std::string first_word_lower(std::string_view h) {
+    std::string w;
+    for (char ch : trim_white_space(h)) {
+        if (!std::isalpha(static_cast<unsigned char>(ch))) break;
+        w += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    }
+    return w;
+}
+
 // Whole numbers counting up by one, row by row.
 bool counts_the_rows(const std::vector<Cells>& rows) {
     double last = 0.0;
@@ -157,6 +167,21 @@ std::optional<Block> pairs_at(const std::vector<std::string>& lines, std::size_t
     return block;
 }
 
+// A cell of words, as a sentence is: several words, or one closed by a mark
+// ("mean?"), never a number or a blank.
+bool says_in_words(std::string_view c) {
+    c = trim_white_space(c);
+    if (c.empty() || is_number_cell(c) || is_blank_cell(c)) return false;
+    return c.find(' ') != std::string_view::npos || c.back() == '?' || c.back() == '.' || c.back() == '!' || c.back() == ':';
+}
+
+// "72 kg", "$45,000", "1,250": a number cell dressed with a unit, a currency
+// sign or a thousands comma, as numbers on lines of their own in prose are not.
+bool dressed_cell(std::string_view c) {
+    return !unit_of_cell(std::string(c)).empty() || c.find(',') != std::string_view::npos || c.starts_with("$") ||
+           c.starts_with("\u00a3") || c.starts_with("\u20ac");
+}
+
 std::optional<Block> block_at(const std::vector<std::string>& lines, std::size_t i) {
     const std::optional<CellParting> by = cell_parting_of(lines[i]);
     if (!by) return single_column_at(lines, i);
@@ -180,6 +205,8 @@ std::optional<Block> block_at(const std::vector<std::string>& lines, std::size_t
             row = Cells{std::string(trim_white_space(lines[j]))};  // "30" of "treated,control" with no control left
         if (!row || row->size() > block.head.size()) break;
         if (row->size() < block.head.size() && *by == CellParting::Spaces) break;
+        // "Kendall tau", "mean?": a line of prose under the rows asks about the table, it is no row.
+        if (row->size() == 1 && block.head.size() >= 2 && says_in_words((*row)[0])) break;
         row->resize(block.head.size());
         for (std::string& c : *row)
             if (is_blank_cell(c)) c.clear();
@@ -210,8 +237,11 @@ std::optional<Block> single_column_at(const std::vector<std::string>& lines, std
         numbers += number ? 1 : 0;
         block.rows.push_back({number ? std::string(c) : std::string()});
     }
-    // A blank cell alone is what tells this column from numbers on lines of their own.
-    if (numbers < 2 || numbers == block.rows.size()) return std::nullopt;
+    // A blank cell, or cells all dressed with a unit, a currency or thousands
+    // ("Weight (kg) / 72 kg / 68 kg"), tell this column from numbers on lines of their own.
+    const bool dressed = std::all_of(block.rows.begin(), block.rows.end(),
+                                     [](const Cells& r) { return r[0].empty() || dressed_cell(r[0]); });
+    if (numbers < 2 || (numbers == block.rows.size() && !(dressed && numbers >= 3))) return std::nullopt;
     block.end = j;
     return block;
 }
@@ -219,6 +249,18 @@ std::optional<Block> single_column_at(const std::vector<std::string>& lines, std
 struct Laid {
     std::string by_columns, by_rows;
 };
+
+// The cell of column m said once with "each", when its header names the
+// whole a count is out of (a word of the lexicon's `counts_out_of` class),
+// every row holds the same whole number in it and another column holds values.
+std::optional<std::string> same_whole_each_row(const Cells& head, const std::vector<Cells>& rows, std::size_t m,
+                                               const std::vector<bool>& numeric, const Lexicon& words) {
+    if (rows.size() < 2 || !words.has("counts_out_of", first_word_lower(head[m]))) return std::nullopt;
+    if (std::count(numeric.begin(), numeric.end(), true) < 2) return std::nullopt;
+    for (const Cells& r : rows)
+        if (r[m].empty() || !whole_number_cell(r[m]) || r[m] != rows.front()[m]) return std::nullopt;
+    return rows.front()[m] + " each";
+}
 
 // One table laid out both ways, or nothing when the lines are no such table.
 std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, const Lexicon& words) {
@@ -274,9 +316,25 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, c
             return ch == '/' || ch == '(' || std::isdigit(static_cast<unsigned char>(ch));
         });
         const bool from_one = rows.front()[0] == "1";
-        if (names_a_row_number(head[0], words) || values >= 2 || (!whole && from_one && !quantity)) numeric[0] = false;
-        // From 1 beside whole numbers: lanes or values, left as it stands.
-        else if (rows.front()[0] == "1") return std::nullopt;
+        // "Value | Frequency", "x | f": beside a column headed as counts of each
+        // value, a column counting up headed as the values holds the values
+        // counted ("Goals | Frequency" says not which list is which, and is left).
+        // "Judge1 | Judge2", "Rater A | Rater B": under one header word, the
+        // first column of five or more ranks is one of the columns of values
+        // (a short one may as well number its rows).
+        const std::string first = first_word_lower(head[0]);
+        const bool symbol = trim_white_space(head[0]).size() == 1;
+        const bool values_head = first == "value" || first == "values" || symbol;
+        const bool counted = k == 2 && !names_a_row_number(head[0], words) &&
+                             ((values_head && words.has("counts_heading", first_word_lower(head[1]))) ||
+                              (first.size() >= 2 && first == first_word_lower(head[1]) && rows.size() >= 5));
+        if (!counted && (names_a_row_number(head[0], words) || values >= 2 || (!whole && from_one && !quantity)))
+            numeric[0] = false;
+        // From 1 beside whole numbers, or under a quantity's header ("kg/plot"):
+        // lanes or values, left as it stands; under a variable's one letter
+        // ("x | y") beside measures they are that variable's values.
+        else if (!counted && from_one && (whole || !symbol))
+            return std::nullopt;
     }
     if (numeric[0] && head[0].empty()) return std::nullopt;
     const std::size_t from = numeric[0] ? 0 : 1;
@@ -320,6 +378,9 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, c
         for (const Cells& r : rows)
             if (!r[m].empty()) list += (list.empty() ? "" : ", ") + bare_number_text(r[m], shared);
         if (!shared.empty()) list += " " + shared;
+        // "Defective | Inspected / 5 | 100 / 3 | 100": the same whole each row
+        // is out of, beside the counts, is said once ("Inspected: 100 each").
+        if (const std::optional<std::string> each = same_whole_each_row(head, rows, m, numeric, words)) list = *each;
         out.by_columns += (out.by_columns.empty() ? "" : "; ") + head_text(head[m]) + ": " + list;
     }
     for (const Cells& r : rows) {

@@ -229,5 +229,20 @@ TEST(Levels, SignificanceLevelAsksForATest) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "the confidence interval 95", "a 90 confidence interval": a confidence level
+// said as a whole percent with its mark left out is that percent; a level
+// written as a fraction stays as written.
+TEST(Levels, ConfidenceSaidAsAPercentWithoutItsMark) {
+    const ReplyCase cases[] = {
+        {"i need the confidence interval 95 for proportion, 41 yes from 130 people", "SOLVED", "ci_proportion",
+         R"({"x":41,"n":130,"confidence":0.95})"},
+        {"Give a 90 confidence interval for the mean of 12, 15, 11, 14, 13.", "SOLVED", "ci_mean_t",
+         R"({"x":[12,15,11,14,13],"confidence":0.9})"},
+        {"Give a 0.99 confidence interval for the mean of 12, 15, 11, 14, 13.", "SOLVED", "ci_mean_t",
+         R"({"x":[12,15,11,14,13],"confidence":0.99})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -710,5 +710,49 @@ TEST(Tables, CellsNamedByTheirIndices) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A first column counting 1, 2, 3 holds values under "Value" or a letter
+// beside a column of counts, or under the same header word as the column
+// beside it ("Rater 1 | Rater 2"); under "Day" it numbers the rows, and under
+// "Goals" beside counts which list is which is left unsaid.
+TEST(Tables, PastedFirstColumnOfValuesCountingUp) {
+    const ReplyCase cases[] = {
+        {"Value | Frequency\n1 | 4\n2 | 9\n3 | 6\n4 | 1\nmean and standard deviation of this frequency table", "SOLVED",
+         "frequency_table_statistics", R"({"x":[1,2,3,4],"f":[4,9,6,1]})"},
+        {"x\tf\n1\t5\n2\t8\n3\t4\n4\t3\nmean and standard deviation of this frequency table", "SOLVED",
+         "frequency_table_statistics", R"({"x":[1,2,3,4],"f":[5,8,4,3]})"},
+        {"Rater 1\tRater 2\n1\t3\n2\t1\n3\t2\n4\t5\n5\t4\nSpearman correlation between the raters", "SOLVED",
+         "spearman_correlation", R"({"x":[1,2,3,4,5],"y":[3,1,2,5,4]})"},
+        {"Day\tCount\n1\t4\n2\t6\n3\t3\n4\t5\n5\t7\nc chart limits", "SOLVED", "c_chart", R"({"counts":[4,6,3,5,7]})"},
+        {"x,y\n1,2.6\n2,3.9\n3,6.1\n4,8.2\n5,9.8\nfit the least squares line", "SOLVED", "simple_linear_regression",
+         R"({"x":[1,2,3,4,5],"y":[2.6,3.9,6.1,8.2,9.8]})"},
+        {"Bag,Weight\n1,1.02\n2,0.98\n3,1.01\n4,0.99\n5,1.03\nmean weight?", "SOLVED", "mean",
+         R"({"x":[1.02,0.98,1.01,0.99,1.03]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Goals | Frequency\n1 | 4\n2 | 9\n3 | 6\n4 | 1\nmean and standard deviation of this frequency table");
+}
+
+// One column under its name, every cell dressed with a unit, a currency or
+// thousands, is one list; bare numbers on their lines stay one list too.
+TEST(Tables, PastedSingleColumnOfDressedCells) {
+    const ReplyCase cases[] = {
+        {"Length (cm)\n12.5 cm\n13.1 cm\n12.8 cm\n13.4 cm\nmedian?", "SOLVED", "median", R"({"x":[12.5,13.1,12.8,13.4]})"},
+        {"Rent\n$1,250\n$1,400\n$1,180\n$1,320\nWhat is the mean rent?", "SOLVED", "mean", R"({"x":[1250,1400,1180,1320]})"},
+        {"Scores\n55\n61\n58\n70\nmedian?", "SOLVED", "median", R"({"x":[55,61,58,70]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Rejects | Sampled" with the same size every row: the size each count is out
+// of is said once; sizes that differ row by row give no one size.
+TEST(Tables, PastedSameSizeEachRow) {
+    const ReplyCase cases[] = {
+        {"Lot | Rejects | Sampled\n1 | 4 | 80\n2 | 6 | 80\n3 | 3 | 80\n4 | 7 | 80\n5 | 5 | 80\np chart limits please",
+         "SOLVED", "p_chart", R"({"defectives":[4,6,3,7,5],"n":80})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Lot | Rejects | Sampled\n1 | 4 | 80\n2 | 6 | 90\n3 | 3 | 80\n4 | 7 | 85\n5 | 5 | 80\np chart limits please");
+}
+
 }  // namespace
 }  // namespace qv::stats

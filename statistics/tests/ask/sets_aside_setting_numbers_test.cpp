@@ -957,5 +957,89 @@ TEST(SettingNumbers, TheNumberedUnitOfARate) {
                       "that one page has at most 1 misprint?");
 }
 
+// "Exercise 3.14, BIOL 2250:", "Lesson 6 of ECON 101:": a course code after
+// the item it belongs to, past a comma in the heading or a preposition, is a
+// label; "Average 520, SD 110" outside a heading stays a spread.
+TEST(SettingNumbers, CourseCodesAfterACommaOrAPreposition) {
+    const ReplyCase cases[] = {
+        {"Exercise 3.14, BIOL 2250: the wing lengths in mm were 41, 44, 39, 46, 42. Find the median.", "SOLVED",
+         "median", R"({"x":[41,44,39,46,42]})"},
+        {"Lesson 6 of ECON 101: find the median of 8, 3, 9, 4, 7.", "SOLVED", "median", R"({"x":[8,3,9,4,7]})"},
+        {"Week 2 quiz, STAT 210 (2024, Section C): the weights were 5.1, 4.8, 5.3, 5.0 kg. Find the sample variance.",
+         "SOLVED", "sample_variance", R"({"x":[5.1,4.8,5.3,5.0]})"},
+        {"Average 520, SD 110, n = 36. Find the 95% confidence interval for the mean.", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":520,"s":110,"n":36,"confidence":0.95})"},
+        {"I grade 30 homework sheets each week. Late sheets over 6 weeks: 4, 2, 5, 3, 6, 2. What are the p chart "
+         "limits?",
+         "SOLVED", "p_chart", R"({"defectives":[4,2,5,3,6,2],"n":30})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "desk 5 takes calls", "hall 7 cuts rods": a word ending in s after a label's
+// number, before what it acts on, is what the named thing does; "site 3
+// patients each recover" still counts the patients.
+TEST(SettingNumbers, ALabelNumberBeforeWhatTheNamedThingDoes) {
+    const ReplyCase cases[] = {
+        {"The help line at desk 5 takes calls at 2.4 per minute on average. What is the probability of exactly 3 "
+         "calls in a minute?",
+         "SOLVED", "poisson_exactly", R"({"lam":2.4,"k":3})"},
+        {"A press in hall 7 cuts rods with mean 120 cm and standard deviation 2 cm. What is the probability that a "
+         "rod is shorter than 117 cm?",
+         "SOLVED", "normal_probability_below", R"({"x":117,"mu":120,"sigma":2})"},
+        {"At site 3 patients each recover with probability 0.7. Find the probability that exactly 2 of them recover.",
+         "SOLVED", "binomial_exactly", R"({"n":3,"k":2,"p":0.7})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "(2021 midterm, part b)": a year opening an aside before a comma and more
+// words dates the exercise; years listed in brackets are still data.
+TEST(SettingNumbers, AYearOpeningAnAsideOfLabels) {
+    const ReplyCase cases[] = {
+        {"Problem 5 (2021 midterm, part b): the scores were 62, 75, 58, 81, 70. Find the range.", "SOLVED", "range",
+         R"({"x":[62,75,58,81,70]})"},
+        {"Enrolment for the years (2019, 2020, 2021, 2022) was 310, 325, 340, 362. Fit a simple linear regression of "
+         "enrolment on year.",
+         "SOLVED", "simple_linear_regression", R"({"x":[2019,2020,2021,2022],"y":[310,325,340,362]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "room 2.15" numbers a room by floor and door; "4th graders", "3rd Street"
+// name a school year and a street, while "the 4th roll" is a value.
+TEST(SettingNumbers, RoomsByFloorAndOrdinalsOfGradesAndStreets) {
+    const ReplyCase cases[] = {
+        {"Tutorial 4, room 2.15: the times were 12.1, 13.4, 11.8, 12.9 seconds. Find the median.", "SOLVED", "median",
+         R"({"x":[12.1,13.4,11.8,12.9]})"},
+        {"The 4th graders at our school read 12, 15, 9, 14 and 11 books. Find the median.", "SOLVED", "median",
+         R"({"x":[12,15,9,14,11]})"},
+        {"The shop on 3rd Street sold 14, 18, 11, 20 and 16 pies. What is the median?", "SOLVED", "median",
+         R"({"x":[14,18,11,20,16]})"},
+        {"What is the probability that the first six comes on the 4th roll of a fair die?", "SOLVED",
+         "geometric_probability", R"({"p":0.16666666666666666,"k":4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the 9 o'clock class", "a 7-point rating scale", "our 3 bedroom flat": a
+// clock time, a scale's length or a number describing a thing counts nothing;
+// "scores a point" after a count of players leaves the count.
+TEST(SettingNumbers, ClockTimesScalesAndSizesOfThings) {
+    const ReplyCase cases[] = {
+        {"At the 9 o'clock class, 6 pupils timed a sprint: 14.2, 15.1, 13.8, 14.9, 15.4, 14.0 seconds. Find the "
+         "sample standard deviation.",
+         "SOLVED", "sample_standard_deviation", R"({"x":[14.2,15.1,13.8,14.9,15.4,14.0]})"},
+        {"On a 7-point rating scale, guests gave 6, 5, 7, 4, 6. Find the median.", "SOLVED", "median",
+         R"({"x":[6,5,7,4,6]})"},
+        {"Our 3 bedroom flat used 310, 290, 335, 300 kWh in four months. Find the range.", "SOLVED", "range",
+         R"({"x":[310,290,335,300]})"},
+        {"Each of 4 players scores a point with probability 0.3. What is the probability that exactly 2 of them "
+         "score a point?",
+         "SOLVED", "binomial_exactly", R"({"n":4,"k":2,"p":0.3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -509,6 +509,14 @@ void doubt_free_pairs(ReadState& s, const FreeRead& fr) {
 }
 
 // Each paired number placed as its input takes it: a text with its unit, a share, a whole number or as written.
+// "the confidence interval 95", "a 90 confidence level": a level wanted as a
+// fraction, said as a whole number from 50 to 99 with its percent mark left
+// out, is that percent; 0.95 and 1.5 are left as written.
+bool says_a_level_in_percent(const ProcedureInput& in, const QuestionToken& t, const Free& f) {
+    return !f.percent && !f.unit && meaning_has(in, {"level as a fraction"}) && t.value >= 50 && t.value < 100 &&
+           t.value == std::trunc(t.value);
+}
+
 void place_free_pairs(ReadState& s, const FreeRead& fr) {
     const std::vector<Free>& free = fr.free;
     const std::vector<const ProcedureInput*>& scalars = fr.scalars;
@@ -528,6 +536,8 @@ void place_free_pairs(ReadState& s, const FreeRead& fr) {
             value = InputValue::real(t.value / 100.0);
         } else if (in.type == "integer") {
             value = integer_value(t.value);
+        } else if (says_a_level_in_percent(in, t, f)) {
+            value = InputValue::real(t.value / 100.0);
         } else {
             value = InputValue::real(t.value);
             as_written = written_number(t);

@@ -104,6 +104,21 @@ bool names_after(const ReadState& s, std::size_t w) {
            std::find(std::begin(kBefore), std::end(kBefore), t.text) != std::end(kBefore);
 }
 
+// "plant 2 fills bags", "room 214 gets 3.2 calls", "floor 3 answers the
+// calls": a word ending in s after the number, followed by an article, a
+// number or a plural noun, is what the named thing does, not what the number
+// counts ("unit 4 students took ...").
+bool says_of_it(const ReadState& s, std::size_t v) {
+    static constexpr std::string_view kAfterVerb[] = {"a", "an", "the", "its", "their", "his", "her", "our", "my",
+                                                      "your", "about", "around", "up", "out"};
+    const std::size_t j = v + 1;
+    if (j >= s.n || s.tokens[v].lower.size() < 4) return false;
+    if (s.tokens[j].kind == QuestionTokenKind::Number) return true;
+    if (!is_word(s.tokens[j])) return false;
+    return std::find(std::begin(kAfterVerb), std::end(kAfterVerb), s.tokens[j].lower) != std::end(kAfterVerb) ||
+           (plural_noun(s.tokens[j]) && !time_unit_word(s, j));
+}
+
 // The whole-number token after a label noun at w, if the words around say it names.
 std::optional<std::size_t> label_number_after(const ReadState& s, std::size_t w, const LabelKind& kind,
                                               bool takes_time, std::size_t heading) {
@@ -113,7 +128,9 @@ std::optional<std::size_t> label_number_after(const ReadState& s, std::size_t w,
     if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::Number || s.used[k] || s.spelled[k]) return std::nullopt;
     const QuestionToken& t = s.tokens[k];
     const bool dotted = t.text.find('.') != std::string::npos;
-    if (dotted ? !(kind.forms & kDotted) : !whole_at(s, k)) return std::nullopt;
+    // "room 1.05", "flat 3.2": a room or flat numbered by floor and door.
+    if (dotted ? !(kind.forms & kDotted) && !label_noun(s, s.tokens[w].lower, "place_number") : !whole_at(s, k))
+        return std::nullopt;
     if (percent_mark(s, k) > 0 || !(t.value >= 1)) return std::nullopt;
     const bool capital = s.tokens[w].text[0] >= 'A' && s.tokens[w].text[0] <= 'Z';
     if (!capital && k >= heading && !(kind.loose && names_after(s, w))) return std::nullopt;
@@ -127,10 +144,14 @@ std::optional<std::size_t> label_number_after(const ReadState& s, std::size_t w,
     // "unit 4 students", "room 3 chairs": a plural after the number may be what it counts.
     std::size_t after = k + 1;
     if (lettered_at(s, k)) after = s.tokens[k + 1].text == "(" ? k + 4 : k + 2;
-    if (after < s.n && is_word(s.tokens[after]) && plural_noun(s.tokens[after]) && !capital) return std::nullopt;
+    if (after < s.n && is_word(s.tokens[after]) && plural_noun(s.tokens[after]) && !capital && !says_of_it(s, after))
+        return std::nullopt;
     // "table 18 22 30", "depot 46 of 520", "term 23 out of 245": values and counts.
+    // "unit 2 of STAT 101", "Chapter 3 of Moore": "of" before a name keeps the label.
+    const bool of_a_name = word_at(s, after, "of") && after + 1 < s.n && is_word(s.tokens[after + 1]) &&
+                           s.tokens[after + 1].text[0] >= 'A' && s.tokens[after + 1].text[0] <= 'Z';
     if (after < s.n && (s.tokens[after].kind == QuestionTokenKind::Number || s.tokens[after].kind == QuestionTokenKind::List ||
-                        word_at(s, after, "of") || word_at(s, after, "out") || s.tokens[after].text == "/"))
+                        (word_at(s, after, "of") && !of_a_name) || word_at(s, after, "out") || s.tokens[after].text == "/"))
         return std::nullopt;
     if (after + 1 < s.n && s.tokens[after].text == ";" && s.tokens[after + 1].kind == QuestionTokenKind::Number)
         return std::nullopt;
@@ -181,11 +202,17 @@ std::optional<std::size_t> rate_unit_number_after(const ReadState& s, std::size_
 // "STAT 1010", "EPI 505", "IE 5200": a word in capitals followed by a whole
 // number of three or four digits is a course or form code. A capital word that
 // is one of this capability's symbols, or names some capability, is not.
-bool course_code_at(const ReadState& s, std::size_t k) {
+// `in_heading`: the code stands in the heading of an exercise, where it may
+// follow the item it belongs to after a comma ("Exercise 9.21, ECON 2200").
+bool course_code_at(const ReadState& s, std::size_t k, bool in_heading = false) {
     if (k == 0 || !whole_at(s, k) || s.tokens[k].text.size() < 3 || s.tokens[k].text.size() > 4) return false;
-    // It heads the question, a sentence or an aside: "mean 528, SD 117" is a spread.
+    // It heads the question, a sentence or an aside, or follows a preposition
+    // ("unit 2 of STAT 101", "students in EPI 505"): "mean 528, SD 117" is a
+    // spread, so a comma leads to a code only in a heading.
+    static constexpr std::string_view kBefore[] = {"of", "in", "for", "from"};
     if (k >= 2 && !(s.tokens[k - 2].text == "." || s.tokens[k - 2].text == "(" || s.tokens[k - 2].text == "?" ||
-                    s.tokens[k - 2].text == "!"))
+                    s.tokens[k - 2].text == "!" || (in_heading && s.tokens[k - 2].text == ",") ||
+                    std::find(std::begin(kBefore), std::end(kBefore), s.tokens[k - 2].text) != std::end(kBefore)))
         return false;
     if (k + 1 < s.n && (s.tokens[k + 1].kind == QuestionTokenKind::Number ||
                         (k + 2 < s.n && s.tokens[k + 1].text == "," && s.tokens[k + 2].kind == QuestionTokenKind::Number)))
@@ -198,8 +225,9 @@ bool course_code_at(const ReadState& s, std::size_t k) {
                     [&](const ProcedureInput& in) { return lower_text(in.symbol) == code.lower; }))
         return false;
     if (names_some_capability(s.index, code.lower)) return false;
-    // "SD 150 g": a course code stands before words, a comma, a bracket or a stop.
-    return !heads_values(s, k);
+    // "SD 150 g": a course code stands before words, a comma, a bracket or a
+    // stop; the colon closing a heading ("STAT 3000: Machine 7 ...") heads no values.
+    return (in_heading && k + 1 < s.n && s.tokens[k + 1].text == ":" && k + 1 == heading_stop(s)) || !heads_values(s, k);
 }
 
 // "Genetics 201 (Autumn 2025)", "Bio 3C, Worksheet 8": the name of a course
@@ -232,6 +260,33 @@ bool edition_at(const ReadState& s, std::size_t k) {
            std::find(std::begin(kEditions), std::end(kEditions), s.tokens[k + 2].lower) != std::end(kEditions);
 }
 
+// "1st graders", "the 4th grade", "on 5th Avenue", "the 3rd floor": an
+// ordinal glued to its number before a noun the model's `setting_label` class
+// marks `after_ordinal` names a school year, a street or a storey and counts
+// nothing ("the 4th try" stays a value).
+bool ordinal_label_at(const ReadState& s, std::size_t k) {
+    static constexpr std::string_view kOrdinal[] = {"st", "nd", "rd", "th"};
+    return whole_at(s, k) && s.tokens[k].value >= 1 && k + 2 < s.n && glued(s, k + 1) && is_word(s.tokens[k + 1]) &&
+           std::find(std::begin(kOrdinal), std::end(kOrdinal), s.tokens[k + 1].lower) != std::end(kOrdinal) &&
+           is_word(s.tokens[k + 2]) && label_noun(s, s.tokens[k + 2].lower, "after_ordinal");
+}
+
+// "at 3 o'clock", "a 10 point scale", "a 7-point rating scale", "our 2
+// storey house": a clock time, the length of a rating scale, or a number
+// before a noun of the model's `setting_label` class marked `sized_by_number`
+// says what the setting is like and counts nothing the question asks about.
+bool describes_the_setting_at(const ReadState& s, std::size_t k) {
+    if (!whole_at(s, k) || s.tokens[k].value < 1) return false;
+    if (word_at(s, k + 1, "o'clock") || word_at(s, k + 1, "o\u2019clock") || word_at(s, k + 1, "oclock"))
+        return s.tokens[k].value <= 12;
+    std::size_t j = k + 1;
+    if (j < s.n && s.tokens[j].text == "-" && glued(s, j) && glued(s, j + 1)) ++j;
+    if (word_at(s, j, "point"))
+        return word_at(s, j + 1, "scale") || (j + 1 < s.n && is_word(s.tokens[j + 1]) && word_at(s, j + 2, "scale"));
+    return j < s.n && is_word(s.tokens[j]) && label_noun(s, s.tokens[j].lower, "sized_by_number") && j + 1 < s.n &&
+           is_word(s.tokens[j + 1]) && !is_stop_word(s.tokens[j + 1].lower);
+}
+
 // A heading holds an item of a course: "Exercise 8.14", "Quiz 2", "Q3", a
 // course code or title. A first sentence without one ("Line 1 produced ...",
 // "Every month I review 60 charts") is no heading.
@@ -240,6 +295,13 @@ std::size_t heading_end(const ReadState& s) {
     for (std::size_t k = 0; k < end; ++k) {
         const QuestionToken& t = s.tokens[k];
         if (t.kind == QuestionTokenKind::Number && (course_code_at(s, k) || course_title_at(s, k))) return end;
+        // "Week 2 quiz, ...": an item of a course after a label's number, the
+        // label written with its capital ("I grade 25 homework submissions" counts them).
+        if (is_word(t) && k >= 2 && s.tokens[k - 1].kind == QuestionTokenKind::Number && label_noun(s, t.lower, "course_part") &&
+            !plural_noun(t) && is_word(s.tokens[k - 2]) && s.tokens[k - 2].text[0] >= 'A' && s.tokens[k - 2].text[0] <= 'Z' &&
+            std::any_of(std::begin(kLabelKinds), std::end(kLabelKinds),
+                        [&](const LabelKind& kind) { return label_noun(s, s.tokens[k - 2].lower, kind.use); }))
+            return end;
         if (!is_word(t) || !(t.text[0] >= 'A' && t.text[0] <= 'Z')) continue;
         if (label_noun(s, t.lower, "course_part") && k + 1 < end && s.tokens[k + 1].kind == QuestionTokenKind::Number) return end;
         if (t.lower.size() >= 2 && t.lower[0] == 'q' &&
@@ -325,6 +387,13 @@ bool dates_the_setting(const ReadState& s, std::size_t k) {
             (close == k || (!plural_noun(s.tokens[close]) && !time_unit_word(s, k + 1) &&
                             !read_unit_text(s.tokens, k).has_value())))
             return true;
+    }
+    // "(2019 exam, Section B)", "(2019, hall 6)": a year opening an aside,
+    // alone or with one word, before a comma and more words of the setting.
+    if (year_at(s, k) && k > 0 && s.tokens[k - 1].text == "(") {
+        std::size_t j = k + 1;
+        if (j < s.n && is_word(s.tokens[j]) && !plural_noun(s.tokens[j]) && !time_unit_word(s, j)) ++j;
+        if (j + 1 < s.n && s.tokens[j].text == "," && is_word(s.tokens[j + 1])) return true;
     }
     // "joined in 2019 makes ...", "since 2017 has": a year after "in" or
     // "since" dates what follows, even before a verb that ends in s. A round
@@ -423,11 +492,19 @@ void set_aside_setting_labels(ReadState& s) {
                     label[j] = true;
         }
     }
+    auto open = [&](std::size_t k) {
+        return s.tokens[k].kind == QuestionTokenKind::Number && !s.used[k] && !s.spelled[k] && !label[k] &&
+               percent_mark(s, k) == 0;
+    };
+    // Codes and titles first, so that a date beside one in an aside ("(2017
+    // final, STAT 200)") shares it with a label, not with a value.
+    for (std::size_t k = 0; k < s.n; ++k)
+        if (open(k) && (course_code_at(s, k, k < heading) || course_title_at(s, k) || edition_at(s, k) ||
+                        ordinal_label_at(s, k) || describes_the_setting_at(s, k)))
+            label[k] = true;
     for (std::size_t k = 0; k < s.n; ++k) {
-        if (s.tokens[k].kind != QuestionTokenKind::Number || s.used[k] || s.spelled[k] || label[k]) continue;
-        if (percent_mark(s, k) > 0) continue;
-        if (course_code_at(s, k) || course_title_at(s, k) || edition_at(s, k)) label[k] = true;
-        else if ((dates_the_setting(s, k) || dates_something(s, k)) && !shares_an_aside(s, k, label)) label[k] = true;
+        if (!open(k)) continue;
+        if ((dates_the_setting(s, k) || dates_something(s, k)) && !shares_an_aside(s, k, label)) label[k] = true;
         else if (!takes_time && tells_an_age(s, k)) label[k] = true;
     }
     bool other = false;
