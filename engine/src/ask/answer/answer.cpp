@@ -4,6 +4,7 @@
 #include "ask/answer/not_computed.h"
 
 #include "ask/answer/answer_gate.h"
+#include "ask/answer/spoken_fillers.h"
 
 namespace qv {
 
@@ -36,6 +37,7 @@ std::optional<json::Value> read_the_words(const Model& model, std::string_view q
         std::vector<QuestionToken>& r = q.by_records;
         r = tokenize_question(*records);
         if (r.size() > kMaxQuestionTokens - 1) r.clear();
+        drop_spoken_fillers(r);
         drop_rounding_instructions(r);
         drop_retracted_words(r);
         drop_verb_mean(r);
@@ -47,6 +49,8 @@ std::optional<json::Value> read_the_words(const Model& model, std::string_view q
         read_written_formulas(r);
         read_deviations_from_the_mean_as_z_score(r);
     }
+    drop_spoken_fillers(all);
+    drop_spoken_fillers(by_rows);
     drop_rounding_instructions(all);
     drop_rounding_instructions(by_rows);
     drop_retracted_words(all);
