@@ -34,7 +34,7 @@ bool says_a_number(const std::vector<QuestionToken>& tokens, std::size_t k) {
 bool ends_a_sentence(const QuestionToken& t) { return t.text == "." || t.text == "?" || t.text == "!" || t.text == ";"; }
 
 // "ok so", "right so the median ...", "okay, ...", "so um": words that open
-// what is said and not what is asked, at the start of a sentence. "right"
+// what is said and not what is asked, at the start of the question. "right"
 // and "well" only before another opener or a comma ("right tailed",
 // "well water" keep theirs).
 void mark_openers(const std::vector<QuestionToken>& tokens, std::vector<bool>& drop) {
@@ -45,23 +45,21 @@ void mark_openers(const std::vector<QuestionToken>& tokens, std::vector<bool>& d
     auto weak_opener = [&](std::size_t k) {
         return is_word_token(tokens, k, "right") || is_word_token(tokens, k, "well") || is_word_token(tokens, k, "now");
     };
-    for (std::size_t start = 0; start < tokens.size(); ++start) {
-        if (start > 0 && !ends_a_sentence(tokens[start - 1])) continue;
-        std::size_t k = start;
-        const std::vector<bool> before = drop;
-        // The pauses among them ("ok, so, ...") go with them.
-        while (k < tokens.size()) {
-            const bool pause = tokens[k].text == "," && k > start;
-            const bool strong = opener(k);
-            const bool weak = weak_opener(k) && (opener(k + 1) || (k + 1 < tokens.size() && tokens[k + 1].text == ","));
-            if (!drop[k] && !pause && !strong && !weak) break;
-            drop[k] = true;
-            ++k;
-        }
-        // Nothing left of the sentence: the words were the question after all.
-        if (k >= tokens.size() || ends_a_sentence(tokens[k]))
-            for (std::size_t j = start; j < k; ++j) drop[j] = before[j];
+    // Only where the question opens: later, "So I don't want ..." joins
+    // its sentence to the one before, which other readers read.
+    const std::vector<bool> before = drop;
+    std::size_t k = 0;
+    // The pauses among them ("ok, so, ...") go with them.
+    while (k < tokens.size()) {
+        const bool pause = tokens[k].text == "," && k > 0;
+        const bool strong = opener(k);
+        const bool weak = weak_opener(k) && (opener(k + 1) || (k + 1 < tokens.size() && tokens[k + 1].text == ","));
+        if (!drop[k] && !pause && !strong && !weak) break;
+        drop[k] = true;
+        ++k;
     }
+    // Nothing left of the sentence: the words were the question after all.
+    if (k >= tokens.size() || ends_a_sentence(tokens[k])) drop = before;
 }
 
 }  // namespace
@@ -86,7 +84,7 @@ void drop_spoken_fillers(std::vector<QuestionToken>& tokens) {
             const QuestionToken& before = tokens[p - 1];
             static constexpr std::string_view kWanting[] = {"i",   "we",  "you",   "they", "would", "i'd", "we'd",
                                                             "d",   "to",  "might", "also", "really", "don't",
-                                                            "dont", "you'd", "they'd", "he", "she", "also"};
+                                                            "dont", "you'd", "they'd", "he", "she"};
             if (before.kind == QuestionTokenKind::Word &&
                 std::find(std::begin(kWanting), std::end(kWanting), before.lower) != std::end(kWanting))
                 continue;
