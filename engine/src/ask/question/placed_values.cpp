@@ -458,7 +458,11 @@ std::optional<std::pair<double, std::size_t>> amount_said_in_words(Tokens tokens
     if (count && *count >= 2 && *count <= 99 && word(i + 1, "dozen")) return std::make_pair(*count * 12.0, std::size_t{2});
     if (count && *count >= 1 && *count <= 9) {
         const double parts = fraction_parts(lower(i + 1), true);
-        if (parts > *count && closes(i + 2)) return std::make_pair(*count / parts, std::size_t{2});
+        // "three quarters of", "p three quarters probability"; "three
+        // quarters coins" and "two thirds majorities" count things.
+        const std::string_view after = lower(i + 2);
+        const bool counts_things = after.size() >= 4 && after.back() == 's' && !after.ends_with("ss");
+        if (parts > *count && (closes(i + 2) || !counts_things)) return std::make_pair(*count / parts, std::size_t{2});
         return std::nullopt;
     }
     if (word(i, "half") && (word(i + 1, "a") || word(i + 1, "an"))) {
