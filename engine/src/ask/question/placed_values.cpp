@@ -451,6 +451,8 @@ std::optional<std::pair<double, std::size_t>> amount_said_in_words(Tokens tokens
         // one unit is read with its unit by the readers of that unit.
         if (of && (word(i + 3, "a") || word(i + 3, "an"))) return std::nullopt;
         if (!of && said_of_a_period()) return std::nullopt;
+        // "a quarter hour" beside minutes: as with "half an hour" below.
+        if (!of && other_time_unit_said(tokens, lower(i + 2))) return std::nullopt;
         // "a half hour", "a quarter mile"; "a third trial" counts trials.
         if (!of && parts != 2 && parts != 4 && !closes(i + 2)) return std::nullopt;
         return std::make_pair(1.0 / parts, std::size_t{2});
