@@ -111,9 +111,9 @@ void read_censored_values(ReadState& s) {
         const bool after_the = word_at(s, i - 1, "the");
         const bool after_ordinal = i >= 2 && occurrence(i - 1) > 0 && word_at(s, i - 2, "the");
         // "the ones at 6 and 11 were censored", "those at 6 and 11 dropped
-        // out": the times named by where they stand.
-        const bool ones_at = i >= 2 && word_at(s, i - 1, "at") &&
-                             (word_at(s, i - 2, "ones") || word_at(s, i - 2, "those") || word_at(s, i - 2, "one"));
+        // out": the times named by where they stand. "the one at 46" may
+        // end a longer naming ("the jobs at 23, the one at 46"), read whole elsewhere.
+        const bool ones_at = i >= 2 && word_at(s, i - 1, "at") && (word_at(s, i - 2, "ones") || word_at(s, i - 2, "those"));
         // "censored at 6 and 11": the word of censoring said first.
         const bool censored_at = i >= 2 && word_at(s, i - 1, "at") && is_word(s.tokens[i - 2]) &&
                                  std::find(std::begin(kCensored), std::end(kCensored), s.tokens[i - 2].lower) !=
