@@ -230,5 +230,27 @@ TEST(Assignments, WordBeforeParameterNamesIt) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A question said aloud runs its labels and values on with no marks: a name
+// of two words right before its value labels it ("standard deviation 0.4
+// lower limit 49"), also when the two words end the input's meaning
+// ("standard deviation" of a population's). A list after the name stays a
+// list.
+TEST(Assignments, TwoWordNamesBeforeValuesSaidWithNoMarks) {
+    const ReplyCase cases[] = {
+        {"process capability mean 50.2 standard deviation 0.4 lower limit 49 upper limit 51.5", "SOLVED",
+         "process_capability", R"({"mu":50.2,"sigma":0.4,"lsl":49,"usl":51.5})"},
+        {"cp and cpk for a process with mean twenty standard deviation point five lower limit eighteen upper limit "
+         "twenty two",
+         "SOLVED", "process_capability", R"({"mu":20,"sigma":0.5,"lsl":18,"usl":22})"},
+        {"population mean 75 standard deviation 10 sample of 25 what's the probability the sample mean is above 78",
+         "SOLVED", "sample_mean_probability_above", R"({"x":78,"mu":75,"sigma":10,"n":25})"},
+        // Near misses: a list after the name, and names written with their marks.
+        {"what is the standard deviation 5 10 15 20", "SOLVED", "sample_standard_deviation", R"({"x":[5,10,15,20]})"},
+        {"process capability mean 50.2, standard deviation 0.4, lower limit 49, upper limit 51.5", "SOLVED",
+         "process_capability", R"({"mu":50.2,"sigma":0.4,"lsl":49,"usl":51.5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

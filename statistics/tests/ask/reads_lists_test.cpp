@@ -377,5 +377,37 @@ TEST(Lists, ValuesToldOneAfterAnother) {
     for (const char* q : near_misses) expect_reply(q, "OUT_OF_SCOPE", nullptr, nullptr);
 }
 
+// A list said aloud with blanks goes on after "then" ("seven then nine then
+// twelve") and ends with the value after "and then". A lone number with
+// "then" after it ("n ten then p ...") starts no list.
+TEST(Lists, ListSaidAloudGoesOnAfterThen) {
+    const ReplyCase cases[] = {
+        {"mean of seven then nine then twelve then eight", "SOLVED", "mean", R"({"x":[7,9,12,8]})"},
+        {"the median of four six nine and then thirteen", "SOLVED", "median", R"({"x":[4,6,9,13]})"},
+        {"the range of 3 8 5 then 11", "SOLVED", "range", R"({"x":[3,8,5,11]})"},
+        // Near misses: one number before "then" is no list.
+        {"binomial n ten then p point three probability of exactly two", "SOLVED", "binomial_exactly",
+         R"({"n":10,"k":2,"p":0.3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A list said aloud that a capability of summaries cannot place is left
+// unread as its digits would be, so the capability that takes lists reads
+// it ("eleven fourteen twelve ..." is data, not a mean and a count).
+TEST(Lists, ListSaidAloudIsNoSummary) {
+    const ReplyCase cases[] = {
+        {"ninety five percent confidence interval for the mean of eleven fourteen twelve fifteen and thirteen",
+         "SOLVED", "ci_mean_t", R"({"x":[11,14,12,15,13],"confidence":0.95})"},
+        {"ninety five percent confidence interval for the mean of 11 14 12 15 and 13", "SOLVED", "ci_mean_t",
+         R"({"x":[11,14,12,15,13],"confidence":0.95})"},
+        // Near miss: counts said in words one by one are no list.
+        {"we measured thirty two of them and got a mean of fifty with standard deviation eight ninety five percent "
+         "confidence interval for the mean",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":50,"s":8,"n":32,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -267,5 +267,51 @@ TEST(NumbersInWords, NumbersSaidInWordsAreValues) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Hesitations ("um", "uh"), the openers of speech ("ok so", "right so") and
+// "like" before a number say nothing; "right tailed" and "would like" keep
+// their words.
+TEST(NumbersInWords, WordsOfSpeechSayNothing) {
+    const ReplyCase cases[] = {
+        {"um whats the mean of eight uh eleven nine and fourteen", "SOLVED", "mean", R"({"x":[8,11,9,14]})"},
+        {"ok so the range of like six nine three and twelve", "SOLVED", "range", R"({"x":[6,9,3,12]})"},
+        {"right so the median of five seven two and eight", "SOLVED", "median", R"({"x":[5,7,2,8]})"},
+        // Near misses: "right" before a word of its own, "like" as a verb.
+        {"right tailed one sample t test of 12, 15, 11, 9, 14 against 10", "SOLVED", "t_test_one_sample",
+         R"({"x":[12,15,11,9,14],"mu0":10,"alternative":"greater"})"},
+        {"I would like the mean of 4, 8, 6 and 2", "SOLVED", "mean", R"({"x":[4,8,6,2]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Amounts in plain words: "a half", "a quarter", "three quarters", "half a
+// dozen", "two dozen", "half an hour" are their numbers. "a quarter of a
+// standard deviation" stays with its unit's reader, and half an hour beside
+// minutes is no value in minutes.
+TEST(NumbersInWords, AmountsSaidInPlainWords) {
+    const ReplyCase cases[] = {
+        {"exponential with rate two whats the probability of a value below a quarter", "SOLVED",
+         "exponential_probability_below", R"({"x":0.25,"rate":2})"},
+        {"binomial n eight p a half probability of exactly three", "SOLVED", "binomial_exactly",
+         R"({"n":8,"k":3,"p":0.5})"},
+        {"binomial n ten p three quarters probability of exactly eight", "SOLVED", "binomial_exactly",
+         R"({"n":10,"k":8,"p":0.75})"},
+        {"a fair coin is tossed half a dozen times whats the probability of exactly two heads", "SOLVED",
+         "binomial_exactly", R"({"n":6,"k":2,"p":0.5})"},
+        {"two dozen eggs each cracked with probability point oh five whats the chance at least one is cracked",
+         "SOLVED", "probability_at_least_one", R"({"p":0.05,"n":24})"},
+        {"calls come in at four per hour whats the chance of exactly one call in half an hour", "SOLVED",
+         "poisson_exactly", R"({"lam":2.0,"k":1})"},
+        // Near misses: a part of a unit, an ordinal, and half of an hour beside minutes.
+        {"power of a one sample z test to detect a shift of a quarter of a standard deviation with 50 readings "
+         "alpha 0.05 two tailed",
+         "SOLVED", "power_one_sample_z", R"({"d":0.25,"n":50,"alpha":0.05,"alternative":"two-sided"})"},
+        {"negative binomial probability that a third success comes on trial seven with p point four", "SOLVED",
+         "negative_binomial_probability", R"({"r":3,"p":0.4,"n":7})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("service takes eleven minutes on average with exponential times whats the chance it takes "
+                      "more than half an hour");
+}
+
 }  // namespace
 }  // namespace qv::stats

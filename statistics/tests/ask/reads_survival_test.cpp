@@ -326,5 +326,22 @@ TEST(SurvivalStories, EventWordInCodeLegendIsNotAsked) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Censored times named again as said aloud: "the ones at 6 and 11 were
+// censored", "censored at 6 and 11" after the list of times mark those
+// times; every other time is an event.
+TEST(SurvivalStories, CensoredTimesNamedWhereTheyStand) {
+    const ReplyCase cases[] = {
+        {"kaplan meier survival at time 9 the times are 1 4 4 6 8 9 11 13 the ones at 6 and 11 were censored the "
+         "rest died",
+         "SOLVED", "kaplan_meier", R"({"times":[1,4,4,6,8,9,11,13],"events":[1,1,1,0,1,1,0,1],"t":9})"},
+        {"kaplan meier survival at time 9 times 1 4 4 6 8 9 11 13 censored at 6 and 11",
+         "SOLVED", "kaplan_meier", R"({"times":[1,4,4,6,8,9,11,13],"events":[1,1,1,0,1,1,0,1],"t":9})"},
+        // Near miss: a censored time said twice in the list needs to say which.
+        {"kaplan meier survival at time 9 the times are 1 4 4 6 8 9 11 13 the ones at 4 and 11 were censored",
+         "NEEDS_INPUT", "kaplan_meier", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

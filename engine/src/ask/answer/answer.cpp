@@ -5,6 +5,7 @@
 #include "ask/notation.h"
 
 #include "ask/answer/answer_gate.h"
+#include "ask/answer/spoken_fillers.h"
 
 namespace qv {
 
@@ -38,6 +39,7 @@ std::optional<json::Value> read_the_words(const Model& model, std::string_view q
         r = tokenize_question(*records);
         if (r.size() > kMaxQuestionTokens - 1) r.clear();
         read_subscript_digits(r);
+        drop_spoken_fillers(r);
         drop_rounding_instructions(r);
         drop_retracted_words(r);
         drop_verb_mean(r);
@@ -51,6 +53,8 @@ std::optional<json::Value> read_the_words(const Model& model, std::string_view q
     }
     read_subscript_digits(all);
     read_subscript_digits(by_rows);
+    drop_spoken_fillers(all);
+    drop_spoken_fillers(by_rows);
     drop_rounding_instructions(all);
     drop_rounding_instructions(by_rows);
     drop_retracted_words(all);

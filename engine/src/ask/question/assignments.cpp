@@ -54,6 +54,24 @@ const ProcedureInput* input_named_by_two_words(const Procedure& p, const std::st
     return found;
 }
 
+// "standard deviation 18" beside an input meant as "population standard
+// deviation": the two words end the meaning of one scalar input, and of no
+// other.
+const ProcedureInput* input_ending_in_two_words(const Procedure& p, const std::string& first, const std::string& second) {
+    if (is_stop_word(first)) return nullptr;
+    const std::string phrase = " " + first + " " + second;
+    const ProcedureInput* found = nullptr;
+    for (const ProcedureInput& in : p.inputs) {
+        if (!is_scalar_type(in.type)) continue;
+        std::string m = " " + lower_text(in.meaning);
+        if (const std::size_t b = m.find(" ("); b != std::string::npos && b > 0) m.resize(b);
+        if (!m.ends_with(phrase)) continue;
+        if (found) return nullptr;
+        found = &in;
+    }
+    return found;
+}
+
 // "mean1 18.4 sd1 3.2", "avg2 = 95": a word of what is summarized with the
 // group's number after it names the numbered input of that group whose
 // meaning says the same thing (m1, "mean of group 1").
@@ -338,13 +356,18 @@ void read_assignment_at(ReadState& s, std::size_t i) {
         for (const ProcedureInput& c : s.procedure.inputs)
             if (c.symbol == null_symbol && is_scalar_type(c.type)) in = &c;
     }
-    if (!in && sign && i > 0 && is_word(s.tokens[i - 1]) && !s.used[i - 1])
-        in = input_named_by_two_words(s.procedure, s.tokens[i - 1].lower, t.lower);
+    // "standard deviation 0.3 lower limit 11.5": a name of two words right
+    // before its value, as a question said aloud runs on with no marks.
+    const ProcedureInput* two_words = nullptr;
+    if (!in && (sign || bare) && i > 0 && is_word(s.tokens[i - 1]) && !s.used[i - 1])
+        in = two_words = input_named_by_two_words(s.procedure, s.tokens[i - 1].lower, t.lower);
+    if (!in && bare && i > 0 && is_word(s.tokens[i - 1]) && !s.used[i - 1])
+        in = two_words = input_ending_in_two_words(s.procedure, s.tokens[i - 1].lower, t.lower);
     if (!in && !bare && v.kind == QuestionTokenKind::List) in = differences_named_d(s, t.lower);
     if (!in && !bare && v.kind == QuestionTokenKind::List) in = list_named_by_initial(s, t.lower);
     if (!in && !bare && v.kind == QuestionTokenKind::List) in = one_list_named_data(s, t.lower);
     if (bare && (!in || !is_scalar_type(in->type) ||
-                 (in->symbol != t.text && in != by_meaning && in != misspelt && in != indexed)))
+                 (in->symbol != t.text && in != by_meaning && in != misspelt && in != indexed && in != two_words)))
         return;
     // "Diet A: 3.2, 4.1, ...": a label before a list, not one value.
     const bool starts_list = v.kind == QuestionTokenKind::Number && vi + 2 < s.n && s.tokens[vi + 1].text == "," &&

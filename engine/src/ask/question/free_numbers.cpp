@@ -582,6 +582,39 @@ void read_written_choices(ReadState& s) {
 
 }  // namespace
 
+namespace {
+
+// "group a twelve fifteen eleven group b nine ten": the values of a list said
+// aloud that no input took stay stated values left unread, as their digits
+// would; a count said in words alone ("three groups") is no such value.
+std::size_t spoken_list_values_left(const ReadState& s, const std::vector<std::size_t>& at) {
+    auto spelled_number = [&](std::size_t k) {
+        return k < s.n && s.spelled[k] && s.tokens[k].kind == QuestionTokenKind::Number;
+    };
+    // The spelled number next to k, past a comma or an "and".
+    auto next_to = [&](std::size_t k, bool forward) -> std::optional<std::size_t> {
+        std::size_t j = k;
+        for (int step = 0; step < 2; ++step) {
+            if (forward ? j + 1 >= s.n : j == 0) return std::nullopt;
+            j = forward ? j + 1 : j - 1;
+            if (spelled_number(j)) return j;
+            if (!(s.tokens[j].text == "," || word_at(s, j, "and"))) return std::nullopt;
+        }
+        return std::nullopt;
+    };
+    std::size_t left = 0;
+    for (std::size_t i : at) {
+        if (s.used[i]) continue;
+        std::size_t in_run = 1;
+        for (std::optional<std::size_t> k = next_to(i, false); k && in_run < 3; k = next_to(*k, false)) ++in_run;
+        for (std::optional<std::size_t> k = next_to(i, true); k && in_run < 3; k = next_to(*k, true)) ++in_run;
+        if (in_run >= 3) ++left;
+    }
+    return left;
+}
+
+}  // namespace
+
 void read_free_numbers(ReadState& s) {
     FreeRead fr;
     collect_free_numbers(s, fr);
@@ -596,6 +629,7 @@ void read_free_numbers(ReadState& s) {
     doubt_free_pairs(s, fr);
     place_free_pairs(s, fr);
     place_spelled_numbers(s, fr.spelled_free);
+    s.reading.unread += spoken_list_values_left(s, fr.spelled_free);
 
     // Choices written in the question's words.
     read_written_choices(s);

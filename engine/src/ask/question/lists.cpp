@@ -212,6 +212,16 @@ NumberRun gather_number_run(ReadState& s, std::size_t i) {
         } else if (then_chain && word_at(s, k, "and") && word_at(s, k + 1, "then") && number_at(k + 2)) {
             k += 2;
             after_and = true;
+        } else if (!comma && blank_run && word_at(s, k, "then") && number_at(k + 1) &&
+                   (run.size() >= 2 || (word_at(s, k + 2, "then") && number_at(k + 3)))) {
+            // "twelve fifteen then eleven", "ten then twelve then nine": a list
+            // said aloud goes on after "then" as after a blank.
+            ++k;
+        } else if (!comma && blank_run && run.size() >= 2 && word_at(s, k, "and") && word_at(s, k + 1, "then") &&
+                   number_at(k + 2)) {
+            // "... fourteen and then eleven": the value after "and then" ends it.
+            k += 2;
+            after_and = true;
         } else if (then_chain) {
             // "strike in frame 1, then 7 and 2 in frame 2": once told with
             // "then", a value joined otherwise begins something else.

@@ -428,6 +428,14 @@ WordSet labels_of_placed_values(const ReadState& s, std::size_t begin, std::size
         const bool list = s.tokens[j].kind == QuestionTokenKind::List && s.used[j];
         if (!list && !number_went_to_input(s, j)) continue;
         out.insert(normalize_word(s.tokens[i].lower));
+        // "standard deviation 0.3", "lower limit 11.5": the word before the
+        // label labels the value with it when both name one input together.
+        if (i == 0 || !is_word(s.tokens[i - 1]) || is_stop_word(s.tokens[i - 1].lower)) continue;
+        const std::string pair = s.tokens[i - 1].lower + " " + s.tokens[i].lower;
+        const bool names_input = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& in) {
+            return is_scalar_type(in.type) && (" " + lower_text(in.meaning) + " ").find(" " + pair + " ") != std::string::npos;
+        });
+        if (names_input) out.insert(normalize_word(s.tokens[i - 1].lower));
     }
     return out;
 }

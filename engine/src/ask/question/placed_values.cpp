@@ -368,6 +368,119 @@ bool tails_word_after(const QuestionToken& t) {
     return t.lower == "sided" || t.lower == "tailed" || t.lower == "tail" || t.lower == "tails";
 }
 
+namespace {
+
+// The parts a fraction word cuts a whole into: "half" 2, "thirds" 3,
+// "quarter" 4, "fifths" 5 ... "tenth" 10; 0 for any other word. "fourth"
+// is an ordinal more often than a part, and counts only in the plural.
+double fraction_parts(std::string_view w, bool plural) {
+    static constexpr std::pair<std::string_view, double> kParts[] = {
+        {"half", 2},    {"third", 3},  {"quarter", 4}, {"fifth", 5}, {"sixth", 6},
+        {"seventh", 7}, {"eighth", 8}, {"ninth", 9},   {"tenth", 10}};
+    if (plural && w == "halves") return 2;
+    if (plural && w == "fourths") return 4;
+    for (const auto& [word, parts] : kParts) {
+        if (!plural && w == word) return parts;
+        if (plural && w.size() == word.size() + 1 && w.starts_with(word) && w.back() == 's') return parts;
+    }
+    return 0;
+}
+
+// The time unit a word names, singular and short forms alike ("mins" is
+// "minute"); empty for any other word.
+std::string_view time_unit(std::string_view w) {
+    static constexpr std::pair<std::string_view, std::string_view> kUnits[] = {
+        {"second", "second"}, {"seconds", "second"}, {"sec", "second"},  {"secs", "second"}, {"minute", "minute"},
+        {"minutes", "minute"}, {"min", "minute"},    {"mins", "minute"}, {"hour", "hour"},   {"hours", "hour"},
+        {"hr", "hour"},       {"hrs", "hour"},       {"day", "day"},     {"days", "day"},    {"week", "week"},
+        {"weeks", "week"},    {"month", "month"},    {"months", "month"}, {"year", "year"},  {"years", "year"}};
+    for (const auto& [word, unit] : kUnits)
+        if (w == word) return unit;
+    return {};
+}
+
+// Whether the question names a time unit other than the one `unit` names.
+bool other_time_unit_said(Tokens tokens, std::string_view unit) {
+    const std::string_view own = time_unit(unit);
+    if (own.empty()) return false;
+    for (const QuestionToken& t : tokens) {
+        if (t.kind != QuestionTokenKind::Word) continue;
+        const std::string_view u = time_unit(t.lower);
+        if (!u.empty() && u != own) return true;
+    }
+    return false;
+}
+
+// "a half", "a quarter of the parts", "two thirds of voters", "three
+// quarters", "half an hour", "half a dozen", "two dozen", "a couple of
+// dice": an amount said in plain words, its value and its count of words.
+// "a third group", "the fifth day", "40 units a quarter" and "two and a
+// half" (read with its whole number) are no fraction of their own.
+std::optional<std::pair<double, std::size_t>> amount_said_in_words(Tokens tokens, std::size_t i) {
+    auto word = [&](std::size_t k, std::string_view w) {
+        return k < tokens.size() && tokens[k].kind == QuestionTokenKind::Word && tokens[k].lower == w;
+    };
+    auto lower = [&](std::size_t k) {
+        return k < tokens.size() && tokens[k].kind == QuestionTokenKind::Word ? std::string_view(tokens[k].lower)
+                                                                               : std::string_view();
+    };
+    if (i > 0 && word(i - 1, "and")) return std::nullopt;
+    // What follows a fraction: "of", the end of a clause, "and" or "or".
+    auto closes = [&](std::size_t k) {
+        return k >= tokens.size() || tokens[k].kind != QuestionTokenKind::Word || word(k, "of") || word(k, "and") ||
+               word(k, "or");
+    };
+    // "40 units a quarter", "twice a quarter", "per half": a period, not a part.
+    auto said_of_a_period = [&]() {
+        if (i == 0) return false;
+        const QuestionToken& b = tokens[i - 1];
+        if (b.kind == QuestionTokenKind::Number) return true;
+        if (b.kind != QuestionTokenKind::Word) return false;
+        return b.lower == "per" || b.lower == "each" || b.lower == "every" || b.lower == "twice" ||
+               b.lower == "once" || (b.lower.size() >= 4 && b.lower.back() == 's' && !b.lower.ends_with("ss") &&
+                                     b.lower != "is" && b.lower != "was" && b.lower != "has" && b.lower != "its");
+    };
+    const std::optional<double> count = number_word_value(lower(i));
+    if (word(i, "a") || word(i, "one")) {
+        if (word(i + 1, "dozen")) return std::make_pair(12.0, std::size_t{2});
+        if (word(i, "a") && word(i + 1, "couple") && word(i + 2, "of")) return std::make_pair(2.0, std::size_t{3});
+        const double parts = fraction_parts(lower(i + 1), false);
+        if (parts == 0) return std::nullopt;
+        const bool of = word(i + 2, "of");
+        // "a quarter of a standard deviation", "half of an hour": a part of
+        // one unit is read with its unit by the readers of that unit.
+        if (of && (word(i + 3, "a") || word(i + 3, "an"))) return std::nullopt;
+        if (!of && said_of_a_period()) return std::nullopt;
+        // "a quarter hour" beside minutes: as with "half an hour" below.
+        if (!of && other_time_unit_said(tokens, lower(i + 2))) return std::nullopt;
+        // "a half hour", "a quarter mile"; "a third trial" counts trials.
+        if (!of && parts != 2 && parts != 4 && !closes(i + 2)) return std::nullopt;
+        return std::make_pair(1.0 / parts, std::size_t{2});
+    }
+    if (count && *count >= 2 && *count <= 99 && word(i + 1, "dozen")) return std::make_pair(*count * 12.0, std::size_t{2});
+    if (count && *count >= 1 && *count <= 9) {
+        const double parts = fraction_parts(lower(i + 1), true);
+        // "three quarters of", "p three quarters probability"; "three
+        // quarters coins" and "two thirds majorities" count things.
+        const std::string_view after = lower(i + 2);
+        const bool counts_things = after.size() >= 4 && after.back() == 's' && !after.ends_with("ss");
+        if (parts > *count && (closes(i + 2) || !counts_things)) return std::make_pair(*count / parts, std::size_t{2});
+        return std::nullopt;
+    }
+    if (word(i, "half") && (word(i + 1, "a") || word(i + 1, "an"))) {
+        if (word(i + 2, "dozen")) return std::make_pair(6.0, std::size_t{3});
+        // "half an hour", "half a mile": the unit after stays to be read.
+        // Beside times in another unit ("averages 18 minutes ... more than
+        // half an hour") half of this one is no value in theirs; it stays words.
+        if (i + 2 < tokens.size() && tokens[i + 2].kind == QuestionTokenKind::Word && !closes(i + 2) &&
+            !other_time_unit_said(tokens, tokens[i + 2].lower))
+            return std::make_pair(0.5, std::size_t{2});
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 // Counts written as words ("tossed ten times", "six trials", "a dozen eggs",
 // "one in fifty") are read as numbers while values are placed; "one" only
 // before "in" or "out of", since it is mostly no count ("one sample").
@@ -406,6 +519,7 @@ std::optional<std::pair<double, std::size_t>> compound_number_words(Tokens token
         }
         return below_hundred(k);
     };
+    if (const auto amount = amount_said_in_words(tokens, i)) return amount;
     std::optional<std::pair<double, std::size_t>> got = below_thousand(i);
     if (!got && word(i, "a") && word(i + 1, "thousand")) got = std::make_pair(1.0, std::size_t{1});
     if (got && word(i + got->second, "thousand")) {

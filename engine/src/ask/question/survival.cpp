@@ -110,7 +110,15 @@ void read_censored_values(ReadState& s) {
         if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
         const bool after_the = word_at(s, i - 1, "the");
         const bool after_ordinal = i >= 2 && occurrence(i - 1) > 0 && word_at(s, i - 2, "the");
-        if (!after_the && !after_ordinal) continue;
+        // "the ones at 6 and 11 were censored", "those at 6 and 11 dropped
+        // out": the times named by where they stand. "the one at 46" may
+        // end a longer naming ("the jobs at 23, the one at 46"), read whole elsewhere.
+        const bool ones_at = i >= 2 && word_at(s, i - 1, "at") && (word_at(s, i - 2, "ones") || word_at(s, i - 2, "those"));
+        // "censored at 6 and 11": the word of censoring said first.
+        const bool censored_at = i >= 2 && word_at(s, i - 1, "at") && is_word(s.tokens[i - 2]) &&
+                                 std::find(std::begin(kCensored), std::end(kCensored), s.tokens[i - 2].lower) !=
+                                     std::end(kCensored);
+        if (!after_the && !after_ordinal && !ones_at && !censored_at) continue;
         std::vector<std::size_t> at;
         std::vector<int> nth;
         std::size_t j = i;
@@ -122,7 +130,7 @@ void read_censored_values(ReadState& s) {
             if (word_at(s, j, "the")) ++j;
             if (occurrence(j) > 0 && j + 1 < s.n && s.tokens[j + 1].kind == QuestionTokenKind::Number) ++j;
         }
-        bool censored = false;
+        bool censored = censored_at;
         for (std::size_t k = j; k < s.n && k < j + 5 && !sentence_end(s.tokens[k]); ++k)
             if (is_word(s.tokens[k]) &&
                 std::find(std::begin(kCensored), std::end(kCensored), s.tokens[k].lower) != std::end(kCensored))
