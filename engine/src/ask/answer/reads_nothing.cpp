@@ -388,7 +388,12 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, std:
     const Reading& top = readings.front();
     const bool word_doubt =
         std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
-    if (says_a_science_word(index, tokens) && !says_statistics_word(model, index, tokens, true, true, true) &&
+    // "a standard deviation of 3 ohms ... the true average resistance": a
+    // reading that places every number and doubts nothing, beside words of
+    // statistics, is this model's whatever the units of the setting.
+    const bool read_whole = top.complete() && top.unread == 0 && top.doubts.empty() && top.inputs.size() >= 2 &&
+                            says_statistics_word(model, index, tokens, true);
+    if (says_a_science_word(index, tokens) && !read_whole && !says_statistics_word(model, index, tokens, true, true, true) &&
         !says_name_phrase(model, tokens, top) && (!writes_a_list(tokens) || word_doubt) && !states_counts_or_a_level(tokens))
         return "science";
     if (asks_a_circuit_value(tokens)) return "circuit";

@@ -672,6 +672,27 @@ bool measured_in_a_unit(const ReadState& s, std::size_t i) {
            unit_follows(i + 2);
 }
 
+// "3 ohms", "12 newtons", "250 millimetres", "2 kilowatts": a unit of
+// physics or engineering spelled out, with or without its prefix; the
+// number before it is a measurement, never a count of things.
+bool spelled_unit_of_measure(std::string_view w) {
+    static constexpr std::string_view kPrefixes[] = {"milli", "centi", "kilo", "micro", "nano", "mega", "giga"};
+    static constexpr std::string_view kBases[] = {"ohm",    "volt",    "amp",   "ampere", "watt",  "newton",
+                                                  "joule",  "pascal",  "hertz", "kelvin", "metre", "meter",
+                                                  "gram",   "litre",   "liter", "tonne",  "decibel", "coulomb",
+                                                  "farad",  "lumen",   "calorie"};
+    std::string_view word = w;
+    if (word.ends_with("s") && word != "hertz") word.remove_suffix(1);
+    // "12 meters" may be twelve devices; "12 millimeters" is a length.
+    if (word == "meter") return false;
+    for (std::string_view p : kPrefixes)
+        if (word.starts_with(p) && word.size() > p.size()) {
+            word.remove_prefix(p.size());
+            break;
+        }
+    return std::find(std::begin(kBases), std::end(kBases), word) != std::end(kBases);
+}
+
 // "Line 1 produced ...; line 2 produced ...", "machine 1 ... machine 3": a
 // word numbered by a small whole number, said again with another number,
 // names one of the user's groups, not another capability's result.

@@ -920,6 +920,7 @@ bool spells_out_own_words(std::string_view w, const auto& mentioned) {
 bool names_a_paired_variable(const ReadState& s, std::size_t i);
 bool side_of_a_placed_alternative(const ReadState& s, std::string_view w);
 bool measured_in_a_unit(const ReadState& s, std::size_t i);
+bool spelled_unit_of_measure(std::string_view w);
 bool numbered_like_another(const ReadState& s, std::size_t i);
 bool either_way_or_a_variable_of_a_law(const ReadState& s, std::size_t i);
 bool everyday_use_of_a_naming_word(const ReadState& s, std::size_t i, std::string_view p);

@@ -553,6 +553,7 @@ void read_counted_things(ReadState& s) {
         std::optional<std::size_t> noun;
         for (std::size_t j = i + 1; j < std::min(s.n, i + 3) && !noun; ++j) {
             if (!is_word(s.tokens[j]) || is_stop_word(s.tokens[j].lower)) break;
+            if (spelled_unit_of_measure(s.tokens[j].lower)) break;
             if (plural_noun(s.tokens[j])) noun = j;
         }
         if (!noun) continue;
