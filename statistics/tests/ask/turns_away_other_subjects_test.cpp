@@ -379,5 +379,29 @@ TEST(OtherSubjects, DerivativesAndTablesNoReadingTakesAreNotRead) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A question set among ohms and newtons that asks a statistic and is read
+// whole is statistics: a number before a spelled unit is a measurement, not
+// a count of things. A circuit's or a beam's own values stay other subjects.
+TEST(OtherSubjects, StatisticsInPhysicsUnitsAreRead) {
+    const ReplyCase cases[] = {
+        {"These coils have a known standard deviation of 3 ohms. We measured 25 of them, averaging 470.2 ohms. Give a "
+         "range I can be 95% sure holds the true average resistance.",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":470.2,"sigma":3,"n":25,"confidence":0.95})"},
+        {"Breaking loads of our hooks have a known standard deviation of 25 newtons. We pulled 49 hooks and they averaged "
+         "1210 newtons. Find a 95% interval for the true mean load.",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":1210,"sigma":25,"n":49,"confidence":0.95})"},
+        // Near misses: "meters" may be devices counted; a circuit's and a beam's values are physics.
+        {"We checked 40 meters at the depot and 6 read high. Give a 95% confidence interval for the share that read high.",
+         "SOLVED", "ci_proportion", R"({"x":6,"n":40,"confidence":0.95})"},
+        {"Coils of 4 ohms and 12 ohms are joined in parallel. What is their average resistance in the circuit?",
+         "OUT_OF_SCOPE", nullptr, nullptr},
+        {"A 9 volt battery drives a current through a 3 ohm coil. What is the average current?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"A beam 250 millimetres deep carries 12 kilonewtons. How much does it bend on average?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
