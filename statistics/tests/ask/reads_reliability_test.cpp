@@ -576,5 +576,32 @@ TEST(Reliability, PeriodSaidAgainBetweenCommasIsTheMissionTime) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// Times are no counts of components, and a rate per period is no chance that
+// one component works: such questions are never solved as a redundant system.
+TEST(Reliability, TimesAndRatesAreNoRedundantSystem) {
+    for (const char* q : {"A valve fails at a rate of 0.02 per day. What is its reliability over 10 days and over 40 days?",
+                          "Failure rate 0.004/hour; find the reliability at 100 hours and at 250 hours",
+                          "At a failure rate of 0.001 per hour, what is the chance a unit survives from 500 hours to 2000 hours?"})
+        expect_not_solved(q);
+    // Near miss: counts of components with a chance still read as the system.
+    expect_reply("A panel of 6 sensors works if at least 4 of them work. Each sensor has reliability 0.85. What is the "
+                 "panel's reliability?",
+                 "SOLVED", "k_out_of_n_reliability", R"({"n":6,"k":4,"r":0.85})");
+}
+
+// "checked every 6 months": a number after "every" that counts a period is no sample size.
+TEST(Reliability, NumberAfterEveryCountingAPeriodIsNoSampleSize) {
+    for (const char* q : {"The pumps are serviced every 4 months. Mean running time 30 months, sd 6. What is the "
+                          "probability the mean running time exceeds 33 months?",
+                          "We restock every 9 days. Daily demand averages 25 units, sd 3. Chance the mean demand is below 24?",
+                          "The filters are swapped every eight weeks. Mean life 50 weeks, sd 4. Probability the mean "
+                          "life exceeds 52?"})
+        expect_not_solved(q);
+    // Near miss: a sample size said as such is still read.
+    expect_reply("A sample of 9 pumps is taken. Mean running time 30 months, sd 6. What is the probability the sample mean "
+                 "exceeds 33 months?",
+                 "SOLVED", "sample_mean_probability_above", R"({"x":33,"mu":30,"sigma":6,"n":9})");
+}
 }  // namespace
 }  // namespace qv::stats

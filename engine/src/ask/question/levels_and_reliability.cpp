@@ -470,6 +470,28 @@ bool must_work_cue(const ReadState& s, std::size_t i) {
                                       word_at(s, i + 2, "the") || word_at(s, i + 2, "its"));
 }
 
+// "fails at a rate of 0.01 per day", "0.002 failures/hour": a number said
+// as a rate is no chance that one component works.
+bool rate_per_period(const ReadState& s, std::size_t i) {
+    std::size_t j = i + 1;
+    if (word_at(s, j, "failures") || word_at(s, j, "failure") || word_at(s, j, "events")) ++j;
+    if (word_at(s, j, "per") || word_at(s, j, "every") || word_at(s, j, "each") ||
+        (j + 1 < s.n && s.tokens[j].text == "/" && time_unit_word(s, j + 1)))
+        return true;
+    for (std::size_t k = i; k > 0 && k + 4 > i; --k)
+        if (word_at(s, k - 1, "rate") || word_at(s, k - 1, "rates")) return true;
+    return false;
+}
+
+// "over 30 days and over 60 days": a number with a time unit is a span,
+// never a count of a system's components.
+bool time_not_a_component_count(const ReadState& s, std::size_t i) {
+    if (!time_unit_word(s, i + 1)) return false;
+    return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
+        return in.type == "integer" && meaning_has(in, {"components"});
+    });
+}
+
 void read_redundant_system_story(ReadState& s) {
     const ProcedureInput* n = nullptr;
     const ProcedureInput* k = nullptr;
@@ -501,7 +523,7 @@ void read_redundant_system_story(ReadState& s) {
         std::optional<std::size_t> at;
         std::size_t chances = 0;
         for (std::size_t i = 0; i < s.n; ++i) {
-            if (!free_number_at(s, i)) continue;
+            if (!free_number_at(s, i) || rate_per_period(s, i)) continue;
             const double x = s.tokens[i].value;
             const bool percent = percent_mark(s, i) > 0;
             if ((percent && x > 0 && x <= 100) || (!percent && x > 0 && x < 1)) {

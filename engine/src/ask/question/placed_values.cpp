@@ -765,6 +765,18 @@ bool counts_a_placed_list(const ReadState& s, std::size_t i) {
     return false;
 }
 
+// "checked every 6 months", "every 3-week cycle": a number after "every"
+// that counts a period says how often, never how many units are counted.
+bool counts_a_period(const ReadState& s, std::size_t i) {
+    if (i == 0 || !word_at(s, i - 1, "every")) return false;
+    std::size_t j = i + 1;
+    if (j < s.n && s.tokens[j].text == "-" && !s.tokens[j].space_before) ++j;
+    if (j >= s.n || !is_word(s.tokens[j])) return false;
+    static const WordSet kPeriod{"second", "minute", "hour", "day", "night", "shift", "week", "fortnight",
+                                 "month", "quarter", "year", "sec", "min", "hr", "yr", "wk", "mo"};
+    return kPeriod.contains(normalize_word(s.tokens[j].lower));
+}
+
 void place_spelled_numbers(ReadState& s, const std::vector<std::size_t>& at) {
     const std::vector<const ProcedureInput*> open = unfilled_number_inputs(s.procedure.inputs, s.placed);
     if (at.empty() || open.empty()) return;
@@ -773,7 +785,7 @@ void place_spelled_numbers(ReadState& s, const std::vector<std::size_t>& at) {
     for (std::size_t r = 0; r < at.size(); ++r) {
         context.push_back(context_words(s.tokens, s.n, at[r], 0));
         for (std::size_t c = 0; c < open.size(); ++c)
-            if (!input_is_dimensional(s.model, *open[c]))
+            if (!input_is_dimensional(s.model, *open[c]) && !(open[c]->type == "integer" && counts_a_period(s, at[r])))
                 m[r][c] = context_score(context[r], input_words(*open[c]), s.index.idf);
     }
     for (auto [r, c] : align_words(m, 1.5f).pairs) {
@@ -796,7 +808,7 @@ void place_spelled_numbers(ReadState& s, const std::vector<std::size_t>& at) {
     // pair ("two dice") and is left alone.
     std::vector<std::size_t> left;
     for (std::size_t i : at)
-        if (!s.used[i] && !counts_a_placed_list(s, i)) left.push_back(i);
+        if (!s.used[i] && !counts_a_placed_list(s, i) && !counts_a_period(s, i)) left.push_back(i);
     std::vector<const ProcedureInput*> required;
     for (const ProcedureInput* in : unfilled_number_inputs(s.procedure.inputs, s.placed))
         if (in->required) required.push_back(in);

@@ -638,6 +638,8 @@ void read_mean_and_value_left_for_z_score(ReadState& s);
 void read_effect_in_spread_units(ReadState& s);
 void read_plural_choice_after_from(ReadState& s);
 bool measure_not_count(const ReadState& s, std::size_t i, const std::optional<UnitText>& unit);
+bool counts_a_period(const ReadState& s, std::size_t i);
+bool time_not_a_component_count(const ReadState& s, std::size_t i);
 bool after_squared_sigma(const ReadState& s, std::size_t i);
 void read_tested_variance_as_spread(ReadState& s);
 void root_of_variance_read_as_spread(ReadState& s);
