@@ -483,9 +483,7 @@ void read_bare_range(ReadState& s, const ProcedureInput& lower, const ProcedureI
 bool spans_a_following_list(const ReadState& s, std::size_t i);
 void read_comparison_values(ReadState& s);
 bool names_a_date_or_label(const ReadState& s, std::size_t i);
-bool plural_noun(const QuestionToken& t);
 void read_two_group_summaries(ReadState& s);
-bool time_unit_word(const ReadState& s, std::size_t i);
 bool failure_by_time_cue(const ReadState& s, std::size_t j);
 bool span_of_time_cue(const ReadState& s, std::size_t j);
 bool time_as_function_argument(const ReadState& s, std::size_t i);
