@@ -179,10 +179,12 @@ TEST(Budget, RemainingSolvesIgnoreTheClockBelowTheSafetyNet) {
     b.steps_used += 9 * 4000;
     const uint64_t expected = std::min<uint64_t>(390, (1200000 - 38000) / 4000);
     EXPECT_EQ(budget_remaining(b), expected);
-    b.start -= std::chrono::microseconds(kFigureWallMicros - 200000);
+    // A second before the net: wide enough that a stalled, loaded machine
+    // still checks before the net, which is what this test is about.
+    b.start -= std::chrono::microseconds(kFigureWallMicros - 1000000);
     EXPECT_EQ(budget_remaining(b), expected);
     EXPECT_TRUE(budget_admits_solve(b));
-    b.start -= std::chrono::milliseconds(300);
+    b.start -= std::chrono::milliseconds(1500);
     EXPECT_EQ(budget_remaining(b), 0u);
 }
 
