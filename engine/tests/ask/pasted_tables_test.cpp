@@ -32,7 +32,7 @@ TEST(PastedTables, LaidOutByColumnsAndRows) {
          "Wait (min):\n12, 15 / 10, 17 / 13, 16.\nDo they differ?"},
         // A first column of names labels the rows; bars at the ends are no cells.
         {"| Month | Revenue |\n| Jan | $12,400 |\n| Feb | $11,850 |\n| Mar | $13,920 |",
-         "Revenue: $12,400, $11,850, $13,920.", "$12,400 / $11,850 / $13,920."},
+         "Revenue: $12400, $11850, $13920.", "$12400 / $11850 / $13920."},
         // A first column counting up by one numbers the rows under such a header ...
         {"Panel | Scratches\n1 | 4\n2 | 7\n3 | 3", "Scratches: 4, 7, 3.", "4 / 7 / 3."},
         // A people word of the lexicon heads such a column too.
@@ -67,14 +67,14 @@ TEST(PastedTables, OtherFormsAndCells) {
         const char* by_columns;
     };
     const Case cases[] = {
-        // CSV lines; a quoted field keeps its thousands comma; a last row short of a value.
-        {"plot,yield\nP1,\"1,250\"\nP2,\"1,310\"\nP3,980", "yield: 1,250, 1,310, 980."},
+        // CSV lines; a quoted field keeps its thousands, the comma dropped in the list; a last row short of a value.
+        {"plot,yield\nP1,\"1,250\"\nP2,\"1,310\"\nP3,980", "yield: 1250, 1310, 980."},
         {"old,new\n4.2,5.1\n3.9,5.6\n4.4,", "old: 4.2, 3.9, 4.4; new: 5.1, 5.6."},
         {"old,new\n4.2,5.1\n3.9,5.6\n4.4", "old: 4.2, 3.9, 4.4; new: 5.1, 5.6."},
         // Semicolons part the cells where commas are decimal marks; a blank after the sign.
         {"shop;price\nA;\u20ac 4,10\nB;\u20ac 3,95", "price: \u20ac4.10, \u20ac3.95."},
         {"shop;price\nA;1.250,5\nB;980,25", "price: 1250.5, 980.25."},
-        {"flat | rent\nA | \u00a31,250.50\nB | \u00a3980.00", "rent: \u00a31,250.50, \u00a3980.00."},
+        {"flat | rent\nA | \u00a31,250.50\nB | \u00a3980.00", "rent: \u00a31250.50, \u00a3980.00."},
         // A markdown table with the rule under its header.
         {"| dose | response |\n|---|:---:|\n| 5 | 12.5 kg |\n| 10 | 14.1 kg |",
          "dose: 5, 10; response: 12.5, 14.1 kg."},

@@ -6,6 +6,11 @@
 
 #include "ask/answer/asking.h"
 
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <span>
+
 namespace qv {
 
 namespace {
@@ -62,7 +67,178 @@ void mark_openers(const std::vector<QuestionToken>& tokens, std::vector<bool>& d
     if (k >= tokens.size() || ends_a_sentence(tokens[k])) drop = before;
 }
 
+// ---- Numbers said in the ways speech has and writing has not ----
+
+std::optional<int> word_value(const std::vector<QuestionToken>& tokens, std::size_t k) {
+    if (k >= tokens.size() || tokens[k].kind != QuestionTokenKind::Word || tokens[k].lower.find('-') != std::string::npos)
+        return std::nullopt;
+    const std::optional<double> v = number_word_value(tokens[k].lower);
+    if (!v) return std::nullopt;
+    return static_cast<int>(*v);
+}
+
+// A digit said alone: "zero" to "nine", or "oh" ("one oh five").
+std::optional<int> digit_at(const std::vector<QuestionToken>& tokens, std::size_t k) {
+    if (is_word_token(tokens, k, "oh") && tokens[k].text == "oh") return 0;
+    const std::optional<int> v = word_value(tokens, k);
+    if (v && *v <= 9) return v;
+    return std::nullopt;
+}
+
+bool is_tens(std::optional<int> v) { return v && *v >= 20 && *v % 10 == 0; }
+bool is_unit(std::optional<int> v) { return v && *v >= 1 && *v <= 9; }
+
+// "twenty five", "eleven", "forty": 1 to 99 from token k, and its count of words.
+std::optional<std::pair<int, std::size_t>> below_hundred_at(const std::vector<QuestionToken>& tokens, std::size_t k) {
+    const std::optional<int> v = word_value(tokens, k);
+    if (!v || *v < 1) return std::nullopt;
+    if (is_tens(v) && is_unit(word_value(tokens, k + 1))) return std::make_pair(*v + *word_value(tokens, k + 1), std::size_t{2});
+    return std::make_pair(*v, std::size_t{1});
+}
+
+// The decimals said one by one after a "point" at token k ("point oh five"):
+// their value and the tokens they take, the "point" with them.
+std::pair<double, std::size_t> decimals_at(const std::vector<QuestionToken>& tokens, std::size_t k) {
+    if (!is_word_token(tokens, k, "point")) return {0.0, 0};
+    std::string digits;
+    std::size_t j = k + 1;
+    while (digits.size() < 6 && digit_at(tokens, j)) digits += static_cast<char>('0' + *digit_at(tokens, j++));
+    if (digits.empty()) return {0.0, 0};
+    return {std::stod("0." + digits), j - k};
+}
+
+QuestionToken number_token(const QuestionToken& first, double x) {
+    QuestionToken t = first;
+    t.kind = QuestionTokenKind::Number;
+    t.value = x;
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x);
+    t.text = t.lower = ec == std::errc() ? std::string(buf, end) : std::to_string(x);
+    return t;
+}
+
+// The number said from token k in a form of speech alone, and its count of
+// words; nothing for a number written as writing would say it.
+// "one oh five point two": digits said one by one, an "oh" among them.
+// "fifteen hundred", "twenty five hundred and ten": hundreds counted past nine.
+// "three hundred and twenty four hundred and ten": after a hundred and its
+// tens, a digit before "hundred" begins the next number, never the unit of this one.
+std::optional<std::pair<double, std::size_t>> spoken_number_at(const std::vector<QuestionToken>& tokens, std::size_t k) {
+    // Digits one by one: the first is no "oh", and an "oh" follows it.
+    if (is_unit(word_value(tokens, k)) && is_word_token(tokens, k + 1, "oh") && digit_at(tokens, k + 2)) {
+        double x = 0.0;
+        std::size_t j = k;
+        while (j - k < 6 && digit_at(tokens, j)) x = 10.0 * x + *digit_at(tokens, j++);
+        const auto [decimals, taken] = decimals_at(tokens, j);
+        return std::make_pair(x + decimals, j - k + taken);
+    }
+    // "oh point oh five": the zero before the point said as "oh".
+    if (is_word_token(tokens, k, "oh") && tokens[k].text == "oh" && !(k > 0 && word_value(tokens, k - 1))) {
+        const auto [decimals, taken] = decimals_at(tokens, k + 1);
+        if (taken > 0) return std::make_pair(decimals, 1 + taken);
+        return std::nullopt;
+    }
+    const bool after_a_number = k > 0 && (word_value(tokens, k - 1) || is_word_token(tokens, k - 1, "hundred") ||
+                                          is_word_token(tokens, k - 1, "thousand") ||
+                                          (is_word_token(tokens, k - 1, "and") && k > 1 && is_word_token(tokens, k - 2, "hundred")));
+    const auto lead = below_hundred_at(tokens, k);
+    if (!lead) return std::nullopt;
+    std::size_t j = k + lead->second;
+    // Hundreds past nine: "fifteen hundred", "twenty five hundred".
+    if (lead->first >= 11 && lead->first % 10 != 0 && !after_a_number && is_word_token(tokens, j, "hundred")) {
+        double x = 100.0 * lead->first;
+        ++j;
+        const std::size_t at = is_word_token(tokens, j, "and") && below_hundred_at(tokens, j + 1) ? j + 1 : j;
+        if (const auto rest = below_hundred_at(tokens, at); rest && !is_word_token(tokens, at + rest->second, "hundred")) {
+            x += rest->first;
+            j = at + rest->second;
+        }
+        return std::make_pair(x, j - k);
+    }
+    // A hundred and its tens, with the next number's hundreds after them.
+    if (is_unit(lead->first < 10 ? std::optional<int>(lead->first) : std::nullopt) && lead->second == 1 &&
+        is_word_token(tokens, j, "hundred")) {
+        std::size_t t = j + 1;
+        if (is_word_token(tokens, t, "and")) ++t;
+        if (is_tens(word_value(tokens, t)) && is_unit(word_value(tokens, t + 1)) && is_word_token(tokens, t + 2, "hundred"))
+            return std::make_pair(100.0 * lead->first + *word_value(tokens, t), t + 1 - k);
+    }
+    return std::nullopt;
+}
+
+// "seventy fifth", "ninetieth": an ordinal said in words, 1 to 99; nothing for another word.
+std::optional<std::pair<int, std::size_t>> ordinal_at(const std::vector<QuestionToken>& tokens, std::size_t k) {
+    static constexpr std::string_view kUnits[] = {"first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth"};
+    static constexpr std::string_view kOwn[] = {"tenth",       "eleventh",   "twelfth",     "thirteenth",
+                                                "fourteenth",  "fifteenth",  "sixteenth",   "seventeenth",
+                                                "eighteenth",  "nineteenth", "twentieth",   "thirtieth",
+                                                "fortieth",    "fiftieth",   "sixtieth",    "seventieth",
+                                                "eightieth",   "ninetieth"};
+    static constexpr int kOwnValues[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 30, 40, 50, 60, 70, 80, 90};
+    auto in = [&](std::size_t at, std::span<const std::string_view> list) -> std::optional<int> {
+        if (at >= tokens.size() || tokens[at].kind != QuestionTokenKind::Word) return std::nullopt;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (tokens[at].lower == list[i]) return static_cast<int>(i);
+        return std::nullopt;
+    };
+    if (const auto own = in(k, kOwn)) return std::make_pair(kOwnValues[*own], std::size_t{1});
+    if (is_tens(word_value(tokens, k)))
+        if (const auto unit = in(k + 1, kUnits)) return std::make_pair(*word_value(tokens, k) + *unit + 1, std::size_t{2});
+    if (const auto unit = in(k, kUnits)) return std::make_pair(*unit + 1, std::size_t{1});
+    return std::nullopt;
+}
+
+// "the seventy fifth percentile", "ninetieth percentile": an ordinal said in
+// words before a word of percentiles is written as its number with "th"
+// ("75th"), as the readers of percentiles read it.
+void write_spoken_percentiles(std::vector<QuestionToken>& tokens) {
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const auto ord = ordinal_at(tokens, k);
+        if (!ord) continue;
+        const std::size_t after = k + ord->second;
+        if (!is_word_token(tokens, after, "percentile") && !is_word_token(tokens, after, "percentiles") &&
+            !is_word_token(tokens, after, "centile"))
+            continue;
+        QuestionToken th = tokens[k];
+        th.text = th.lower = "th";
+        th.kind = QuestionTokenKind::Word;
+        th.value = std::numeric_limits<double>::quiet_NaN();
+        th.space_before = false;
+        tokens[k] = number_token(tokens[k], ord->first);
+        if (ord->second == 2) tokens[k + 1] = th;
+        else tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1), th);
+        ++k;
+    }
+}
+
+// "twelve comma fifteen comma eighteen": the mark said as a word between
+// numbers said aloud parts them as the written comma does.
+void write_spoken_commas(std::vector<QuestionToken>& tokens) {
+    for (std::size_t k = 1; k + 1 < tokens.size(); ++k) {
+        if (!is_word_token(tokens, k, "comma") || tokens[k].text != "comma") continue;
+        if (!says_a_number(tokens, k - 1) || !says_a_number(tokens, k + 1) || is_word_token(tokens, k - 1, "a") ||
+            is_word_token(tokens, k - 1, "point"))
+            continue;
+        tokens[k].kind = QuestionTokenKind::Symbol;
+        tokens[k].text = tokens[k].lower = ",";
+        tokens[k].value = std::numeric_limits<double>::quiet_NaN();
+        tokens[k].space_before = false;
+    }
+}
+
 }  // namespace
+
+void read_spoken_number_forms(std::vector<QuestionToken>& tokens) {
+    write_spoken_percentiles(tokens);
+    write_spoken_commas(tokens);
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const auto said = spoken_number_at(tokens, k);
+        if (!said) continue;
+        tokens[k] = number_token(tokens[k], said->first);
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1),
+                     tokens.begin() + static_cast<std::ptrdiff_t>(k + said->second));
+    }
+}
 
 void drop_spoken_fillers(std::vector<QuestionToken>& tokens) {
     const std::size_t n = tokens.size();
@@ -95,6 +271,7 @@ void drop_spoken_fillers(std::vector<QuestionToken>& tokens) {
     mark_openers(tokens, opened);
     if (opened != drop) any = true;
     if (any) drop_marked(tokens, opened);
+    read_spoken_number_forms(tokens);
 }
 
 }  // namespace qv
