@@ -243,8 +243,9 @@ std::optional<Block> single_spaced_at(const std::vector<std::string>& lines, std
     for (; j < lines.size(); ++j) {
         Cells row = words_of(lines[j]);
         if (row.size() != head.size() || !is_number_cell(row.back())) break;
-        // Each cell one word: a label or a number, never a word of prose.
-        if (std::any_of(row.begin(), row.end(), [](const std::string& c) { return is_stop_word(lower_text(c)); })) break;
+        // Each cell one word: a label ("A" too) or a number, never a word of prose.
+        if (std::any_of(row.begin(), row.end(), [](const std::string& c) { return c.size() > 1 && is_stop_word(lower_text(c)); }))
+            break;
         block.rows.push_back(std::move(row));
     }
     if (block.rows.size() < 3) return std::nullopt;

@@ -7,6 +7,7 @@
 #include "ask/answer/asking.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <span>
@@ -96,15 +97,45 @@ std::optional<std::pair<int, std::size_t>> below_hundred_at(const std::vector<Qu
     return std::make_pair(*v, std::size_t{1});
 }
 
+// "two tailed", "one sided", "two way": a count of tails or ways, no digit of a number.
+bool counts_tails(const std::vector<QuestionToken>& tokens, std::size_t k) {
+    for (std::string_view w : {"tailed", "tail", "tails", "sided", "side", "way"})
+        if (is_word_token(tokens, k, w)) return true;
+    return false;
+}
+
 // The decimals said one by one after a "point" at token k ("point oh five"):
-// their value and the tokens they take, the "point" with them.
+// their value and the tokens they take, the "point" with them. A digit
+// right before another "point" begins the next number ("one point zero
+// five one point one"), and a count of tails is none of them.
 std::pair<double, std::size_t> decimals_at(const std::vector<QuestionToken>& tokens, std::size_t k) {
     if (!is_word_token(tokens, k, "point")) return {0.0, 0};
     std::string digits;
     std::size_t j = k + 1;
-    while (digits.size() < 6 && digit_at(tokens, j)) digits += static_cast<char>('0' + *digit_at(tokens, j++));
+    while (digits.size() < 6 && digit_at(tokens, j) && !counts_tails(tokens, j + 1))
+        digits += static_cast<char>('0' + *digit_at(tokens, j++));
+    if (digits.size() >= 2 && is_word_token(tokens, j, "point") && !is_word_token(tokens, j - 1, "oh")) {
+        digits.pop_back();
+        --j;
+    }
     if (digits.empty()) return {0.0, 0};
     return {std::stod("0." + digits), j - k};
+}
+
+// 1 to 999 from token k: "seven", "forty two", "three hundred and six".
+std::optional<std::pair<int, std::size_t>> below_thousand_at(const std::vector<QuestionToken>& tokens, std::size_t k) {
+    const std::optional<int> lead = word_value(tokens, k);
+    if (is_unit(lead) && is_word_token(tokens, k + 1, "hundred")) {
+        int v = 100 * *lead;
+        std::size_t j = k + 2;
+        const std::size_t at = is_word_token(tokens, j, "and") && below_hundred_at(tokens, j + 1) ? j + 1 : j;
+        if (const auto rest = below_hundred_at(tokens, at)) {
+            v += rest->first;
+            j = at + rest->second;
+        }
+        return std::make_pair(v, j - k);
+    }
+    return below_hundred_at(tokens, k);
 }
 
 QuestionToken number_token(const QuestionToken& first, double x) {
@@ -119,24 +150,72 @@ QuestionToken number_token(const QuestionToken& first, double x) {
 
 // The number said from token k in a form of speech alone, and its count of
 // words; nothing for a number written as writing would say it.
-// "one oh five point two": digits said one by one, an "oh" among them.
+// "one oh five point two": a hundred said by its digits, the tens an "oh".
 // "fifteen hundred", "twenty five hundred and ten": hundreds counted past nine.
 // "three hundred and twenty four hundred and ten": after a hundred and its
 // tens, a digit before "hundred" begins the next number, never the unit of this one.
-std::optional<std::pair<double, std::size_t>> spoken_number_at(const std::vector<QuestionToken>& tokens, std::size_t k) {
-    // Digits one by one: the first is no "oh", and an "oh" follows it.
-    if (is_unit(word_value(tokens, k)) && is_word_token(tokens, k + 1, "oh") && digit_at(tokens, k + 2)) {
-        double x = 0.0;
-        std::size_t j = k;
-        while (j - k < 6 && digit_at(tokens, j)) x = 10.0 * x + *digit_at(tokens, j++);
-        const auto [decimals, taken] = decimals_at(tokens, j);
-        return std::make_pair(x + decimals, j - k + taken);
+// "one oh two": a hundred said by its digits, the tens an "oh".
+bool hundred_by_digits_at(const std::vector<QuestionToken>& tokens, std::size_t k) {
+    return is_unit(word_value(tokens, k)) && is_word_token(tokens, k + 1, "oh") && tokens[k + 1].text == "oh" &&
+           digit_at(tokens, k + 2);
+}
+
+// by_digits: the question says a hundred by its digits somewhere ("one oh
+// two"), so that "one fifteen", "one twenty seven" beside it are 115 and 127.
+std::optional<std::pair<double, std::size_t>> spoken_number_at(const std::vector<QuestionToken>& tokens, std::size_t k,
+                                                               bool by_digits, bool zero_dropped) {
+    // Three digits one by one, the tens an "oh"; decimals may follow.
+    if (hundred_by_digits_at(tokens, k)) {
+        const double x = 100.0 * *digit_at(tokens, k) + *digit_at(tokens, k + 2);
+        const auto [decimals, taken] = decimals_at(tokens, k + 3);
+        return std::make_pair(x + decimals, 3 + taken);
+    }
+    if (by_digits && is_unit(word_value(tokens, k)) && !(k > 0 && word_value(tokens, k - 1) && *word_value(tokens, k - 1) >= 20 &&
+                                                          *word_value(tokens, k - 1) % 10 == 0)) {
+        const auto rest = below_hundred_at(tokens, k + 1);
+        if (rest && rest->first >= 10 && !is_word_token(tokens, k + 1 + rest->second, "hundred"))
+            return std::make_pair(100.0 * *word_value(tokens, k) + rest->first, 1 + rest->second);
     }
     // "oh point oh five": the zero before the point said as "oh".
     if (is_word_token(tokens, k, "oh") && tokens[k].text == "oh" && !(k > 0 && word_value(tokens, k - 1))) {
         const auto [decimals, taken] = decimals_at(tokens, k + 1);
         if (taken > 0) return std::make_pair(decimals, 1 + taken);
         return std::nullopt;
+    }
+    // "one thousand two hundred fifty": thousands and what follows them.
+    if (const auto high = below_thousand_at(tokens, k);
+        high && is_word_token(tokens, k + high->second, "thousand") && !(k > 0 && word_value(tokens, k - 1))) {
+        double x = 1000.0 * high->first;
+        std::size_t j = k + high->second + 1;
+        const std::size_t at = is_word_token(tokens, j, "and") && below_thousand_at(tokens, j + 1) ? j + 1 : j;
+        // "six thousand" alone is left to the readers of amounts and scales.
+        if (const auto rest = below_thousand_at(tokens, at)) {
+            x += rest->first;
+            j = at + rest->second;
+            return std::make_pair(x, j - k);
+        }
+    }
+    // "nine point five", "twenty three point four", "point one": a number
+    // with decimals is a value, never a count; written as its number, the
+    // readers of labelled values read it as they read "9.5".
+    std::optional<std::pair<int, std::size_t>> whole = below_thousand_at(tokens, k);
+    if (!whole && word_value(tokens, k) == 0) whole = std::make_pair(0, std::size_t{1});  // "zero point two"
+    if (whole && is_word_token(tokens, k + whole->second, "point") && !(k > 0 && word_value(tokens, k - 1))) {
+        const auto [decimals, taken] = decimals_at(tokens, k + whole->second);
+        if (taken > 0) return std::make_pair(whole->first + decimals, whole->second + taken);
+    }
+    if (is_word_token(tokens, k, "point") && !(k > 0 && (word_value(tokens, k - 1) || tokens[k - 1].kind == QuestionTokenKind::Number))) {
+        // "the point two ...", "which point": "point" as a word.
+        static constexpr std::string_view kDeterminers[] = {"the", "this", "that", "a", "some", "each", "every",
+                                                            "which", "what", "no", "any", "one"};
+        const bool determined = k > 0 && std::any_of(std::begin(kDeterminers), std::end(kDeterminers),
+                                                     [&](std::string_view w) { return is_word_token(tokens, k - 1, w); });
+        // "point nine five point nine": where the zero is dropped throughout,
+        // which digit starts the next number is left to the readers of values.
+        std::size_t j = k + 1;
+        while (digit_at(tokens, j)) ++j;
+        const auto [decimals, taken] = decimals_at(tokens, k);
+        if (!determined && !zero_dropped && taken > 0) return std::make_pair(decimals, taken);
     }
     const bool after_a_number = k > 0 && (word_value(tokens, k - 1) || is_word_token(tokens, k - 1, "hundred") ||
                                           is_word_token(tokens, k - 1, "thousand") ||
@@ -231,12 +310,33 @@ void write_spoken_commas(std::vector<QuestionToken>& tokens) {
 void read_spoken_number_forms(std::vector<QuestionToken>& tokens) {
     write_spoken_percentiles(tokens);
     write_spoken_commas(tokens);
+    bool by_digits = false;
+    for (std::size_t k = 0; k + 2 < tokens.size() && !by_digits; ++k) by_digits = hundred_by_digits_at(tokens, k);
+    // "point nine seven point nine and point eight five": a fraction said
+    // without its zero whose digits run into another "point" leaves which
+    // digit starts the next number to the readers of values, for every
+    // fraction said so in the question.
+    bool zero_dropped = false;
+    for (std::size_t k = 0; k < tokens.size() && !zero_dropped; ++k) {
+        if (!is_word_token(tokens, k, "point") || (k > 0 && word_value(tokens, k - 1))) continue;
+        std::size_t j = k + 1;
+        while (digit_at(tokens, j)) ++j;
+        zero_dropped = j > k + 1 && is_word_token(tokens, j, "point");
+    }
     for (std::size_t k = 0; k < tokens.size(); ++k) {
-        const auto said = spoken_number_at(tokens, k);
+        const auto said = spoken_number_at(tokens, k, by_digits, zero_dropped);
         if (!said) continue;
-        tokens[k] = number_token(tokens[k], said->first);
+        // "minus zero point two": the sign said before the number is its sign.
+        const bool negative = k > 0 && (is_word_token(tokens, k - 1, "minus") || is_word_token(tokens, k - 1, "negative")) &&
+                              said->first != std::floor(said->first);
+        tokens[k] = number_token(tokens[k], negative ? -said->first : said->first);
         tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1),
                      tokens.begin() + static_cast<std::ptrdiff_t>(k + said->second));
+        if (negative) {
+            tokens[k].space_before = tokens[k - 1].space_before;
+            tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k - 1));
+            --k;
+        }
     }
 }
 

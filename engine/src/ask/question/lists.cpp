@@ -432,10 +432,21 @@ std::vector<std::size_t> heading_label(const ReadState& s, std::size_t r) {
     std::vector<std::size_t> label;
     std::size_t j = k - 1;
     while (j > 0 && is_word(s.tokens[j - 1]) && label.size() < 4) label.insert(label.begin(), --j);
-    if (label.empty() || label.size() > 3) return {};
-    if (j > 0 && !sentence_end(s.tokens[j - 1]) && s.tokens[j - 1].text != ";" && s.tokens[j - 1].text != ",")
-        return {};
-    return label;
+    if (label.empty()) return {};
+    const bool after_mark = j == 0 || sentence_end(s.tokens[j - 1]) || s.tokens[j - 1].text == ";" ||
+                            s.tokens[j - 1].text == "," || s.tokens[j - 1].text == ":";
+    if (after_mark && label.size() <= 3) return label;
+    // "... the yearly growth factors Year: 2019, ...": a header on its own
+    // line follows words with no mark; its words are the capitalised ones
+    // before the colon, or else the last word alone.
+    std::vector<std::size_t> capitalised;
+    for (std::size_t r = label.size(); r-- > 0 && capitalised.size() < 3;) {
+        const std::string& text = s.tokens[label[r]].text;
+        if (text.empty() || !std::isupper(static_cast<unsigned char>(text[0]))) break;
+        capitalised.insert(capitalised.begin(), label[r]);
+    }
+    if (!capitalised.empty()) return capitalised;
+    return {label.back()};
 }
 
 // Whether a question word names a label word: the same word, or one the
@@ -467,18 +478,27 @@ bool place_named_column(ReadState& s, const std::vector<const ProcedureInput*>& 
         if (!in_label[k] && is_word(s.tokens[k]) && !is_stop_word(s.tokens[k].lower)) said.push_back(normalize_word(s.tokens[k].lower));
     WordSet name_words;
     for (const std::string& w : phrase_words(s.procedure.name)) name_words.insert(normalize_word(w));
+    // The label the question names by its very word, else by a short form
+    // ("temp"); "yearly" beside "Year" and "growth" beside "Growth" names Growth.
     std::optional<std::size_t> named;
-    for (std::size_t r = 0; r < labels.size(); ++r) {
-        bool names = false;
-        for (std::size_t k : labels[r]) {
-            const std::string w = normalize_word(s.tokens[k].lower);
-            // "Group | Mean | SD" beside "the mean of ...": the capability's own name names no column.
-            if (w.size() < 3 || is_stop_word(w) || name_words.contains(w)) continue;
-            names = names || std::any_of(said.begin(), said.end(), [&](const std::string& x) { return names_label_word(x, w); });
+    for (const bool exact : {true, false}) {
+        std::size_t count = 0;
+        for (std::size_t r = 0; r < labels.size(); ++r) {
+            bool names = false;
+            for (std::size_t k : labels[r]) {
+                const std::string w = normalize_word(s.tokens[k].lower);
+                // "Group | Mean | SD" beside "the mean of ...": the capability's own name names no column.
+                if (w.size() < 3 || is_stop_word(w) || name_words.contains(w)) continue;
+                names = names || std::any_of(said.begin(), said.end(), [&](const std::string& x) {
+                            return exact ? x == w : names_label_word(x, w);
+                        });
+            }
+            if (!names) continue;
+            ++count;
+            named = r;
         }
-        if (!names) continue;
-        if (named) return false;
-        named = r;
+        if (count > 1) return false;
+        if (count == 1) break;
     }
     if (!named || !fits(s.found[*named].second, *lists[0])) return false;
     // "Pets: 0, 1, 2, 3" beside whole counts: the values of a frequency
@@ -528,6 +548,46 @@ std::optional<std::vector<std::size_t>> lists_told_by_counts_heading(const ReadS
     return out;
 }
 
+// "What's my GPA, weighted by credits? / Grade: 3.7, 3.0; Credits: 4, 3":
+// of two lists each headed by its own label, the one whose label is named
+// after "weighted by" is the weights, where one list input holds weights
+// and the other the values.
+std::optional<std::vector<std::size_t>> lists_told_by_weighting_label(const ReadState& s,
+                                                                      const std::vector<const ProcedureInput*>& lists) {
+    if (s.found.size() != 2 || lists.size() != 2) return std::nullopt;
+    std::optional<std::size_t> weights_input;
+    for (std::size_t c = 0; c < 2; ++c)
+        if (meaning_has(*lists[c], {"weight"})) weights_input = c;
+    if (!weights_input || !meaning_has(*lists[1 - *weights_input], {"value"})) return std::nullopt;
+    std::vector<std::vector<std::size_t>> labels;
+    for (std::size_t r = 0; r < 2; ++r) {
+        labels.push_back(heading_label(s, r));
+        if (labels.back().empty()) return std::nullopt;
+    }
+    auto names = [&](std::size_t k, std::size_t r) {
+        const std::string said = normalize_word(s.tokens[k].lower);
+        return std::any_of(labels[r].begin(), labels[r].end(), [&](std::size_t l) {
+            return l != k && names_label_word(said, normalize_word(s.tokens[l].lower));
+        });
+    };
+    std::optional<std::size_t> weights;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || !s.tokens[i].lower.starts_with("weight") || !word_at(s, i + 1, "by")) continue;
+        std::size_t k = i + 2;
+        while (k < s.n && k < i + 5 && is_word(s.tokens[k]) && is_stop_word(s.tokens[k].lower)) ++k;
+        if (k >= s.n || !is_word(s.tokens[k])) continue;
+        const bool a = names(k, 0), b = names(k, 1);
+        if (a == b) continue;
+        if (weights && *weights != (a ? 0u : 1u)) return std::nullopt;
+        weights = a ? 0 : 1;
+    }
+    if (!weights) return std::nullopt;
+    std::vector<std::size_t> out(2);
+    out[*weights] = *weights_input;
+    out[1 - *weights] = 1 - *weights_input;
+    return out;
+}
+
 // The lists found, placed by their words, their labels or their order.
 void place_found_lists(ReadState& s) {
     const auto& inputs = s.procedure.inputs;
@@ -558,7 +618,9 @@ void place_found_lists(ReadState& s) {
             found.clear();
             return;
         }
-        if (const auto told = lists_told_by_counts_heading(s, lists)) {
+        auto told_by_heading = lists_told_by_counts_heading(s, lists);
+        if (!told_by_heading) told_by_heading = lists_told_by_weighting_label(s, lists);
+        if (const auto& told = told_by_heading) {
             for (std::size_t r = 0; r < 2; ++r)
                 s.place(lists[(*told)[r]]->symbol, InputValue::of_json(found[r].second), written_list(s, r));
             found.clear();
