@@ -129,7 +129,9 @@ std::optional<std::pair<int, std::size_t>> below_thousand_at(const std::vector<Q
         int v = 100 * *lead;
         std::size_t j = k + 2;
         const std::size_t at = is_word_token(tokens, j, "and") && below_hundred_at(tokens, j + 1) ? j + 1 : j;
-        if (const auto rest = below_hundred_at(tokens, at)) {
+        if (auto rest = below_hundred_at(tokens, at)) {
+            // "two hundred fifty nine hundred": the digit before "hundred" begins the next number.
+            if (rest->second == 2 && is_word_token(tokens, at + 2, "hundred")) rest = std::make_pair(rest->first / 10 * 10, std::size_t{1});
             v += rest->first;
             j = at + rest->second;
         }
@@ -188,19 +190,29 @@ std::optional<std::pair<double, std::size_t>> spoken_number_at(const std::vector
         double x = 1000.0 * high->first;
         std::size_t j = k + high->second + 1;
         const std::size_t at = is_word_token(tokens, j, "and") && below_thousand_at(tokens, j + 1) ? j + 1 : j;
-        // "six thousand" alone is left to the readers of amounts and scales.
-        if (const auto rest = below_thousand_at(tokens, at)) {
-            x += rest->first;
-            j = at + rest->second;
-            return std::make_pair(x, j - k);
-        }
+        // "two hundred and ten thousand one hundred and eighty five thousand":
+        // a number before "thousand" is the next amount of a list of them.
+        const auto rest = below_thousand_at(tokens, at);
+        if (rest && is_word_token(tokens, at + rest->second, "thousand")) return std::make_pair(x, j - k);
+        if (rest) return std::make_pair(x + rest->first, at + rest->second - k);
+        // "six thousand" alone is left to the readers of amounts and scales,
+        // unless it goes on a list of thousands said before it.
+        auto thousands = [&](std::size_t at_k) {
+            return tokens[at_k].kind == QuestionTokenKind::Number && tokens[at_k].value >= 1000.0 &&
+                   std::fmod(tokens[at_k].value, 1000.0) == 0.0;
+        };
+        const bool goes_on = k > 0 && (thousands(k - 1) || ((is_word_token(tokens, k - 1, "and") || tokens[k - 1].text == ",") &&
+                                                            k > 1 && thousands(k - 2)));
+        if (goes_on) return std::make_pair(x, j - k);
     }
     // "nine point five", "twenty three point four", "point one": a number
     // with decimals is a value, never a count; written as its number, the
     // readers of labelled values read it as they read "9.5".
     std::optional<std::pair<int, std::size_t>> whole = below_thousand_at(tokens, k);
     if (!whole && word_value(tokens, k) == 0) whole = std::make_pair(0, std::size_t{1});  // "zero point two"
-    if (whole && is_word_token(tokens, k + whole->second, "point") && !(k > 0 && word_value(tokens, k - 1))) {
+    const bool after_digits = k > 0 && (word_value(tokens, k - 1) || is_word_token(tokens, k - 1, "point") ||
+                                        is_word_token(tokens, k - 1, "oh"));
+    if (whole && is_word_token(tokens, k + whole->second, "point") && !after_digits) {
         const auto [decimals, taken] = decimals_at(tokens, k + whole->second);
         if (taken > 0) return std::make_pair(whole->first + decimals, whole->second + taken);
     }

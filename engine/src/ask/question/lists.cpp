@@ -438,15 +438,14 @@ std::vector<std::size_t> heading_label(const ReadState& s, std::size_t r) {
     if (after_mark && label.size() <= 3) return label;
     // "... the yearly growth factors Year: 2019, ...": a header on its own
     // line follows words with no mark; its words are the capitalised ones
-    // before the colon, or else the last word alone.
+    // before the colon (none: no label).
     std::vector<std::size_t> capitalised;
     for (std::size_t r = label.size(); r-- > 0 && capitalised.size() < 3;) {
         const std::string& text = s.tokens[label[r]].text;
         if (text.empty() || !std::isupper(static_cast<unsigned char>(text[0]))) break;
         capitalised.insert(capitalised.begin(), label[r]);
     }
-    if (!capitalised.empty()) return capitalised;
-    return {label.back()};
+    return capitalised;
 }
 
 // Whether a question word names a label word: the same word, or one the
@@ -501,23 +500,22 @@ bool place_named_column(ReadState& s, const std::vector<const ProcedureInput*>& 
         if (count == 1) break;
     }
     if (!named || !fits(s.found[*named].second, *lists[0])) return false;
-    // "Pets: 0, 1, 2, 3" beside whole counts: the values of a frequency
-    // table, whose counts weigh them; not a column alone.
-    auto whole_list = [](const json::Value& v, bool counting_up) {
+    // "Pets: 0, 1, 2, 3" beside counts or chances as many: the values of a
+    // frequency table or a distribution, which the other list weighs; not a column alone.
+    auto counting_up = [](const json::Value& v) {
         const json::Array* a = v.if_array();
         if (!a || a->empty()) return false;
-        double last = 0.0;
         for (std::size_t i = 0; i < a->size(); ++i) {
             const json::Number* x = (*a)[i].if_number();
-            if (!x || x->to_double() < 0.0 || x->to_double() != std::floor(x->to_double())) return false;
-            if (counting_up && i > 0 && x->to_double() != last + 1.0) return false;
-            last = x->to_double();
+            const double first = (*a)[0].if_number() ? (*a)[0].if_number()->to_double() : -1.0;
+            if (!x || first < 0.0 || first != std::floor(first) || x->to_double() != first + static_cast<double>(i)) return false;
         }
         return true;
     };
-    if (whole_list(s.found[*named].second, true))
+    auto size_of = [](const json::Value& v) { return v.if_array() ? v.if_array()->size() : 0; };
+    if (counting_up(s.found[*named].second))
         for (std::size_t r = 0; r < s.found.size(); ++r)
-            if (r != *named && whole_list(s.found[r].second, false)) return false;
+            if (r != *named && size_of(s.found[r].second) == size_of(s.found[*named].second)) return false;
     s.place(lists[0]->symbol, InputValue::of_json(s.found[*named].second), written_list(s, *named));
     s.found.clear();
     return true;
