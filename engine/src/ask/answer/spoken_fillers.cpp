@@ -193,7 +193,16 @@ std::optional<std::pair<double, std::size_t>> spoken_number_at(const std::vector
         // "two hundred and ten thousand one hundred and eighty five thousand":
         // a number before "thousand" is the next amount of a list of them.
         const auto rest = below_thousand_at(tokens, at);
-        if (rest && is_word_token(tokens, at + rest->second, "thousand")) return std::make_pair(x, j - k);
+        if (rest && is_word_token(tokens, at + rest->second, "thousand")) {
+            // "eight thousand two hundred nine thousand five hundred": after a
+            // few thousands the hundreds are this number's, the words after
+            // them the next one's; after hundreds of thousands ("two hundred
+            // and ten thousand one hundred and eighty five thousand") the
+            // words before "thousand" are the next number whole.
+            if (high->first < 100 && rest->second > 2 && is_word_token(tokens, at + 1, "hundred"))
+                return std::make_pair(x + 100.0 * *word_value(tokens, at), at + 2 - k);
+            return std::make_pair(x, j - k);
+        }
         if (rest) return std::make_pair(x + rest->first, at + rest->second - k);
         // "six thousand" alone is left to the readers of amounts and scales,
         // unless it goes on a list of thousands said before it.

@@ -450,11 +450,16 @@ std::vector<std::size_t> heading_label(const ReadState& s, std::size_t r) {
 
 // Whether a question word names a label word: the same word, or one the
 // other's short form ("temp" of "temperature").
+// A word made from another by an ending ("yearly" of "year") names
+// something else.
 bool names_label_word(const std::string& said, const std::string& label) {
     if (said == label) return true;
     const std::string& shorter = said.size() < label.size() ? said : label;
     const std::string& longer = said.size() < label.size() ? label : said;
-    return shorter.size() >= 4 && longer.starts_with(shorter);
+    if (shorter.size() < 4 || !longer.starts_with(shorter)) return false;
+    const std::string_view ending = std::string_view(longer).substr(shorter.size());
+    static constexpr std::string_view kEndings[] = {"ly", "ed", "ing", "al", "ic", "er", "ers", "ness", "ful", "less"};
+    return std::find(std::begin(kEndings), std::end(kEndings), ending) == std::end(kEndings);
 }
 
 // "What's the mean of the temperature? / Day | Temp | Humidity / ...": where
@@ -477,27 +482,19 @@ bool place_named_column(ReadState& s, const std::vector<const ProcedureInput*>& 
         if (!in_label[k] && is_word(s.tokens[k]) && !is_stop_word(s.tokens[k].lower)) said.push_back(normalize_word(s.tokens[k].lower));
     WordSet name_words;
     for (const std::string& w : phrase_words(s.procedure.name)) name_words.insert(normalize_word(w));
-    // The label the question names by its very word, else by a short form
-    // ("temp"); "yearly" beside "Year" and "growth" beside "Growth" names Growth.
+    // "yearly" beside "Year" and "growth" beside "Growth" names Growth alone.
     std::optional<std::size_t> named;
-    for (const bool exact : {true, false}) {
-        std::size_t count = 0;
-        for (std::size_t r = 0; r < labels.size(); ++r) {
-            bool names = false;
-            for (std::size_t k : labels[r]) {
-                const std::string w = normalize_word(s.tokens[k].lower);
-                // "Group | Mean | SD" beside "the mean of ...": the capability's own name names no column.
-                if (w.size() < 3 || is_stop_word(w) || name_words.contains(w)) continue;
-                names = names || std::any_of(said.begin(), said.end(), [&](const std::string& x) {
-                            return exact ? x == w : names_label_word(x, w);
-                        });
-            }
-            if (!names) continue;
-            ++count;
-            named = r;
+    for (std::size_t r = 0; r < labels.size(); ++r) {
+        bool names = false;
+        for (std::size_t k : labels[r]) {
+            const std::string w = normalize_word(s.tokens[k].lower);
+            // "Group | Mean | SD" beside "the mean of ...": the capability's own name names no column.
+            if (w.size() < 3 || is_stop_word(w) || name_words.contains(w)) continue;
+            names = names || std::any_of(said.begin(), said.end(), [&](const std::string& x) { return names_label_word(x, w); });
         }
-        if (count > 1) return false;
-        if (count == 1) break;
+        if (!names) continue;
+        if (named) return false;
+        named = r;
     }
     if (!named || !fits(s.found[*named].second, *lists[0])) return false;
     // "Pets: 0, 1, 2, 3" beside counts or chances as many: the values of a
