@@ -97,6 +97,19 @@ TEST(PastedTables, OtherFormsAndCells) {
         {"142     135\n155     148\n138     136", "142, 155, 138; 135, 148, 136."},
         // Percentages stay as written.
         {"class\tpass rate\nX\t45%\nY\t52%", "pass rate: 45%, 52%."},
+        // A header with its corner left blank over rows that open with a label;
+        // blank cells typed twice before the names go.
+        {"        Tea   Coffee\nYoung   18    42\nOld     33    27", "Tea: 18, 33; Coffee: 42, 27."},
+        {"\t\tAfter yes\tAfter no\nBefore yes\t40\t9\nBefore no\t14\t37", "After yes: 40, 14; After no: 9, 37."},
+        // Without bars round the header, a bar opening a row follows a blank first cell.
+        {"Line 1 | Line 2\n7.1 | 8.0\n6.8 | 8.4\n | 8.6", "Line 1: 7.1, 6.8; Line 2: 8.0, 8.4, 8.6."},
+        // Single blanks part a long table whose labels are said again, or rows of numbers alone.
+        {"Diet Gain\nX 3.2\nX 2.9\nY 4.1\nY 4.4", "X: 3.2, 2.9; Y: 4.1, 4.4."},
+        {"x y\n1 2.5\n2 3.1\n3 4.8", "x: 1, 2, 3; y: 2.5, 3.1, 4.8."},
+        // A day of a month labels its row.
+        {"Date | Rain\n3 Mar | 12.2\n4 Mar | 0.4\n5 Mar | 7.9", "Rain: 12.2, 0.4, 7.9."},
+        // "P(x)" heads the chances as a statement of them.
+        {"x | P(x)\n1 | 0.2\n2 | 0.5\n3 | 0.3", "x: 1, 2, 3; P(x) = 0.2, 0.5, 0.3."},
     };
     for (const Case& c : cases) {
         const std::optional<PastedTableText> t = pasted_tables_laid_out(c.question, pupils());
@@ -225,6 +238,10 @@ TEST(PastedTables, LeavesOtherTextAlone) {
         "x | y\n1 | 2 | 3\n4 | 5",
         // A conditional probability written with a bar, on lines of its own.
         "P(A | B) = 0.3\nP(B | A) = 0.2\nP(A) = 0.5",
+        // Lines of a word and a number, each word said once, and lines of prose
+        // parted by single blanks, are no table.
+        "Runs by day\nMonday 12\nTuesday 15\nWednesday 11",
+        "Mean and SD\nmean is 12\nsd is 3\nn is 20",
         "",
     };
     for (const char* q : questions) EXPECT_FALSE(pasted_tables_laid_out(q, pupils()).has_value()) << q;
