@@ -820,5 +820,19 @@ TEST(Tables, PastedColumnsToldByTheirHeaders) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Rows said aloud with no mark between them: the words of the first row's
+// label said again with the next ordinal or number open the next row; a
+// number word in the first label before a verb ("field one yielded") numbers
+// the rows. Near miss: a second run of values with no label said again is no row.
+TEST(Tables, RowsSaidAloudOpenedByTheirLabelSaidAgain) {
+    expect_reply("friedman test on four tasters first taster scored six eight seven second taster scored five seven five "
+                 "third taster scored seven nine eight fourth taster scored four six six",
+                 nullptr, "friedman_test", R"({"data":[[6,8,7],[5,7,5],[7,9,8],[4,6,6]]})");
+    expect_reply("randomized block anova field one yielded forty two forty six fifty field two thirty nine forty four "
+                 "forty eight field three forty five forty seven fifty two",
+                 nullptr, "randomized_block_anova", R"({"data":[[42,46,50],[39,44,48],[45,47,52]]})");
+    expect_not_solved("friedman test first taster scored six eight seven then five seven five then seven nine eight");
+}
+
 }  // namespace
 }  // namespace qv::stats
