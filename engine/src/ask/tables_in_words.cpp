@@ -417,6 +417,31 @@ bool continues_numbered_rows(Tokens tokens, std::size_t start, const std::vector
 
 }  // namespace
 
+// "... row four 16 19 15 the 4 blocks are rows and the 3 columns ...": rows
+// of bare numbers all as wide (the first may lack its row number), and a last row that goes on past that width
+// once words follow its values, end that row at the width; the numbers after
+// are the question's next words, left to their readers. Returns where the
+// table ends.
+std::size_t end_run_on_last_row(std::vector<Row>& rows, std::size_t end) {
+    if (rows.size() < 3) return end;
+    // The first row may be one cell short of the others: their row numbers.
+    const std::size_t w = rows[rows.size() - 2].cells.size();
+    auto bare = [](const Row& r, std::size_t upto) {
+        for (std::size_t c = 0; c < upto && c < r.cells.size(); ++c)
+            if (!r.cells[c].words.empty()) return false;
+        return true;
+    };
+    if (!bare(rows[0], rows[0].cells.size()) || rows[0].cells.size() + 1 < w || rows[0].cells.size() > w) return end;
+    for (std::size_t r = 1; r + 1 < rows.size(); ++r)
+        if (rows[r].cells.size() != w || !bare(rows[r], w)) return end;
+    Row& last = rows.back();
+    if (w < 2 || last.cells.size() <= w || !bare(last, w - 1) || last.cells[w - 1].words.empty()) return end;
+    const std::size_t cut = last.cells[w].at;
+    last.cells.resize(w);
+    last.cells[w - 1].words.clear();
+    return cut;
+}
+
 std::optional<WordTable> find_word_table(Tokens tokens, const std::vector<bool>& used) {
     const std::size_t n = tokens.size();
     std::optional<WordTable> best;
@@ -490,6 +515,7 @@ std::optional<WordTable> find_word_table(Tokens tokens, const std::vector<bool>&
             j = end;
         }
         split_echoed_row(tokens, rows);
+        j = end_run_on_last_row(rows, j);
         drop_ids_after_worded_one(tokens, start, rows);
         if (continues_numbered_rows(tokens, start, rows)) continue;
         if (!settle(rows)) continue;

@@ -823,7 +823,9 @@ TEST(Tables, PastedColumnsToldByTheirHeaders) {
 // Rows said aloud with no mark between them: the words of the first row's
 // label said again with the next ordinal or number open the next row; a
 // number word in the first label before a verb ("field one yielded") numbers
-// the rows. Near miss: a second run of values with no label said again is no row.
+// the rows; words after the last row end it. Near misses: a second run of
+// values with no label said again is no row, and a last row wider than the
+// others before any words is no run-on.
 TEST(Tables, RowsSaidAloudOpenedByTheirLabelSaidAgain) {
     expect_reply("friedman test on four tasters first taster scored six eight seven second taster scored five seven five "
                  "third taster scored seven nine eight fourth taster scored four six six",
@@ -832,6 +834,13 @@ TEST(Tables, RowsSaidAloudOpenedByTheirLabelSaidAgain) {
                  "forty eight field three forty five forty seven fifty two",
                  nullptr, "randomized_block_anova", R"({"data":[[42,46,50],[39,44,48],[45,47,52]]})");
     expect_not_solved("friedman test first taster scored six eight seven then five seven five then seven nine eight");
+    // Words after the last row that describe the layout end that row.
+    expect_reply("friedman test block one nine twelve ten block two eleven fourteen thirteen block three eight ten nine "
+                 "block four seven eleven six the four blocks are the rows and the three columns the sprays",
+                 nullptr, "friedman_test", R"({"data":[[9,12,10],[11,14,13],[8,10,9],[7,11,6]]})");
+    // Near miss: a row wider than the others before any words is no run-on; no table is read.
+    expect_not_solved("friedman test block one nine twelve ten block two eleven fourteen thirteen block three eight ten "
+                      "nine seven");
 }
 
 }  // namespace
