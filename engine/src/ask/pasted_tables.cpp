@@ -17,6 +17,14 @@ namespace {
 
 using Cells = std::vector<std::string>;
 
+// "jun", "Sept", "March": a month, by its name or its short form.
+bool names_a_month(std::string_view w) {
+    const std::string m = lower_text(w);
+    static constexpr std::array<std::string_view, 13> kShort = {"jan", "feb", "mar", "apr", "jun", "jul", "aug",
+                                                                "sep", "sept", "oct", "nov", "dec", "may"};
+    return is_month_name(m) || std::find(kShort.begin(), kShort.end(), m) != kShort.end();
+}
+
 // "12", "$4.20", "-0.4", "1,250", "6.1 mmol/L", "45%": a number, with a sign or
 // currency before it and a unit after it. "18-34", "55+" and "01/05" label a row.
 bool is_number_cell(std::string_view c) {
@@ -43,6 +51,8 @@ bool is_number_cell(std::string_view c) {
     // A unit: one word of letters, with a slash between them ("mmol/L", "kg");
     // "5k time (min)" is a header.
     if (!std::isalpha(static_cast<unsigned char>(rest.front())) && !rest.starts_with("\u00b5")) return false;
+    // "1 Jun", "14 March": a day of a month labels a row.
+    if (names_a_month(rest)) return false;
     return std::none_of(rest.begin(), rest.end(), [](char ch) {
         return std::isdigit(static_cast<unsigned char>(ch)) || ch == '-' || ch == '+' || ch == ',' || ch == ' ' ||
                ch == '(' || ch == ')';
@@ -94,6 +104,22 @@ bool whole_number_cell(std::string_view c) {
 // A cell as it is laid out: a number as the reader reads numbers.
 std::string cell_text(const std::string& c) { return is_number_cell(c) ? number_cell_text(c) : c; }
 
+// A cell as it is laid out in a list: no thousands comma, which beside the
+// commas that part the list would part the number ("1,250, 980" is 1250 and 980).
+std::string list_cell_text(const std::string& c) {
+    std::string text = cell_text(c);
+    if (!is_number_cell(c)) return text;
+    std::string out;
+    bool in_number = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (in_number && ch == ',' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) continue;
+        if (std::isalpha(static_cast<unsigned char>(ch)) || ch == ' ' || ch == '%') in_number = false;
+        out += ch;
+    }
+    return out;
+}
+
 // The unit a number cell ends with ("g" of "12.1 g", "mmol/L"); "" for a
 // bare number, a percentage or an amount of money.
 std::string unit_of_cell(const std::string& c) {
@@ -107,7 +133,7 @@ std::string unit_of_cell(const std::string& c) {
 // A cell of a column whose cells all carry one unit: the number alone, the
 // unit said once after the list ("12.1, 12.5 g"), as lists are written.
 std::string bare_number_text(const std::string& c, const std::string& unit) {
-    std::string text = cell_text(c);
+    std::string text = list_cell_text(c);
     if (!unit.empty() && text.ends_with(unit)) text = std::string(trim_white_space(std::string_view(text).substr(0, text.size() - unit.size())));
     return text;
 }
@@ -182,9 +208,65 @@ bool dressed_cell(std::string_view c) {
            c.starts_with("\u00a3") || c.starts_with("\u20ac");
 }
 
+// "      Yes   No" over "Male  30  20": a header one cell short of rows that
+// open with a label left the corner above the labels blank; a header with
+// more blank cells before its names than that (tabs typed twice) has them
+// dropped down to the rows' width.
+void corner_aligned(Cells& head, const std::optional<Cells>& first_row) {
+    if (!first_row || head.empty() || is_number_cell((*first_row)[0]) || is_blank_cell((*first_row)[0])) return;
+    if (std::any_of(head.begin(), head.end(), [](const std::string& h) { return is_number_cell(h); })) return;
+    const std::size_t width = first_row->size();
+    if (head.size() + 1 == width && !head.front().empty()) head.insert(head.begin(), std::string());
+    while (head.size() > width && head.front().empty() && head.size() >= 3 && head[1].empty()) head.erase(head.begin());
+}
+
+// "Group Score / A 12 / A 15 / B 18": a header of two to four words over
+// three or more lines of as many words parted by single blanks, each line
+// ending in a number and none of the header's words a number, is a table
+// whose cells the blanks part.
+std::optional<Block> single_spaced_at(const std::vector<std::string>& lines, std::size_t i) {
+    auto words_of = [](std::string_view line) {
+        std::vector<std::string> out;
+        for (const std::string& w : split_at(trim_white_space(line), ' '))
+            if (!w.empty()) out.push_back(w);
+        return out;
+    };
+    const Cells head = words_of(lines[i]);
+    if (head.size() < 2 || head.size() > 4) return std::nullopt;
+    for (const std::string& h : head)
+        if (is_number_cell(h) || is_blank_cell(h) || is_stop_word(lower_text(h)) || h.size() > 20 ||
+            !std::all_of(h.begin(), h.end(), [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; }))
+            return std::nullopt;
+    Block block;
+    block.head = head;
+    std::size_t j = i + 1;
+    for (; j < lines.size(); ++j) {
+        Cells row = words_of(lines[j]);
+        if (row.size() != head.size() || !is_number_cell(row.back())) break;
+        // Each cell one word: a label ("A" too) or a number, never a word of prose.
+        if (std::any_of(row.begin(), row.end(), [](const std::string& c) { return c.size() > 1 && is_stop_word(lower_text(c)); }))
+            break;
+        block.rows.push_back(std::move(row));
+    }
+    if (block.rows.size() < 3) return std::nullopt;
+    // Rows of numbers alone, or labels said again (groups in long form):
+    // "Mean 12 / Median 10" names single values and stays as written.
+    bool numbers = true, repeated = false;
+    for (std::size_t r = 0; r < block.rows.size(); ++r) {
+        numbers = numbers && std::all_of(block.rows[r].begin(), block.rows[r].end(), [](const std::string& c) { return is_number_cell(c); });
+        for (std::size_t q = 0; q < r && !repeated; ++q) repeated = block.rows[q][0] == block.rows[r][0];
+    }
+    if (!numbers && (!repeated || is_number_cell(block.rows[0][0]))) return std::nullopt;
+    block.end = j;
+    return block;
+}
+
 std::optional<Block> block_at(const std::vector<std::string>& lines, std::size_t i) {
     const std::optional<CellParting> by = cell_parting_of(lines[i]);
-    if (!by) return single_column_at(lines, i);
+    if (!by) {
+        if (std::optional<Block> spaced = single_spaced_at(lines, i)) return spaced;
+        return single_column_at(lines, i);
+    }
     if (is_rule_line(lines[i])) return std::nullopt;
     std::optional<Cells> head = cells_parted(lines[i], *by);
     if (!head) return std::nullopt;
@@ -198,8 +280,19 @@ std::optional<Block> block_at(const std::vector<std::string>& lines, std::size_t
     block.head = std::move(*head);
     std::size_t j = i + 1;
     if (j < lines.size() && is_rule_line(lines[j])) ++j;
+    if (j < lines.size()) corner_aligned(block.head, cells_parted(lines[j], *by));
+    // "A | B" over " | 6.0": without bars round the header, a bar that opens
+    // a row follows a blank first cell.
+    const bool open_bars = *by == CellParting::Bar && trim_white_space(lines[i]).starts_with("|");
     for (; j < lines.size(); ++j) {
         std::optional<Cells> row = cells_parted(lines[j], *by);
+        if (*by == CellParting::Bar && !open_bars && trim_white_space(lines[j]).starts_with("|")) {
+            const std::optional<Cells> rest = cells_parted("-" + std::string(trim_white_space(lines[j])), *by);
+            if (rest && !rest->empty()) {
+                row = rest;
+                row->front().clear();
+            }
+        }
         if (!row && *by == CellParting::Comma && !trim_white_space(lines[j]).empty() &&
             block.head.size() >= 2 && is_number_cell(trim_white_space(lines[j])))
             row = Cells{std::string(trim_white_space(lines[j]))};  // "30" of "treated,control" with no control left
@@ -270,9 +363,9 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, c
         Laid out;
         std::string first, second;
         for (const Cells& r : rows) {
-            first += (first.empty() ? "" : ", ") + cell_text(r[0]);
-            second += (second.empty() ? "" : ", ") + cell_text(r[1]);
-            out.by_rows += (out.by_rows.empty() ? "" : " / ") + cell_text(r[0]) + ", " + cell_text(r[1]);
+            first += (first.empty() ? "" : ", ") + list_cell_text(r[0]);
+            second += (second.empty() ? "" : ", ") + list_cell_text(r[1]);
+            out.by_rows += (out.by_rows.empty() ? "" : " / ") + list_cell_text(r[0]) + ", " + list_cell_text(r[1]);
         }
         out.by_columns = first + "; " + second + ".";
         out.by_rows += ".";
@@ -350,9 +443,9 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, c
             const auto at = std::find(labels.begin(), labels.end(), r[0]);
             if (at == labels.end()) {
                 labels.push_back(r[0]);
-                lists.push_back(cell_text(r[1]));
+                lists.push_back(list_cell_text(r[1]));
             } else {
-                lists[static_cast<std::size_t>(at - labels.begin())] += ", " + cell_text(r[1]);
+                lists[static_cast<std::size_t>(at - labels.begin())] += ", " + list_cell_text(r[1]);
             }
         }
         if (labels.size() < rows.size() && labels.size() <= 12) {
@@ -381,12 +474,15 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, c
         // "Defective | Inspected / 5 | 100 / 3 | 100": the same whole each row
         // is out of, beside the counts, is said once ("Inspected: 100 each").
         if (const std::optional<std::string> each = same_whole_each_row(head, rows, m, numeric, words)) list = *each;
-        out.by_columns += (out.by_columns.empty() ? "" : "; ") + head_text(head[m]) + ": " + list;
+        // "P(x)" heads the chances as a statement of them: "P(x) = 0.2, 0.5".
+        const std::string_view h = trim_white_space(head[m]);
+        const bool statement = (h.starts_with("P(") || h.starts_with("p(")) && h.ends_with(")") && h.size() <= 12;
+        out.by_columns += (out.by_columns.empty() ? "" : "; ") + head_text(head[m]) + (statement ? " = " : ": ") + list;
     }
     for (const Cells& r : rows) {
         std::string row;
         for (std::size_t m = from; m < k; ++m)
-            if (!r[m].empty()) row += (row.empty() ? "" : ", ") + cell_text(r[m]);
+            if (!r[m].empty()) row += (row.empty() ? "" : ", ") + list_cell_text(r[m]);
         if (!row.empty()) out.by_rows += (out.by_rows.empty() ? "" : " / ") + row;
     }
     out.by_columns += ".";

@@ -84,22 +84,64 @@ bool numbers_next_row(Tokens tokens, std::size_t j) {
 // "person one 3 4 3 person 2 5 5 4 ...": the first row's number said as a
 // word stays in its label, while the later rows' numbers start their cells;
 // those numbers go, so that every row keeps its values alone.
+// "subject one scored 5 7 6 subject 2 4 6 5": a verb of giving may stand
+// between the first row's number word and its cells.
 void drop_ids_after_worded_one(Tokens tokens, std::size_t start, std::vector<Row>& rows) {
-    if (rows.size() < 2 || start < 2 || tokens[start - 1].kind != TK::Word || tokens[start - 2].kind != TK::Word ||
-        number_word_value(tokens[start - 1].lower) != 1.0)
+    if (rows.size() < 2 || start < 2) return;
+    std::size_t one = start - 1;
+    if (tokens[one].kind == TK::Word && number_word_value(tokens[one].lower) != 1.0 && one >= 2) --one;
+    if (tokens[one].kind != TK::Word || tokens[one - 1].kind != TK::Word || number_word_value(tokens[one].lower) != 1.0)
         return;
+    const std::string& label = tokens[one - 1].lower;
     const std::size_t width = rows[0].cells.size();
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const Row& row = rows[r];
         if (!row.id_glued || row.cells.size() != width + 1 || row.cells[0].value != static_cast<double>(r + 1) ||
-            row.label_tokens.empty() || tokens[row.label_tokens.back()].lower != tokens[start - 2].lower)
+            row.label_tokens.empty() || tokens[row.label_tokens.back()].lower != label)
             return;
     }
     for (std::size_t r = 1; r < rows.size(); ++r) rows[r].cells.erase(rows[r].cells.begin());
 }
 
+// The words of a row's label that say what its rows are, less ordinals,
+// numbers and ids: "judge gave" of "first judge gave" and of "second judge gave".
+std::vector<std::string> label_key(Tokens tokens, const std::vector<std::size_t>& label) {
+    std::vector<std::string> key;
+    for (std::size_t i : label) {
+        const QuestionToken& t = tokens[i];
+        if (t.kind != TK::Word) continue;
+        const std::string w = without_apostrophes(t.lower);
+        if (char_count(w) < 2 || is_ordinal(w) || number_word_value(w)) continue;
+        key.push_back(normalize_word(w));
+    }
+    return key;
+}
+
+// "... 7 8 6 second judge gave 6 6 5": with no mark between rows said aloud,
+// the words at j up to the next number open a row when they say again the
+// last words of the first row's label (row_key), all but its ordinal or
+// number; one of them says more than a stop word does.
+bool opens_row_said_again(Tokens tokens, const std::vector<bool>& used, std::size_t j, const std::vector<std::string>& row_key) {
+    if (row_key.empty()) return false;
+    std::vector<std::size_t> words;
+    std::size_t k = j;
+    while (k < tokens.size() && k < j + 5 && !used[k] && tokens[k].kind == TK::Word) words.push_back(k++);
+    if (words.empty() || k >= tokens.size() || used[k] || tokens[k].kind != TK::Number) return false;
+    // The ordinal or number that tells the rows apart is said.
+    if (!std::any_of(words.begin(), words.end(), [&](std::size_t w) {
+            return is_ordinal(tokens[w].lower) || number_word_value(tokens[w].lower).has_value();
+        }))
+        return false;
+    const std::vector<std::string> key = label_key(tokens, words);
+    if (key.empty() || key.size() > row_key.size()) return false;
+    if (!std::equal(key.rbegin(), key.rend(), row_key.rbegin())) return false;
+    return std::any_of(key.begin(), key.end(), [](const std::string& w) { return !is_stop_word(w); });
+}
+
 // The cell that starts at number token i: the number and the words after it.
-std::size_t read_cell(Tokens tokens, const std::vector<bool>& used, std::size_t i, Cell& cell) {
+// row_key: the words of the first row's label, whose saying again opens the next row.
+std::size_t read_cell(Tokens tokens, const std::vector<bool>& used, std::size_t i, Cell& cell,
+                      const std::vector<std::string>& row_key) {
     const std::size_t n = tokens.size();
     cell.at = i;
     cell.value = tokens[i].value;
@@ -115,7 +157,7 @@ std::size_t read_cell(Tokens tokens, const std::vector<bool>& used, std::size_t 
             if (j + 3 < n && tokens[j + 1].kind == TK::Number && is_text(tokens[j + 2], ":") &&
                 tokens[j + 3].kind == TK::Number)
                 break;
-            if (numbers_next_row(tokens, j)) break;
+            if (numbers_next_row(tokens, j) || opens_row_said_again(tokens, used, j, row_key)) break;
             cell.words.push_back(normalize_word(without_apostrophes(t.lower)));
             ++j;
             continue;
@@ -167,12 +209,13 @@ std::optional<std::size_t> read_label(Tokens tokens, const std::vector<bool>& us
 }
 
 // The cells of one row from its first number; returns where the row stops.
-std::size_t read_row(Tokens tokens, const std::vector<bool>& used, std::size_t i, Row& row) {
+std::size_t read_row(Tokens tokens, const std::vector<bool>& used, std::size_t i, Row& row,
+                     const std::vector<std::string>& row_key = {}) {
     const std::size_t n = tokens.size();
     std::size_t j = i;
     while (j < n && !used[j] && tokens[j].kind == TK::Number && row.cells.size() < 40) {
         Cell c;
-        j = read_cell(tokens, used, j, c);
+        j = read_cell(tokens, used, j, c, row_key);
         row.cells.push_back(std::move(c));
         if (j >= n || used[j]) break;
         const QuestionToken& t = tokens[j];
@@ -374,6 +417,31 @@ bool continues_numbered_rows(Tokens tokens, std::size_t start, const std::vector
 
 }  // namespace
 
+// "... row four 16 19 15 the 4 blocks are rows and the 3 columns ...": rows
+// of bare numbers all as wide (the first may lack its row number), and a last row that goes on past that width
+// once words follow its values, end that row at the width; the numbers after
+// are the question's next words, left to their readers. Returns where the
+// table ends.
+std::size_t end_run_on_last_row(std::vector<Row>& rows, std::size_t end) {
+    if (rows.size() < 3) return end;
+    // The first row may be one cell short of the others: their row numbers.
+    const std::size_t w = rows[rows.size() - 2].cells.size();
+    auto bare = [](const Row& r, std::size_t upto) {
+        for (std::size_t c = 0; c < upto && c < r.cells.size(); ++c)
+            if (!r.cells[c].words.empty()) return false;
+        return true;
+    };
+    if (!bare(rows[0], rows[0].cells.size()) || rows[0].cells.size() + 1 < w || rows[0].cells.size() > w) return end;
+    for (std::size_t r = 1; r + 1 < rows.size(); ++r)
+        if (rows[r].cells.size() != w || !bare(rows[r], w)) return end;
+    Row& last = rows.back();
+    if (w < 2 || last.cells.size() <= w || !bare(last, w - 1) || last.cells[w - 1].words.empty()) return end;
+    const std::size_t cut = last.cells[w].at;
+    last.cells.resize(w);
+    last.cells[w - 1].words.clear();
+    return cut;
+}
+
 std::optional<WordTable> find_word_table(Tokens tokens, const std::vector<bool>& used) {
     const std::size_t n = tokens.size();
     std::optional<WordTable> best;
@@ -408,7 +476,8 @@ std::optional<WordTable> find_word_table(Tokens tokens, const std::vector<bool>&
                  tokens[b - 2].kind == TK::Number)))
             first.label_tokens.push_back(--b);
         std::reverse(first.label_tokens.begin(), first.label_tokens.end());
-        std::size_t j = read_row(tokens, used, start, first);
+        const std::vector<std::string> row_key = label_key(tokens, first.label_tokens);
+        std::size_t j = read_row(tokens, used, start, first, row_key);
         rows.push_back(std::move(first));
         while (j < n && !used[j] && rows.size() < 200) {
             const QuestionToken& sep = tokens[j];
@@ -426,6 +495,10 @@ std::optional<WordTable> find_word_table(Tokens tokens, const std::vector<bool>&
                 next = j;
                 hard = true;
             }
+            if (!hard && opens_row_said_again(tokens, used, j, row_key)) {
+                next = j;
+                hard = true;
+            }
             if (!hard && !is_text(sep, ",")) {
                 Row probe;
                 const auto at = read_label(tokens, used, j, probe);
@@ -437,11 +510,12 @@ std::optional<WordTable> find_word_table(Tokens tokens, const std::vector<bool>&
             const auto at = read_label(tokens, used, next, row);
             // After a comma a new row needs a label: "20 no, women 25 yes".
             if (!at || (!hard && row.label_tokens.empty())) break;
-            const std::size_t end = read_row(tokens, used, *at, row);
+            const std::size_t end = read_row(tokens, used, *at, row, row_key);
             rows.push_back(std::move(row));
             j = end;
         }
         split_echoed_row(tokens, rows);
+        j = end_run_on_last_row(rows, j);
         drop_ids_after_worded_one(tokens, start, rows);
         if (continues_numbered_rows(tokens, start, rows)) continue;
         if (!settle(rows)) continue;

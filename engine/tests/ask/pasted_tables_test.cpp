@@ -32,7 +32,7 @@ TEST(PastedTables, LaidOutByColumnsAndRows) {
          "Wait (min):\n12, 15 / 10, 17 / 13, 16.\nDo they differ?"},
         // A first column of names labels the rows; bars at the ends are no cells.
         {"| Month | Revenue |\n| Jan | $12,400 |\n| Feb | $11,850 |\n| Mar | $13,920 |",
-         "Revenue: $12,400, $11,850, $13,920.", "$12,400 / $11,850 / $13,920."},
+         "Revenue: $12400, $11850, $13920.", "$12400 / $11850 / $13920."},
         // A first column counting up by one numbers the rows under such a header ...
         {"Panel | Scratches\n1 | 4\n2 | 7\n3 | 3", "Scratches: 4, 7, 3.", "4 / 7 / 3."},
         // A people word of the lexicon heads such a column too.
@@ -67,14 +67,14 @@ TEST(PastedTables, OtherFormsAndCells) {
         const char* by_columns;
     };
     const Case cases[] = {
-        // CSV lines; a quoted field keeps its thousands comma; a last row short of a value.
-        {"plot,yield\nP1,\"1,250\"\nP2,\"1,310\"\nP3,980", "yield: 1,250, 1,310, 980."},
+        // CSV lines; a quoted field keeps its thousands, the comma dropped in the list; a last row short of a value.
+        {"plot,yield\nP1,\"1,250\"\nP2,\"1,310\"\nP3,980", "yield: 1250, 1310, 980."},
         {"old,new\n4.2,5.1\n3.9,5.6\n4.4,", "old: 4.2, 3.9, 4.4; new: 5.1, 5.6."},
         {"old,new\n4.2,5.1\n3.9,5.6\n4.4", "old: 4.2, 3.9, 4.4; new: 5.1, 5.6."},
         // Semicolons part the cells where commas are decimal marks; a blank after the sign.
         {"shop;price\nA;\u20ac 4,10\nB;\u20ac 3,95", "price: \u20ac4.10, \u20ac3.95."},
         {"shop;price\nA;1.250,5\nB;980,25", "price: 1250.5, 980.25."},
-        {"flat | rent\nA | \u00a31,250.50\nB | \u00a3980.00", "rent: \u00a31,250.50, \u00a3980.00."},
+        {"flat | rent\nA | \u00a31,250.50\nB | \u00a3980.00", "rent: \u00a31250.50, \u00a3980.00."},
         // A markdown table with the rule under its header.
         {"| dose | response |\n|---|:---:|\n| 5 | 12.5 kg |\n| 10 | 14.1 kg |",
          "dose: 5, 10; response: 12.5, 14.1 kg."},
@@ -97,6 +97,19 @@ TEST(PastedTables, OtherFormsAndCells) {
         {"142     135\n155     148\n138     136", "142, 155, 138; 135, 148, 136."},
         // Percentages stay as written.
         {"class\tpass rate\nX\t45%\nY\t52%", "pass rate: 45%, 52%."},
+        // A header with its corner left blank over rows that open with a label;
+        // blank cells typed twice before the names go.
+        {"        Tea   Coffee\nYoung   18    42\nOld     33    27", "Tea: 18, 33; Coffee: 42, 27."},
+        {"\t\tAfter yes\tAfter no\nBefore yes\t40\t9\nBefore no\t14\t37", "After yes: 40, 14; After no: 9, 37."},
+        // Without bars round the header, a bar opening a row follows a blank first cell.
+        {"Line 1 | Line 2\n7.1 | 8.0\n6.8 | 8.4\n | 8.6", "Line 1: 7.1, 6.8; Line 2: 8.0, 8.4, 8.6."},
+        // Single blanks part a long table whose labels are said again, or rows of numbers alone.
+        {"Diet Gain\nX 3.2\nX 2.9\nY 4.1\nY 4.4", "X: 3.2, 2.9; Y: 4.1, 4.4."},
+        {"x y\n1 2.5\n2 3.1\n3 4.8", "x: 1, 2, 3; y: 2.5, 3.1, 4.8."},
+        // A day of a month labels its row.
+        {"Date | Rain\n3 Mar | 12.2\n4 Mar | 0.4\n5 Mar | 7.9", "Rain: 12.2, 0.4, 7.9."},
+        // "P(x)" heads the chances as a statement of them.
+        {"x | P(x)\n1 | 0.2\n2 | 0.5\n3 | 0.3", "x: 1, 2, 3; P(x) = 0.2, 0.5, 0.3."},
     };
     for (const Case& c : cases) {
         const std::optional<PastedTableText> t = pasted_tables_laid_out(c.question, pupils());
@@ -225,6 +238,10 @@ TEST(PastedTables, LeavesOtherTextAlone) {
         "x | y\n1 | 2 | 3\n4 | 5",
         // A conditional probability written with a bar, on lines of its own.
         "P(A | B) = 0.3\nP(B | A) = 0.2\nP(A) = 0.5",
+        // Lines of a word and a number, each word said once, and lines of prose
+        // parted by single blanks, are no table.
+        "Runs by day\nMonday 12\nTuesday 15\nWednesday 11",
+        "Mean and SD\nmean is 12\nsd is 3\nn is 20",
         "",
     };
     for (const char* q : questions) EXPECT_FALSE(pasted_tables_laid_out(q, pupils()).has_value()) << q;

@@ -313,5 +313,55 @@ TEST(NumbersInWords, AmountsSaidInPlainWords) {
                       "more than half an hour");
 }
 
+// Numbers said in ways writing has not: a hundred by its digits ("one oh
+// eight"), hundreds past nine ("fourteen hundred"), a hundred and its tens
+// before the next number's hundreds, thousands with what follows, the zero
+// said "oh", an ordinal before "percentile", the word "comma" between numbers
+// and decimals with their sign. Near misses: "two tailed" is no digit, and
+// "comma" not between numbers is a word.
+TEST(NumbersInWords, NumbersSaidInFormsOfSpeech) {
+    const ReplyCase cases[] = {
+        {"z test the sample mean was one oh eight point four the claimed mean one hundred sigma twelve n forty nine",
+         "SOLVED", "z_test_mean", R"({"xbar":108.4,"mu0":100,"sigma":12,"n":49})"},
+        {"median of one oh four one twelve one oh eight and one twenty", "SOLVED", "median", R"({"x":[104,112,108,120]})"},
+        {"median of fourteen hundred eleven hundred and sixteen hundred fifty", "SOLVED", "median",
+         R"({"x":[1400,1100,1650]})"},
+        {"median of six hundred and thirty two hundred and forty five hundred and seventy", "SOLVED", "median",
+         R"({"x":[630,240,570]})"},
+        {"median of two thousand four hundred three thousand one hundred and two thousand nine hundred", "SOLVED",
+         "median", R"({"x":[2400,3100,2900]})"},
+        {"mean of three hundred twenty thousand four hundred ten thousand and two hundred eighty thousand", "SOLVED",
+         "mean", R"({"x":[320000,410000,280000]})"},
+        {"critical value of chi square with six degrees of freedom at oh point oh one", "SOLVED",
+         "chi_square_critical_value", R"({"df":6,"alpha":0.01})"},
+        {"the sixty fifth percentile of twelve nineteen fourteen twenty three and seventeen", "SOLVED", "percentile",
+         R"({"x":[12,19,14,23,17],"p":65})"},
+        {"eightieth percentile of a normal distribution with mean forty and standard deviation five", "SOLVED",
+         "inverse_normal", R"({"p":0.8,"mu":40,"sigma":5})"},
+        {"average of fourteen comma nine comma eleven comma sixteen", "SOLVED", "mean", R"({"x":[14,9,11,16]})"},
+        {"standard deviation of two point one minus zero point four one point seven and minus one point two", "SOLVED",
+         "sample_standard_deviation", R"({"x":[2.1,-0.4,1.7,-1.2]})"},
+        {"poisson with a mean of three point two per day probability of exactly five", "SOLVED", "poisson_exactly",
+         R"({"lam":3.2,"k":5})"},
+        // Near miss: "comma" after the last number is a word.
+        {"mean of twelve fifteen and eighteen comma separated", "SOLVED", "mean", R"({"x":[12,15,18]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // The count of tails after a decimal is none of its digits.
+    expect_reply("t critical value twelve degrees of freedom alpha point one two tailed", nullptr, "t_critical_value",
+                 R"({"df":12,"alpha":0.1,"tails":"two-tailed"})");
+}
+
+// Two values said in words are a list after "of" when they have decimals or
+// tens; two small whole numbers may count something and are no list.
+TEST(NumbersInWords, TwoValuesSaidInWordsAsAList) {
+    const ReplyCase cases[] = {
+        {"mean of three point five and four point five", "SOLVED", "mean", R"({"x":[3.5,4.5]})"},
+        {"the median of eighteen and twenty four", "SOLVED", "median", R"({"x":[18,24]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("mean of two and three");
+}
+
 }  // namespace
 }  // namespace qv::stats

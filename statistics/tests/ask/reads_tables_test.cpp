@@ -754,5 +754,94 @@ TEST(Tables, PastedSameSizeEachRow) {
     expect_not_solved("Lot | Rejects | Sampled\n1 | 4 | 80\n2 | 6 | 90\n3 | 3 | 80\n4 | 7 | 85\n5 | 5 | 80\np chart limits please");
 }
 
+// Pasted tables in the forms people paste them: amounts with thousands in a
+// column beside amounts without, a header with its corner left blank, a blank
+// first cell before a bar, groups in long form parted by single blanks, days
+// of a month labelling rows and "P(x)" heading the chances. Near misses: lines
+// of a word and a number whose words are never said again stay prose.
+TEST(Tables, PastedInTheFormsPeoplePaste) {
+    const ReplyCase cases[] = {
+        {"| Branch | Takings ($) |\n|---|---|\n| Ayr | 2,340 |\n| Troon | 875 |\n| Irvine | 1,905 |\n| Largs | 990 "
+         "|\nmedian takings?",
+         "SOLVED", "median", R"({"x":[2340,875,1905,990]})"},
+        {"chi-square test of independence\n            Tea   Coffee\nUnder 30    18    42\n30 plus     33    27",
+         "SOLVED", "chi_square_independence", R"({"table":[[18,42],[33,27]]})"},
+        {"Welch t-test on the two lines\nLine 1 | Line 2\n7.1 | 8.0\n6.8 | 8.4\n7.4 | 7.9\n | 8.6", "SOLVED",
+         "welch_t_test", R"({"x":[7.1,6.8,7.4],"y":[8.0,8.4,7.9,8.6]})"},
+        {"Kruskal-Wallis test\nDiet Gain\nX 3.2\nX 2.9\nX 3.6\nY 4.1\nY 4.4\nY 3.9\nZ 2.2\nZ 2.6\nZ 2.4", "SOLVED",
+         "kruskal_wallis", R"({"g1":[3.2,2.9,3.6],"g2":[4.1,4.4,3.9],"g3":[2.2,2.6,2.4]})"},
+        {"range of the rainfall\nDate | Rain (mm)\n3 Mar | 12.2\n4 Mar | 0.4\n5 Mar | 7.9\n6 Mar | 3.1", "SOLVED",
+         "range", R"({"x":[12.2,0.4,7.9,3.1]})"},
+        {"expected value and variance of X\nx | P(x)\n1 | 0.2\n2 | 0.5\n3 | 0.3", "SOLVED", "discrete_random_variable",
+         R"({"x":[1,2,3],"p":[0.2,0.5,0.3]})"},
+        // Near miss: each word said once, the numbers are a list written on lines.
+        {"Runs by day\nMonday 12\nTuesday 15\nWednesday 11\nmedian?", "SOLVED", "median", R"({"x":[12,15,11]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A table of several columns of values where the capability takes one list:
+// the column the question names, by its header or a short form of it ("temp"),
+// is the data. Near misses: no column named, two named, a word made from a
+// header by an ending ("weekly" of "Week"), and values counting up beside a
+// list as long (a frequency table's values).
+TEST(Tables, PastedColumnNamedByTheQuestion) {
+    const ReplyCase cases[] = {
+        {"What is the median of the temperature?\nTown | Temp | Wind\nAyr | 11.2 | 14\nTroon | 12.5 | 22\nLargs | 10.9 | 9\n"
+         "Irvine | 11.8 | 17",
+         "SOLVED", "median", R"({"x":[11.2,12.5,10.9,11.8]})"},
+        {"standard deviation of the wind speeds\nTown | Temp | Wind\nAyr | 11.2 | 14\nTroon | 12.5 | 22\nLargs | 10.9 | 9\n"
+         "Irvine | 11.8 | 17",
+         "SOLVED", "sample_standard_deviation", R"({"x":[14,22,9,17]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // "weekly" names no "Week" column: the sales are the list read.
+    expect_reply("mean of the weekly sales\nStore | Week | Sales\nA | 14 | 310\nB | 15 | 295\nC | 16 | 342\nD | 17 | 327",
+                 nullptr, "mean", R"({"x":[310,295,342,327]})");
+    expect_not_solved("What is the median?\nTown | Temp | Wind\nAyr | 11.2 | 14\nTroon | 12.5 | 22\nLargs | 10.9 | 9");
+    expect_not_solved("median of the temperature and the wind\nTown | Temp | Wind\nAyr | 11.2 | 14\nTroon | 12.5 | 22\nLargs | "
+                      "10.9 | 9");
+    expect_not_solved("standard deviation of the cars\nCars | Homes\n0 | 12\n1 | 30\n2 | 21\n3 | 5");
+}
+
+// Two columns told apart by their headers: one headed by a word of counts is
+// the frequencies; the one named after "weighted by" is the weights, in
+// whichever order the columns stand.
+TEST(Tables, PastedColumnsToldByTheirHeaders) {
+    const ReplyCase cases[] = {
+        {"mean and standard deviation of this table\nValue | Count\n0 | 6\n1 | 11\n2 | 8\n3 | 3", "SOLVED",
+         "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[6,11,8,3]})"},
+        {"Average mark weighted by hours\nModule | Mark | Hours\nStats | 68 | 40\nLaw | 55 | 20\nArt | 72 | 10", "SOLVED",
+         "weighted_mean", R"({"x":[68,55,72],"w":[40,20,10]})"},
+        // Near miss: the words, not the order of the columns, say which weighs.
+        {"Average hours weighted by mark\nModule | Mark | Hours\nStats | 68 | 40\nLaw | 55 | 20\nArt | 72 | 10", "SOLVED",
+         "weighted_mean", R"({"x":[40,20,10],"w":[68,55,72]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Rows said aloud with no mark between them: the words of the first row's
+// label said again with the next ordinal or number open the next row; a
+// number word in the first label before a verb ("field one yielded") numbers
+// the rows; words after the last row end it. Near misses: a second run of
+// values with no label said again is no row, and a last row wider than the
+// others before any words is no run-on.
+TEST(Tables, RowsSaidAloudOpenedByTheirLabelSaidAgain) {
+    expect_reply("friedman test on four tasters first taster scored six eight seven second taster scored five seven five "
+                 "third taster scored seven nine eight fourth taster scored four six six",
+                 nullptr, "friedman_test", R"({"data":[[6,8,7],[5,7,5],[7,9,8],[4,6,6]]})");
+    expect_reply("randomized block anova field one yielded forty two forty six fifty field two thirty nine forty four "
+                 "forty eight field three forty five forty seven fifty two",
+                 nullptr, "randomized_block_anova", R"({"data":[[42,46,50],[39,44,48],[45,47,52]]})");
+    expect_not_solved("friedman test first taster scored six eight seven then five seven five then seven nine eight");
+    // Words after the last row that describe the layout end that row.
+    expect_reply("friedman test block one nine twelve ten block two eleven fourteen thirteen block three eight ten nine "
+                 "block four seven eleven six the four blocks are the rows and the three columns the sprays",
+                 nullptr, "friedman_test", R"({"data":[[9,12,10],[11,14,13],[8,10,9],[7,11,6]]})");
+    // Near miss: a row wider than the others before any words is no run-on; no table is read.
+    expect_not_solved("friedman test block one nine twelve ten block two eleven fourteen thirteen block three eight ten "
+                      "nine seven");
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -6,6 +6,12 @@
 
 #include "ask/answer/asking.h"
 
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <span>
+
 namespace qv {
 
 namespace {
@@ -62,7 +68,298 @@ void mark_openers(const std::vector<QuestionToken>& tokens, std::vector<bool>& d
     if (k >= tokens.size() || ends_a_sentence(tokens[k])) drop = before;
 }
 
+// ---- Numbers said in the ways speech has and writing has not ----
+
+std::optional<int> word_value(const std::vector<QuestionToken>& tokens, std::size_t k) {
+    if (k >= tokens.size() || tokens[k].kind != QuestionTokenKind::Word || tokens[k].lower.find('-') != std::string::npos)
+        return std::nullopt;
+    const std::optional<double> v = number_word_value(tokens[k].lower);
+    if (!v) return std::nullopt;
+    return static_cast<int>(*v);
+}
+
+// A digit said alone: "zero" to "nine", or "oh" ("one oh five").
+std::optional<int> digit_at(const std::vector<QuestionToken>& tokens, std::size_t k) {
+    if (is_word_token(tokens, k, "oh") && tokens[k].text == "oh") return 0;
+    const std::optional<int> v = word_value(tokens, k);
+    if (v && *v <= 9) return v;
+    return std::nullopt;
+}
+
+bool is_tens(std::optional<int> v) { return v && *v >= 20 && *v % 10 == 0; }
+bool is_unit(std::optional<int> v) { return v && *v >= 1 && *v <= 9; }
+
+// "twenty five", "eleven", "forty": 1 to 99 from token k, and its count of words.
+std::optional<std::pair<int, std::size_t>> below_hundred_at(const std::vector<QuestionToken>& tokens, std::size_t k) {
+    const std::optional<int> v = word_value(tokens, k);
+    if (!v || *v < 1) return std::nullopt;
+    if (is_tens(v) && is_unit(word_value(tokens, k + 1))) return std::make_pair(*v + *word_value(tokens, k + 1), std::size_t{2});
+    return std::make_pair(*v, std::size_t{1});
+}
+
+// "two tailed", "one sided", "two way": a count of tails or ways, no digit of a number.
+bool counts_tails(const std::vector<QuestionToken>& tokens, std::size_t k) {
+    for (std::string_view w : {"tailed", "tail", "tails", "sided", "side", "way"})
+        if (is_word_token(tokens, k, w)) return true;
+    return false;
+}
+
+// The decimals said one by one after a "point" at token k ("point oh five"):
+// their value and the tokens they take, the "point" with them. A digit
+// right before another "point" begins the next number ("one point zero
+// five one point one"), and a count of tails is none of them.
+std::pair<double, std::size_t> decimals_at(const std::vector<QuestionToken>& tokens, std::size_t k) {
+    if (!is_word_token(tokens, k, "point")) return {0.0, 0};
+    std::string digits;
+    std::size_t j = k + 1;
+    while (digits.size() < 6 && digit_at(tokens, j) && !counts_tails(tokens, j + 1))
+        digits += static_cast<char>('0' + *digit_at(tokens, j++));
+    if (digits.size() >= 2 && is_word_token(tokens, j, "point") && !is_word_token(tokens, j - 1, "oh")) {
+        digits.pop_back();
+        --j;
+    }
+    if (digits.empty()) return {0.0, 0};
+    return {std::stod("0." + digits), j - k};
+}
+
+// 1 to 999 from token k: "seven", "forty two", "three hundred and six".
+std::optional<std::pair<int, std::size_t>> below_thousand_at(const std::vector<QuestionToken>& tokens, std::size_t k) {
+    const std::optional<int> lead = word_value(tokens, k);
+    if (is_unit(lead) && is_word_token(tokens, k + 1, "hundred")) {
+        int v = 100 * *lead;
+        std::size_t j = k + 2;
+        const std::size_t at = is_word_token(tokens, j, "and") && below_hundred_at(tokens, j + 1) ? j + 1 : j;
+        if (auto rest = below_hundred_at(tokens, at)) {
+            // "two hundred fifty nine hundred": the digit before "hundred" begins the next number.
+            if (rest->second == 2 && is_word_token(tokens, at + 2, "hundred")) rest = std::make_pair(rest->first / 10 * 10, std::size_t{1});
+            v += rest->first;
+            j = at + rest->second;
+        }
+        return std::make_pair(v, j - k);
+    }
+    return below_hundred_at(tokens, k);
+}
+
+QuestionToken number_token(const QuestionToken& first, double x) {
+    QuestionToken t = first;
+    t.kind = QuestionTokenKind::Number;
+    t.value = x;
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x);
+    t.text = t.lower = ec == std::errc() ? std::string(buf, end) : std::to_string(x);
+    return t;
+}
+
+// The number said from token k in a form of speech alone, and its count of
+// words; nothing for a number written as writing would say it.
+// "one oh five point two": a hundred said by its digits, the tens an "oh".
+// "fifteen hundred", "twenty five hundred and ten": hundreds counted past nine.
+// "three hundred and twenty four hundred and ten": after a hundred and its
+// tens, a digit before "hundred" begins the next number, never the unit of this one.
+// "one oh two": a hundred said by its digits, the tens an "oh".
+bool hundred_by_digits_at(const std::vector<QuestionToken>& tokens, std::size_t k) {
+    return is_unit(word_value(tokens, k)) && is_word_token(tokens, k + 1, "oh") && tokens[k + 1].text == "oh" &&
+           digit_at(tokens, k + 2);
+}
+
+// by_digits: the question says a hundred by its digits somewhere ("one oh
+// two"), so that "one fifteen", "one twenty seven" beside it are 115 and 127.
+std::optional<std::pair<double, std::size_t>> spoken_number_at(const std::vector<QuestionToken>& tokens, std::size_t k,
+                                                               bool by_digits, bool zero_dropped) {
+    // Three digits one by one, the tens an "oh"; decimals may follow.
+    if (hundred_by_digits_at(tokens, k)) {
+        const double x = 100.0 * *digit_at(tokens, k) + *digit_at(tokens, k + 2);
+        const auto [decimals, taken] = decimals_at(tokens, k + 3);
+        return std::make_pair(x + decimals, 3 + taken);
+    }
+    if (by_digits && is_unit(word_value(tokens, k)) && !(k > 0 && word_value(tokens, k - 1) && *word_value(tokens, k - 1) >= 20 &&
+                                                          *word_value(tokens, k - 1) % 10 == 0)) {
+        const auto rest = below_hundred_at(tokens, k + 1);
+        if (rest && rest->first >= 10 && !is_word_token(tokens, k + 1 + rest->second, "hundred"))
+            return std::make_pair(100.0 * *word_value(tokens, k) + rest->first, 1 + rest->second);
+    }
+    // "oh point oh five": the zero before the point said as "oh".
+    if (is_word_token(tokens, k, "oh") && tokens[k].text == "oh" && !(k > 0 && word_value(tokens, k - 1))) {
+        const auto [decimals, taken] = decimals_at(tokens, k + 1);
+        if (taken > 0) return std::make_pair(decimals, 1 + taken);
+        return std::nullopt;
+    }
+    // "one thousand two hundred fifty": thousands and what follows them.
+    if (const auto high = below_thousand_at(tokens, k);
+        high && is_word_token(tokens, k + high->second, "thousand") && !(k > 0 && word_value(tokens, k - 1))) {
+        double x = 1000.0 * high->first;
+        std::size_t j = k + high->second + 1;
+        const std::size_t at = is_word_token(tokens, j, "and") && below_thousand_at(tokens, j + 1) ? j + 1 : j;
+        // "two hundred and ten thousand one hundred and eighty five thousand":
+        // a number before "thousand" is the next amount of a list of them.
+        const auto rest = below_thousand_at(tokens, at);
+        if (rest && is_word_token(tokens, at + rest->second, "thousand")) {
+            // "eight thousand two hundred nine thousand five hundred": after a
+            // few thousands the hundreds are this number's, the words after
+            // them the next one's; after hundreds of thousands ("two hundred
+            // and ten thousand one hundred and eighty five thousand") the
+            // words before "thousand" are the next number whole.
+            if (high->first < 100 && rest->second > 2 && is_word_token(tokens, at + 1, "hundred"))
+                return std::make_pair(x + 100.0 * *word_value(tokens, at), at + 2 - k);
+            return std::make_pair(x, j - k);
+        }
+        if (rest) return std::make_pair(x + rest->first, at + rest->second - k);
+        // "six thousand" alone is left to the readers of amounts and scales,
+        // unless it goes on a list of thousands said before it.
+        auto thousands = [&](std::size_t at_k) {
+            return tokens[at_k].kind == QuestionTokenKind::Number && tokens[at_k].value >= 1000.0 &&
+                   std::fmod(tokens[at_k].value, 1000.0) == 0.0;
+        };
+        const bool goes_on = k > 0 && (thousands(k - 1) || ((is_word_token(tokens, k - 1, "and") || tokens[k - 1].text == ",") &&
+                                                            k > 1 && thousands(k - 2)));
+        if (goes_on) return std::make_pair(x, j - k);
+    }
+    // "nine point five", "twenty three point four", "point one": a number
+    // with decimals is a value, never a count; written as its number, the
+    // readers of labelled values read it as they read "9.5".
+    std::optional<std::pair<int, std::size_t>> whole = below_thousand_at(tokens, k);
+    if (!whole && word_value(tokens, k) == 0) whole = std::make_pair(0, std::size_t{1});  // "zero point two"
+    const bool after_digits = k > 0 && (word_value(tokens, k - 1) || is_word_token(tokens, k - 1, "point") ||
+                                        is_word_token(tokens, k - 1, "oh"));
+    if (whole && is_word_token(tokens, k + whole->second, "point") && !after_digits) {
+        const auto [decimals, taken] = decimals_at(tokens, k + whole->second);
+        if (taken > 0) return std::make_pair(whole->first + decimals, whole->second + taken);
+    }
+    if (is_word_token(tokens, k, "point") && !(k > 0 && (word_value(tokens, k - 1) || tokens[k - 1].kind == QuestionTokenKind::Number))) {
+        // "the point two ...", "which point": "point" as a word.
+        static constexpr std::string_view kDeterminers[] = {"the", "this", "that", "a", "some", "each", "every",
+                                                            "which", "what", "no", "any", "one"};
+        const bool determined = k > 0 && std::any_of(std::begin(kDeterminers), std::end(kDeterminers),
+                                                     [&](std::string_view w) { return is_word_token(tokens, k - 1, w); });
+        // "point nine five point nine": where the zero is dropped throughout,
+        // which digit starts the next number is left to the readers of values.
+        std::size_t j = k + 1;
+        while (digit_at(tokens, j)) ++j;
+        const auto [decimals, taken] = decimals_at(tokens, k);
+        if (!determined && !zero_dropped && taken > 0) return std::make_pair(decimals, taken);
+    }
+    const bool after_a_number = k > 0 && (word_value(tokens, k - 1) || is_word_token(tokens, k - 1, "hundred") ||
+                                          is_word_token(tokens, k - 1, "thousand") ||
+                                          (is_word_token(tokens, k - 1, "and") && k > 1 && is_word_token(tokens, k - 2, "hundred")));
+    const auto lead = below_hundred_at(tokens, k);
+    if (!lead) return std::nullopt;
+    std::size_t j = k + lead->second;
+    // Hundreds past nine: "fifteen hundred", "twenty five hundred".
+    if (lead->first >= 11 && lead->first % 10 != 0 && !after_a_number && is_word_token(tokens, j, "hundred")) {
+        double x = 100.0 * lead->first;
+        ++j;
+        const std::size_t at = is_word_token(tokens, j, "and") && below_hundred_at(tokens, j + 1) ? j + 1 : j;
+        if (const auto rest = below_hundred_at(tokens, at); rest && !is_word_token(tokens, at + rest->second, "hundred")) {
+            x += rest->first;
+            j = at + rest->second;
+        }
+        return std::make_pair(x, j - k);
+    }
+    // A hundred and its tens, with the next number's hundreds after them.
+    if (is_unit(lead->first < 10 ? std::optional<int>(lead->first) : std::nullopt) && lead->second == 1 &&
+        is_word_token(tokens, j, "hundred")) {
+        std::size_t t = j + 1;
+        if (is_word_token(tokens, t, "and")) ++t;
+        if (is_tens(word_value(tokens, t)) && is_unit(word_value(tokens, t + 1)) && is_word_token(tokens, t + 2, "hundred"))
+            return std::make_pair(100.0 * lead->first + *word_value(tokens, t), t + 1 - k);
+    }
+    return std::nullopt;
+}
+
+// "seventy fifth", "ninetieth": an ordinal said in words, 1 to 99; nothing for another word.
+std::optional<std::pair<int, std::size_t>> ordinal_at(const std::vector<QuestionToken>& tokens, std::size_t k) {
+    static constexpr std::string_view kUnits[] = {"first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth"};
+    static constexpr std::string_view kOwn[] = {"tenth",       "eleventh",   "twelfth",     "thirteenth",
+                                                "fourteenth",  "fifteenth",  "sixteenth",   "seventeenth",
+                                                "eighteenth",  "nineteenth", "twentieth",   "thirtieth",
+                                                "fortieth",    "fiftieth",   "sixtieth",    "seventieth",
+                                                "eightieth",   "ninetieth"};
+    static constexpr int kOwnValues[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 30, 40, 50, 60, 70, 80, 90};
+    auto in = [&](std::size_t at, std::span<const std::string_view> list) -> std::optional<int> {
+        if (at >= tokens.size() || tokens[at].kind != QuestionTokenKind::Word) return std::nullopt;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (tokens[at].lower == list[i]) return static_cast<int>(i);
+        return std::nullopt;
+    };
+    if (const auto own = in(k, kOwn)) return std::make_pair(kOwnValues[*own], std::size_t{1});
+    if (is_tens(word_value(tokens, k)))
+        if (const auto unit = in(k + 1, kUnits)) return std::make_pair(*word_value(tokens, k) + *unit + 1, std::size_t{2});
+    if (const auto unit = in(k, kUnits)) return std::make_pair(*unit + 1, std::size_t{1});
+    return std::nullopt;
+}
+
+// "the seventy fifth percentile", "ninetieth percentile": an ordinal said in
+// words before a word of percentiles is written as its number with "th"
+// ("75th"), as the readers of percentiles read it.
+void write_spoken_percentiles(std::vector<QuestionToken>& tokens) {
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const auto ord = ordinal_at(tokens, k);
+        if (!ord) continue;
+        const std::size_t after = k + ord->second;
+        if (!is_word_token(tokens, after, "percentile") && !is_word_token(tokens, after, "percentiles") &&
+            !is_word_token(tokens, after, "centile"))
+            continue;
+        QuestionToken th = tokens[k];
+        th.text = th.lower = "th";
+        th.kind = QuestionTokenKind::Word;
+        th.value = std::numeric_limits<double>::quiet_NaN();
+        th.space_before = false;
+        tokens[k] = number_token(tokens[k], ord->first);
+        if (ord->second == 2) tokens[k + 1] = th;
+        else tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1), th);
+        ++k;
+    }
+}
+
+// "twelve comma fifteen comma eighteen": the mark said as a word between
+// numbers said aloud parts them as the written comma does.
+void write_spoken_commas(std::vector<QuestionToken>& tokens) {
+    for (std::size_t k = 1; k + 1 < tokens.size(); ++k) {
+        if (!is_word_token(tokens, k, "comma") || tokens[k].text != "comma") continue;
+        if (!says_a_number(tokens, k - 1) || !says_a_number(tokens, k + 1) || is_word_token(tokens, k - 1, "a") ||
+            is_word_token(tokens, k - 1, "point"))
+            continue;
+        tokens[k].kind = QuestionTokenKind::Symbol;
+        tokens[k].text = tokens[k].lower = ",";
+        tokens[k].value = std::numeric_limits<double>::quiet_NaN();
+        tokens[k].space_before = false;
+    }
+}
+
 }  // namespace
+
+void read_spoken_number_forms(std::vector<QuestionToken>& tokens) {
+    write_spoken_percentiles(tokens);
+    write_spoken_commas(tokens);
+    bool by_digits = false;
+    for (std::size_t k = 0; k + 2 < tokens.size() && !by_digits; ++k) by_digits = hundred_by_digits_at(tokens, k);
+    // "point nine seven point nine and point eight five": a fraction said
+    // without its zero whose digits run into another "point" leaves which
+    // digit starts the next number to the readers of values, for every
+    // fraction said so in the question.
+    bool zero_dropped = false;
+    for (std::size_t k = 0; k < tokens.size() && !zero_dropped; ++k) {
+        if (!is_word_token(tokens, k, "point") || (k > 0 && word_value(tokens, k - 1))) continue;
+        std::size_t j = k + 1;
+        while (digit_at(tokens, j)) ++j;
+        zero_dropped = j > k + 1 && is_word_token(tokens, j, "point");
+    }
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const auto said = spoken_number_at(tokens, k, by_digits, zero_dropped);
+        if (!said) continue;
+        // "minus zero point two": the sign said before the number is its sign.
+        const bool negative = k > 0 && (is_word_token(tokens, k - 1, "minus") || is_word_token(tokens, k - 1, "negative")) &&
+                              said->first != std::floor(said->first);
+        tokens[k] = number_token(tokens[k], negative ? -said->first : said->first);
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1),
+                     tokens.begin() + static_cast<std::ptrdiff_t>(k + said->second));
+        if (negative) {
+            tokens[k].space_before = tokens[k - 1].space_before;
+            tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k - 1));
+            --k;
+        }
+    }
+}
 
 void drop_spoken_fillers(std::vector<QuestionToken>& tokens) {
     const std::size_t n = tokens.size();
@@ -95,6 +392,7 @@ void drop_spoken_fillers(std::vector<QuestionToken>& tokens) {
     mark_openers(tokens, opened);
     if (opened != drop) any = true;
     if (any) drop_marked(tokens, opened);
+    read_spoken_number_forms(tokens);
 }
 
 }  // namespace qv

@@ -326,7 +326,14 @@ bool two_values_said_as_a_list(const ReadState& s, const NumberRun& nr) {
     });
     if (!one_list) return false;
     const std::size_t a = nr.run[0], b = nr.run[1];
-    if (s.spelled[a] || s.spelled[b] || a == 0) return false;
+    // A value said in words is a value of the list when it has decimals or
+    // tens ("one point five and two point five", "twelve and fifteen"); a
+    // small whole one may count something ("two and three").
+    auto said_as_value = [&](std::size_t k) {
+        const double x = s.tokens[k].value;
+        return !s.spelled[k] || x != std::floor(x) || std::abs(x) >= 10.0;
+    };
+    if (!said_as_value(a) || !said_as_value(b) || a == 0) return false;
     // Only "and" or a comma between them.
     const std::size_t gap = b - a;
     // "18,5" without a blank is one number written with a decimal comma.
@@ -416,12 +423,173 @@ bool place_list_headed_by_counts(ReadState& s, const std::vector<const Procedure
     return true;
 }
 
+// "Temp: 21.4, 23.0; Humidity: 60, 55" (a pasted table's columns): the words
+// of the label that heads found list r, from a mark (or the start) to the
+// colon before the list; empty when the list has no such label.
+std::vector<std::size_t> heading_label(const ReadState& s, std::size_t r) {
+    const std::size_t k = s.found[r].first;
+    if (k < 2 || s.tokens[k - 1].text != ":") return {};
+    std::vector<std::size_t> label;
+    std::size_t j = k - 1;
+    while (j > 0 && is_word(s.tokens[j - 1]) && label.size() < 4) label.insert(label.begin(), --j);
+    if (label.empty()) return {};
+    const bool after_mark = j == 0 || sentence_end(s.tokens[j - 1]) || s.tokens[j - 1].text == ";" ||
+                            s.tokens[j - 1].text == "," || s.tokens[j - 1].text == ":";
+    if (after_mark && label.size() <= 3) return label;
+    // "... the yearly growth factors Year: 2019, ...": a header on its own
+    // line follows words with no mark; its words are the capitalised ones
+    // before the colon (none: no label).
+    std::vector<std::size_t> capitalised;
+    for (std::size_t r = label.size(); r-- > 0 && capitalised.size() < 3;) {
+        const std::string& text = s.tokens[label[r]].text;
+        if (text.empty() || !std::isupper(static_cast<unsigned char>(text[0]))) break;
+        capitalised.insert(capitalised.begin(), label[r]);
+    }
+    return capitalised;
+}
+
+// Whether a question word names a label word: the same word, or one the
+// other's short form ("temp" of "temperature").
+// A word made from another by an ending ("yearly" of "year") names
+// something else.
+bool names_label_word(const std::string& said, const std::string& label) {
+    if (said == label) return true;
+    const std::string& shorter = said.size() < label.size() ? said : label;
+    const std::string& longer = said.size() < label.size() ? label : said;
+    if (shorter.size() < 4 || !longer.starts_with(shorter)) return false;
+    const std::string_view ending = std::string_view(longer).substr(shorter.size());
+    static constexpr std::string_view kEndings[] = {"ly", "ed", "ing", "al", "ic", "er", "ers", "ness", "ful", "less"};
+    return std::find(std::begin(kEndings), std::end(kEndings), ending) == std::end(kEndings);
+}
+
+// "What's the mean of the temperature? / Day | Temp | Humidity / ...": where
+// the capability takes one list and every list found is headed by its own
+// label, the one list whose label the question's other words name is the
+// data; the columns beside it are not asked about. Nothing is placed when
+// no label, or more than one, is named.
+bool place_named_column(ReadState& s, const std::vector<const ProcedureInput*>& lists) {
+    if (lists.size() != 1 || lists[0]->type != "vector" || s.found.size() < 2) return false;
+    std::vector<std::vector<std::size_t>> labels;
+    std::vector<bool> in_label(s.n, false);
+    for (std::size_t r = 0; r < s.found.size(); ++r) {
+        if (!s.found[r].second.is_array()) return false;
+        labels.push_back(heading_label(s, r));
+        if (labels.back().empty()) return false;
+        for (std::size_t k : labels.back()) in_label[k] = true;
+    }
+    std::vector<std::string> said;
+    for (std::size_t k = 0; k < s.n; ++k)
+        if (!in_label[k] && is_word(s.tokens[k]) && !is_stop_word(s.tokens[k].lower)) said.push_back(normalize_word(s.tokens[k].lower));
+    WordSet name_words;
+    for (const std::string& w : phrase_words(s.procedure.name)) name_words.insert(normalize_word(w));
+    // "yearly" beside "Year" and "growth" beside "Growth" names Growth alone.
+    std::optional<std::size_t> named;
+    for (std::size_t r = 0; r < labels.size(); ++r) {
+        bool names = false;
+        for (std::size_t k : labels[r]) {
+            const std::string w = normalize_word(s.tokens[k].lower);
+            // "Group | Mean | SD" beside "the mean of ...": the capability's own name names no column.
+            if (w.size() < 3 || is_stop_word(w) || name_words.contains(w)) continue;
+            names = names || std::any_of(said.begin(), said.end(), [&](const std::string& x) { return names_label_word(x, w); });
+        }
+        if (!names) continue;
+        if (named) return false;
+        named = r;
+    }
+    if (!named || !fits(s.found[*named].second, *lists[0])) return false;
+    // "Pets: 0, 1, 2, 3" beside counts or chances as many: the values of a
+    // frequency table or a distribution, which the other list weighs; not a column alone.
+    auto counting_up = [](const json::Value& v) {
+        const json::Array* a = v.if_array();
+        if (!a || a->empty()) return false;
+        for (std::size_t i = 0; i < a->size(); ++i) {
+            const json::Number* x = (*a)[i].if_number();
+            const double first = (*a)[0].if_number() ? (*a)[0].if_number()->to_double() : -1.0;
+            if (!x || first < 0.0 || first != std::floor(first) || x->to_double() != first + static_cast<double>(i)) return false;
+        }
+        return true;
+    };
+    auto size_of = [](const json::Value& v) { return v.if_array() ? v.if_array()->size() : 0; };
+    if (counting_up(s.found[*named].second))
+        for (std::size_t r = 0; r < s.found.size(); ++r)
+            if (r != *named && size_of(s.found[r].second) == size_of(s.found[*named].second)) return false;
+    s.place(lists[0]->symbol, InputValue::of_json(s.found[*named].second), written_list(s, *named));
+    s.found.clear();
+    return true;
+}
+
+// "Value: 0, 1, 2; Count: 4, 9, 12": of two lists, the one headed by a word
+// of counts is the frequencies, where one list input holds frequencies; the
+// other list is the other input.
+std::optional<std::vector<std::size_t>> lists_told_by_counts_heading(const ReadState& s,
+                                                                     const std::vector<const ProcedureInput*>& lists) {
+    if (s.found.size() != 2 || lists.size() != 2) return std::nullopt;
+    std::optional<std::size_t> counts_input;
+    for (std::size_t c = 0; c < 2; ++c)
+        if (meaning_has(*lists[c], {"frequenc"})) counts_input = c;
+    if (!counts_input) return std::nullopt;
+    std::optional<std::size_t> counted;
+    for (std::size_t r = 0; r < 2; ++r) {
+        const std::vector<std::size_t> label = heading_label(s, r);
+        if (label.size() != 1) return std::nullopt;
+        if (!s.model.pack.lexicon.has("counts_heading", s.tokens[label[0]].lower)) continue;
+        if (counted) return std::nullopt;
+        counted = r;
+    }
+    if (!counted) return std::nullopt;
+    std::vector<std::size_t> out(2);
+    out[*counted] = *counts_input;
+    out[1 - *counted] = 1 - *counts_input;
+    return out;
+}
+
+// "What's my GPA, weighted by credits? / Grade: 3.7, 3.0; Credits: 4, 3":
+// of two lists each headed by its own label, the one whose label is named
+// after "weighted by" is the weights, where one list input holds weights
+// and the other the values.
+std::optional<std::vector<std::size_t>> lists_told_by_weighting_label(const ReadState& s,
+                                                                      const std::vector<const ProcedureInput*>& lists) {
+    if (s.found.size() != 2 || lists.size() != 2) return std::nullopt;
+    std::optional<std::size_t> weights_input;
+    for (std::size_t c = 0; c < 2; ++c)
+        if (meaning_has(*lists[c], {"weight"})) weights_input = c;
+    if (!weights_input || !meaning_has(*lists[1 - *weights_input], {"value"})) return std::nullopt;
+    std::vector<std::vector<std::size_t>> labels;
+    for (std::size_t r = 0; r < 2; ++r) {
+        labels.push_back(heading_label(s, r));
+        if (labels.back().empty()) return std::nullopt;
+    }
+    auto names = [&](std::size_t k, std::size_t r) {
+        const std::string said = normalize_word(s.tokens[k].lower);
+        return std::any_of(labels[r].begin(), labels[r].end(), [&](std::size_t l) {
+            return l != k && names_label_word(said, normalize_word(s.tokens[l].lower));
+        });
+    };
+    std::optional<std::size_t> weights;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || !s.tokens[i].lower.starts_with("weight") || !word_at(s, i + 1, "by")) continue;
+        std::size_t k = i + 2;
+        while (k < s.n && k < i + 5 && is_word(s.tokens[k]) && is_stop_word(s.tokens[k].lower)) ++k;
+        if (k >= s.n || !is_word(s.tokens[k])) continue;
+        const bool a = names(k, 0), b = names(k, 1);
+        if (a == b) continue;
+        if (weights && *weights != (a ? 0u : 1u)) return std::nullopt;
+        weights = a ? 0 : 1;
+    }
+    if (!weights) return std::nullopt;
+    std::vector<std::size_t> out(2);
+    out[*weights] = *weights_input;
+    out[1 - *weights] = 1 - *weights_input;
+    return out;
+}
+
 // The lists found, placed by their words, their labels or their order.
 void place_found_lists(ReadState& s) {
     const auto& inputs = s.procedure.inputs;
     std::vector<const ProcedureInput*> lists = unfilled_list_inputs(inputs, s.placed);
     auto& found = s.found;
     if (place_list_headed_by_counts(s, lists)) return;
+    if (place_named_column(s, lists)) return;
     if (found.size() >= 2 && lists.size() >= 2 && read_lists_by_symbol(s, lists)) return;
     // "y = [...]" already read as assigned; "x1 = [...]; x2 = [...]" are still
     // the columns of the predictors.
@@ -442,6 +610,14 @@ void place_found_lists(ReadState& s) {
         const Alignment al = align_words(m, 1.25f);
         if (al.pairs.size() == found.size()) {
             for (auto [r, c] : al.pairs) s.place(lists[c]->symbol, InputValue::of_json(found[r].second), written_list(s, r));
+            found.clear();
+            return;
+        }
+        auto told_by_heading = lists_told_by_counts_heading(s, lists);
+        if (!told_by_heading) told_by_heading = lists_told_by_weighting_label(s, lists);
+        if (const auto& told = told_by_heading) {
+            for (std::size_t r = 0; r < 2; ++r)
+                s.place(lists[(*told)[r]]->symbol, InputValue::of_json(found[r].second), written_list(s, r));
             found.clear();
             return;
         }
