@@ -1041,5 +1041,40 @@ TEST(SettingNumbers, ClockTimesScalesAndSizesOfThings) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "[4 marks]", "(2 marks)", "[Total: 10 marks]": the marks of a part of an
+// exercise are no value and no list; a list in brackets, and points that are
+// the data, are still read.
+TEST(SettingNumbers, MarksOfAPartAreNoValue) {
+    const ReplyCase cases[] = {
+        {"Q3 [4 marks] Cups are filled with a mean of 250 ml and a standard deviation of 4 ml, normally distributed. "
+         "What is the probability that a cup holds less than 244 ml?",
+         "SOLVED", "normal_probability_below", R"({"x":244,"mu":250,"sigma":4})"},
+        {"Part (b) (2 marks): find the median of 8, 3, 11, 5, 9.", "SOLVED", "median", R"({"x":[8,3,11,5,9]})"},
+        {"Question 7 [Total: 10 marks]. A die is rolled 12 times. Find the probability of exactly 3 sixes if each "
+         "roll gives a six with probability 1/6.",
+         "SOLVED", "binomial_exactly", R"({"n":12,"k":3,"p":0.16666666666666666})"},
+        {"[1 mark] Find the chi-square critical value for 5 degrees of freedom at the 5% level.", "SOLVED",
+         "chi_square_critical_value", R"({"df":5,"alpha":0.05})"},
+        {"Find the median of [4, 7, 9, 12].", "SOLVED", "median", R"({"x":"4, 7, 9, 12"})"},
+        {"Find the median of the scores (4 points, 6 points, 9 points, 7 points).", "SOLVED", "median",
+         R"({"x":[4,6,9,7]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "I took the bus 8 times.": a number of occasions after a noun that may
+// name a thing counts the trials; "bus 42 times are ..." names the bus.
+TEST(SettingNumbers, OccasionsAfterANamingNounAreACount) {
+    const ReplyCase cases[] = {
+        {"The bus is late with probability 0.25. I take the bus 8 times. What is the chance it is late exactly 2 "
+         "times?",
+         "SOLVED", "binomial_exactly", R"({"n":8,"k":2,"p":0.25})"},
+        {"Journey times on bus 42 times are normal with mean 35 minutes and sd 4 minutes. What is the chance a trip "
+         "takes more than 40 minutes?",
+         "SOLVED", "normal_probability_above", R"({"x":40,"mu":35,"sigma":4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

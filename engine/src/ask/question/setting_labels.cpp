@@ -146,6 +146,13 @@ std::optional<std::size_t> label_number_after(const ReadState& s, std::size_t w,
     if (lettered_at(s, k)) after = s.tokens[k + 1].text == "(" ? k + 4 : k + 2;
     if (after < s.n && is_word(s.tokens[after]) && plural_noun(s.tokens[after]) && !capital && !says_of_it(s, after))
         return std::nullopt;
+    // "I took the bus 8 times.", "visit the plant 3 time a week": a count of
+    // occasions ends its clause; "bus 42 times are normal" names the bus's times.
+    if ((word_at(s, after, "times") || word_at(s, after, "time")) &&
+        (after + 1 >= s.n || sentence_end(s.tokens[after + 1]) || s.tokens[after + 1].text == "," ||
+         word_at(s, after + 1, "a") || word_at(s, after + 1, "per") || word_at(s, after + 1, "each") ||
+         word_at(s, after + 1, "in") || word_at(s, after + 1, "and")))
+        return std::nullopt;
     // "table 18 22 30", "depot 46 of 520", "term 23 out of 245": values and counts.
     // "unit 2 of STAT 101", "Chapter 3 of Moore": "of" before a name keeps the label.
     const bool of_a_name = word_at(s, after, "of") && after + 1 < s.n && is_word(s.tokens[after + 1]) &&
