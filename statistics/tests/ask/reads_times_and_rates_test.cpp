@@ -477,5 +477,19 @@ TEST(TimesAndRates, AMeanGapBetweenRandomEventsIsAWaitingTime) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "what time can we promise so that 95% of jobs are done by then": the share
+// done by the asked time is the chance to its left.
+TEST(TimesAndRates, ShareDoneByTheAskedTime) {
+    const ReplyCase cases[] = {
+        {"Repairs take a normally distributed time with mean 3 hours and sd 0.5 hours. What repair time can we "
+         "promise so that 95% of jobs are done by then?",
+         "SOLVED", "inverse_normal", R"({"p":0.95,"mu":3,"sigma":0.5})"},
+        {"Parcels take a normally distributed time with mean 48 hours and sd 6 hours. What time should we quote so "
+         "that 80% of parcels arrive within it?",
+         "SOLVED", "inverse_normal", R"({"p":0.8,"mu":48,"sigma":6})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

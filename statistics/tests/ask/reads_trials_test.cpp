@@ -439,5 +439,16 @@ TEST(Trials, TrialSaidWithoutItsArticle) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "he take train 12 time.": the singular of "times" ends the clause of a
+// count of trials; "miss at most 1 time" is the bound, not the trials.
+TEST(Trials, TimesWrittenInTheSingular) {
+    const ReplyCase cases[] = {
+        {"my brother miss the train with probability 0.1. he take train 12 time. what is chance he miss at most 1 "
+         "time?",
+         "SOLVED", "binomial_at_most", R"({"n":12,"k":1,"p":0.1})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

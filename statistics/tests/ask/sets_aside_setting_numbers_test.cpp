@@ -1076,5 +1076,36 @@ TEST(SettingNumbers, OccasionsAfterANamingNounAreACount) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "at the cooling plant 4", "at pumping station 11": one word saying which
+// kind of place may stand between the preposition and the naming noun;
+// "line 3 gives: ..." names the line whose values follow.
+TEST(SettingNumbers, NamingNounAfterAWordOfItsKind) {
+    const ReplyCase cases[] = {
+        {"Two fans run in parallel at the cooling plant 4. Fan A has reliability 0.92 and fan B 0.88. Find the "
+         "reliability of the pair.",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.92,0.88]})"},
+        {"A sample of 6 bags from line 3 gives: 50.2, 49.8, 50.5, 49.9, 50.1, 50.4. Test whether the mean is 50 g "
+         "with a t-test at the 5% level.",
+         "SOLVED", "t_test_one_sample", R"({"x":[50.2,49.8,50.5,49.9,50.1,50.4],"mu0":50})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "times for the 1500 m are normal ...": a distance after "the" names the
+// race whose times are the values; a distance of road beside speeds stays.
+TEST(SettingNumbers, RaceNamedByItsDistance) {
+    const ReplyCase cases[] = {
+        {"Times for the 1500 m at the school sports day are normal with mean 6 minutes and sd 0.5 minutes. What "
+         "proportion of pupils take longer than 7 minutes?",
+         "SOLVED", "normal_probability_above", R"({"x":7,"mu":6,"sigma":0.5})"},
+        {"Runners in the 800 m at the club finish in a normally distributed time with mean 150 s and sd 10 s. What "
+         "proportion take more than 165 s?",
+         "SOLVED", "normal_probability_above", R"({"x":165,"mu":150,"sigma":10})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Within the 400 m of road, speeds are normal with mean 50 km/h and sd 5 km/h. What share of "
+                      "cars go faster than 60 km/h?");
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -99,9 +99,16 @@ bool names_after(const ReadState& s, std::size_t w) {
     if (w == 0) return false;
     static constexpr std::string_view kBefore[] = {"a", "an", "the", "at", "in", "from", "on", "of", "to", "for",
                                                    "with", "by", "near", "vs", "versus", "and", "(", "each", "every"};
-    const QuestionToken& t = s.tokens[w - 1];
-    return std::find(std::begin(kBefore), std::end(kBefore), t.lower) != std::end(kBefore) ||
-           std::find(std::begin(kBefore), std::end(kBefore), t.text) != std::end(kBefore);
+    auto naming = [&](const QuestionToken& t) {
+        return std::find(std::begin(kBefore), std::end(kBefore), t.lower) != std::end(kBefore) ||
+               std::find(std::begin(kBefore), std::end(kBefore), t.text) != std::end(kBefore);
+    };
+    if (naming(s.tokens[w - 1])) return true;
+    // "at pumping station 11", "in the server room 4": one word that says
+    // which kind of place, between them.
+    const QuestionToken& kind = s.tokens[w - 1];
+    return w >= 2 && is_word(kind) && char_count(kind.lower) >= 3 && !is_stop_word(kind.lower) &&
+           kind.text[0] >= 'a' && kind.text[0] <= 'z' && s.tokens[w - 2].lower != "(" && naming(s.tokens[w - 2]);
 }
 
 // "plant 2 fills bags", "room 214 gets 3.2 calls", "floor 3 answers the
@@ -114,6 +121,10 @@ bool says_of_it(const ReadState& s, std::size_t v) {
     const std::size_t j = v + 1;
     if (j >= s.n || s.tokens[v].lower.size() < 4) return false;
     if (s.tokens[j].kind == QuestionTokenKind::Number) return true;
+    // "line 3 gives: 497, 502, ...": the values the named thing gave follow.
+    if (s.tokens[j].text == ":" && j + 1 < s.n &&
+        (s.tokens[j + 1].kind == QuestionTokenKind::Number || s.tokens[j + 1].kind == QuestionTokenKind::List))
+        return true;
     if (!is_word(s.tokens[j])) return false;
     return std::find(std::begin(kAfterVerb), std::end(kAfterVerb), s.tokens[j].lower) != std::end(kAfterVerb) ||
            (plural_noun(s.tokens[j]) && !time_unit_word(s, j));

@@ -381,6 +381,13 @@ std::optional<TailShare> tail_share(const ReadState& s) {
             const QuestionToken& t = s.tokens[j];
             if (t.kind == QuestionTokenKind::Number || sentence_end(t) || t.text == ",") break;
             if (!is_word(t)) continue;
+            // "so that 90% arrive by then", "95% are done within that time":
+            // "by" or "within" the value asked is below it.
+            if ((t.lower == "by" || t.lower == "within") &&
+                (word_at(s, j + 1, "then") || word_at(s, j + 1, "it") ||
+                 ((word_at(s, j + 1, "that") || word_at(s, j + 1, "this")) &&
+                  (j + 2 >= s.n || sentence_end(s.tokens[j + 2]) || word_at(s, j + 2, "time")))))
+                return TailShare{v, mark, share / 100.0};
             const bool exceed = one_of(t, kExceed), under = one_of(t, kUnder) || t.lower == "before";
             if (!exceed && !under) continue;
             // The value is the one asked for: nothing stated after the verb,
