@@ -296,12 +296,16 @@ TEST(TwoGroups, AChanceOfOneOfTheCountedThings) {
 }
 
 // "claims that the mean weight of his large white loaves is 800 g": the
-// claimed value after a long phrase of what is claimed, in its sentence.
+// claimed value after a long phrase of what is claimed, in its sentence. A
+// claim of another measure ("a standard deviation of 8 g") is no claimed mean.
 TEST(TwoGroups, ClaimedValueAfterALongPhrase) {
     const ReplyCase cases[] = {
         {"A baker claims that the mean weight of his large white loaves is 800 g. Weights of 6 loaves: 790, 805, "
          "780, 795, 810, 785. Test the claim with a t-test at the 5% level.",
          "SOLVED", "t_test_one_sample", R"({"x":[790,805,780,795,810,785],"mu0":800})"},
+        {"A baker claims that the weight of his large white loaves has a standard deviation of 8 g. Weights of 6 "
+         "loaves: 790, 805, 780, 795, 810, 785. Test the claim with a t-test at the 5% level.",
+         "NEEDS_INPUT", "t_test_one_sample", R"({"x":[790,805,780,795,810,785]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }

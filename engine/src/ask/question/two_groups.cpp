@@ -618,6 +618,25 @@ void read_counted_things(ReadState& s) {
     s.used[c.at] = true;
 }
 
+// Whether a word names the measure a hypothesised input is of (+1), another
+// measure (-1) or neither (0): "mean" or "average" for a mean, "SD" for a
+// standard deviation, "proportion" or "share" for a proportion.
+static int claimed_measure(const ProcedureInput& h, std::string_view w) {
+    static constexpr std::pair<std::string_view, std::string_view> kMeasures[] = {
+        {"mean", "mean"},           {"mean", "average"},         {"deviation", "sd"},
+        {"deviation", "deviation"}, {"deviation", "variance"},   {"deviation", "spread"},
+        {"deviation", "variability"}, {"proportion", "proportion"}, {"proportion", "share"},
+        {"proportion", "fraction"}, {"median", "median"}};
+    const std::string meaning = lower_text(h.meaning);
+    int said = 0;
+    for (const auto& [measure, word] : kMeasures) {
+        if (w != word) continue;
+        if (meaning.find(measure) != std::string::npos) return 1;
+        said = -1;
+    }
+    return said;
+}
+
 // "a company claims the mean is 1,200", "the maker promises 15 hours",
 // "H0: mu = 3.5", "xbar 104.5 vs mu 100": the hypothesised value. A symbol
 // written without its 0 ("mu" for mu0) is read as the hypothesised one when
@@ -664,12 +683,21 @@ void read_claimed_values(ReadState& s) {
             cue = false;
         if (!cue) continue;
         // "claims that the mean weight of its cereal boxes is 500 g": the
-        // claimed thing may take a long phrase; the sentence's end still stops it.
+        // claimed thing may take a long phrase, which must then name the
+        // input's own measure; the sentence's end still stops it. A claim of
+        // another measure ("claims the SD of ... is 0.5") is no claimed mean.
+        bool own = false;
         for (std::size_t j = i + 1; j < std::min(s.n, i + 13); ++j) {
             const QuestionToken& t = s.tokens[j];
             if (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";") break;
             if (t.kind == QuestionTokenKind::List) break;
+            if (is_word(t)) {
+                const int measure = claimed_measure(*h, t.lower);
+                if (measure < 0) break;
+                own = own || measure > 0;
+            }
             if (t.kind != QuestionTokenKind::Number) continue;
+            if (j >= i + 9 && !own) break;
             if (!free_number_at(s, j)) break;
             const std::size_t pm = percent_mark(s, j);
             if (pm > 0 && !meaning_has(*h, {"percent"})) s.place(h->symbol, InputValue::real(s.tokens[j].value / 100.0));
