@@ -491,5 +491,18 @@ TEST(TimesAndRates, ShareDoneByTheAskedTime) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "3 customer each 10 minute ... in 10 minute": "each" before a counted
+// stretch says "every", as learners of English write it.
+TEST(TimesAndRates, RatePerStretchSaidWithEach) {
+    const ReplyCase cases[] = {
+        {"shop have in average 4 customer each 15 minute. what probability no customer come in 15 minute?", "SOLVED",
+         "poisson_exactly", R"({"lam":4,"k":0})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_reply("calls come as a Poisson process, 3 calls each 10 minutes on average. what is the probability of "
+                 "exactly 5 calls in 20 minutes?",
+                 "SOLVED", "poisson_exactly", R"({"lam":6.0,"k":5})");
+}
+
 }  // namespace
 }  // namespace qv::stats
