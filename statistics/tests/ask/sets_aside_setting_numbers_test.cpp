@@ -1107,5 +1107,18 @@ TEST(SettingNumbers, RaceNamedByItsDistance) {
                       "cars go faster than 60 km/h?");
 }
 
+// "Midterm 3, 2024:", "(Test 2, 2025)": a year after the number of a course
+// item dates it; a run of numbers after the noun is still read as values.
+TEST(SettingNumbers, YearDatingANumberedItem) {
+    const ReplyCase cases[] = {
+        {"Midterm 3, 2024: find the median of 12, 15, 11, 19, 14.", "SOLVED", "median", R"({"x":[12,15,11,19,14]})"},
+        {"Q4 (Test 1, 2023). Use the Kruskal-Wallis test on Site 1: 4.1, 3.8, 4.4; Site 2: 5.0, 5.3, 4.9; Site 3: "
+         "4.6, 4.2, 4.8.",
+         "SOLVED", "kruskal_wallis", R"({"g1":[4.1,3.8,4.4],"g2":[5.0,5.3,4.9],"g3":[4.6,4.2,4.8]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Grade 3, 2019, 2020: find the median of 12, 15, 11, 19, 14.");
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -130,6 +130,8 @@ bool says_of_it(const ReadState& s, std::size_t v) {
            (plural_noun(s.tokens[j]) && !time_unit_word(s, j));
 }
 
+bool year_at(const ReadState& s, std::size_t k);
+
 // The whole-number token after a label noun at w, if the words around say it names.
 std::optional<std::size_t> label_number_after(const ReadState& s, std::size_t w, const LabelKind& kind,
                                               bool takes_time, std::size_t heading) {
@@ -181,9 +183,12 @@ std::optional<std::size_t> label_number_after(const ReadState& s, std::size_t w,
             k >= heading)
             return std::nullopt;
     // A run of values after the noun ("grade 3, 4, 2") is data; so is a
-    // measure ("a line 2 cm long", "period 5 years").
+    // measure ("a line 2 cm long", "period 5 years"). A year after the comma
+    // dates the item ("Test 2, 2025").
     if (after + 1 < s.n && (s.tokens[after].text == "," || word_at(s, after, "and")) &&
-        s.tokens[after + 1].kind == QuestionTokenKind::Number)
+        s.tokens[after + 1].kind == QuestionTokenKind::Number &&
+        !(capital && s.tokens[after].text == "," && year_at(s, after + 1) &&
+          (after + 2 >= s.n || !(s.tokens[after + 2].text == "," || word_at(s, after + 2, "and")))))
         return std::nullopt;
     if (after < s.n && (time_unit_word(s, after) || read_unit_text(s.tokens, k).has_value())) return std::nullopt;
     return k;
@@ -495,6 +500,8 @@ void set_aside_setting_labels(ReadState& s) {
         for (const LabelKind& kind : kLabelKinds)
             if (const std::optional<std::size_t> k = label_number_after(s, w, kind, takes_time, heading)) {
                 label[*k] = labelled = true;
+                // "Test 2, 2025": the year that dates the labelled item.
+                if (*k + 2 < s.n && s.tokens[*k + 1].text == "," && year_at(s, *k + 2)) label[*k + 2] = true;
                 break;
             }
         if (labelled) continue;
