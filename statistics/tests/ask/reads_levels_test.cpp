@@ -244,5 +244,31 @@ TEST(Levels, ConfidenceSaidAsAPercentWithoutItsMark) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "limit low 49.5 and limit up 50.5", "low limit 9.8, high limit 10.2": a
+// limit named by its end in everyday words, before or after the noun. One
+// end named alone leaves the other to ask for.
+TEST(Levels, LimitsNamedByTheirEnd) {
+    const ReplyCase cases[] = {
+        {"process mean 50.1 sd 0.2, limit low 49.5 and limit up 50.5, how capable is process? cp cpk", "SOLVED",
+         "process_capability", R"({"mu":50.1,"sigma":0.2,"lsl":49.5,"usl":50.5})"},
+        {"Low limit 9.8 mm, high limit 10.2 mm, the mean is 10.05 mm and sigma 0.06 mm. Find Cpk.", "SOLVED",
+         "process_capability", R"({"mu":10.05,"sigma":0.06,"lsl":9.8,"usl":10.2})"},
+        {"process mean 50.1 sd 0.2, limit up 50.5, what is cpk", "NEEDS_INPUT", "process_capability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "sample 50 people": the size of a sample with "of" left out; "Sample 2
+// had mean 14" names a sample.
+TEST(Levels, SampleSizeWithoutOf) {
+    const ReplyCase cases[] = {
+        {"i want do confidence interval 95% for mean, sample 50 people, mean is 68 kg and sigma of population 9 kg",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":68,"sigma":9,"n":50,"confidence":0.95})"},
+        {"sample size 40, sample mean 12.3 and known sigma 2, find the 90% confidence interval of the mean", "SOLVED",
+         "ci_mean_known_sigma", R"({"xbar":12.3,"sigma":2,"n":40,"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -206,5 +206,20 @@ TEST(ProbabilityStatements, FamilyParametersWrittenWithTheirSymbols) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "a standard normal variable": the standard member of the family has mean
+// 0 and standard deviation 1; a mean and deviation stated beside it stay.
+TEST(ProbabilityStatements, TheStandardMemberOfTheFamily) {
+    const ReplyCase cases[] = {
+        {"how much probability that standard normal variable is less than -1.3", "SOLVED", "normal_probability_below",
+         R"({"x":-1.3,"mu":0.0,"sigma":1.0})"},
+        {"For the standard normal curve, what is the chance that a value lies between -0.5 and 1.5?", "SOLVED",
+         "normal_probability_between", R"({"a":-0.5,"b":1.5,"mu":0.0,"sigma":1.0})"},
+        {"Heights are normal with mean 170 and sd 8. Using the standard normal table, find the chance a height is "
+         "above 180.",
+         "SOLVED", "normal_probability_above", R"({"x":180,"mu":170,"sigma":8})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

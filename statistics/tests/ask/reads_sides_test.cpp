@@ -878,5 +878,25 @@ TEST(Sides, ComparativeAfterACausativeVerbIsAChange) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "faster than 58 s": of a time, faster is below the value and slower above;
+// a reading of the other tail is not answered. Of a speed, faster is above.
+TEST(Sides, PaceOfATimeIsTheLowerTail) {
+    const char* const doubted[] = {
+        "Race times are normal with mean 62 s and sd 2.5 s. What proportion of runners are faster than 58 s?",
+        "Race times are normal with mean 62 s and sd 2.5 s. What proportion of runners are slower than 65 s?",
+        "Waiting times are normal with mean 12 minutes and sd 3 minutes. What share of waits are quicker than 8?",
+    };
+    for (const char* q : doubted) {
+        const json::Value r = answer_question(statistics_model(), q);
+        const bool wrong_side = r.get("outcome").as_string() == "SOLVED" &&
+                                ((std::string(q).find("slower") == std::string::npos) ==
+                                 (r.get("capability").as_string() == "normal_probability_above"));
+        EXPECT_FALSE(wrong_side) << q << "\n" << json::write(r);
+    }
+    expect_reply("Speeds on the road are normal with mean 62 km/h and sd 5 km/h. What proportion of cars are faster "
+                 "than 70 km/h?",
+                 "SOLVED", "normal_probability_above", R"({"x":70,"mu":62,"sigma":5})");
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -477,5 +477,32 @@ TEST(TimesAndRates, AMeanGapBetweenRandomEventsIsAWaitingTime) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "what time can we promise so that 95% of jobs are done by then": the share
+// done by the asked time is the chance to its left.
+TEST(TimesAndRates, ShareDoneByTheAskedTime) {
+    const ReplyCase cases[] = {
+        {"Repairs take a normally distributed time with mean 3 hours and sd 0.5 hours. What repair time can we "
+         "promise so that 95% of jobs are done by then?",
+         "SOLVED", "inverse_normal", R"({"p":0.95,"mu":3,"sigma":0.5})"},
+        {"Parcels take a normally distributed time with mean 48 hours and sd 6 hours. What time should we quote so "
+         "that 80% of parcels arrive within it?",
+         "SOLVED", "inverse_normal", R"({"p":0.8,"mu":48,"sigma":6})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "3 customer each 10 minute ... in 10 minute": "each" before a counted
+// stretch says "every", as learners of English write it.
+TEST(TimesAndRates, RatePerStretchSaidWithEach) {
+    const ReplyCase cases[] = {
+        {"shop have in average 4 customer each 15 minute. what probability no customer come in 15 minute?", "SOLVED",
+         "poisson_exactly", R"({"lam":4,"k":0})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_reply("calls come as a Poisson process, 3 calls each 10 minutes on average. what is the probability of "
+                 "exactly 5 calls in 20 minutes?",
+                 "SOLVED", "poisson_exactly", R"({"lam":6.0,"k":5})");
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -421,5 +421,34 @@ TEST(Trials, VerbOfTheStoryAfterItsSubject) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "first goal is at 4 shot", "happen in 6th try": learners of English leave
+// out the article or the ordinal's ending; a singular trial noun after the
+// number still says which trial. "in 4 shots" counts the shots.
+TEST(Trials, TrialSaidWithoutItsArticle) {
+    const ReplyCase cases[] = {
+        {"the chance to hit the target is 0.35 each shot, what is probability first hit is at 4 shot", "SOLVED",
+         "geometric_probability", R"({"p":0.35,"k":4})"},
+        {"chance of success is 0.4 each try, what probability the 2nd success happen in 6th try", "SOLVED",
+         "negative_binomial_probability", R"({"r":2,"p":0.4,"n":6})"},
+        {"a salesman sells on a call with probability 0.15. what is chance first sale come on 5th call?", "SOLVED",
+         "geometric_probability", R"({"p":0.15,"k":5})"},
+        {"A player scores with probability 0.35 on each shot. What is the probability she scores exactly 2 times "
+         "in 4 shots?",
+         "SOLVED", "binomial_exactly", R"({"n":4,"k":2,"p":0.35})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "he take train 12 time.": the singular of "times" ends the clause of a
+// count of trials; "miss at most 1 time" is the bound, not the trials.
+TEST(Trials, TimesWrittenInTheSingular) {
+    const ReplyCase cases[] = {
+        {"my brother miss the train with probability 0.1. he take train 12 time. what is chance he miss at most 1 "
+         "time?",
+         "SOLVED", "binomial_at_most", R"({"n":12,"k":1,"p":0.1})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -278,5 +278,37 @@ TEST(TwoGroups, TwoGroupsSummariesToldInWords) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "the probability that a bulb is faulty is 0.02 ... 40 bulbs": a chance of
+// any one of the counted things makes each a trial; two counts of things
+// ("40 seeds in 5 pots") leave the trials unread.
+TEST(TwoGroups, AChanceOfOneOfTheCountedThings) {
+    const ReplyCase cases[] = {
+        {"The chance that a bulb is faulty is 0.02. If 40 bulbs are fitted, what is the probability that at least "
+         "one is faulty?",
+         "SOLVED", "probability_at_least_one", R"({"p":0.02,"n":40})"},
+        {"The chance that a seed sprouts is 0.8. I plant 40 seeds. What is the probability that at least 30 "
+         "sprout?",
+         "SOLVED", "binomial_at_least", R"({"n":40,"k":30,"p":0.8})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("The chance that a seed sprouts is 0.8. I plant 40 seeds in 5 pots. What is the probability "
+                      "that at least 30 sprout?");
+}
+
+// "claims that the mean weight of his large white loaves is 800 g": the
+// claimed value after a long phrase of what is claimed, in its sentence. A
+// claim of another measure ("a standard deviation of 8 g") is no claimed mean.
+TEST(TwoGroups, ClaimedValueAfterALongPhrase) {
+    const ReplyCase cases[] = {
+        {"A baker claims that the mean weight of his large white loaves is 800 g. Weights of 6 loaves: 790, 805, "
+         "780, 795, 810, 785. Test the claim with a t-test at the 5% level.",
+         "SOLVED", "t_test_one_sample", R"({"x":[790,805,780,795,810,785],"mu0":800})"},
+        {"A baker claims that the weight of his large white loaves has a standard deviation of 8 g. Weights of 6 "
+         "loaves: 790, 805, 780, 795, 810, 785. Test the claim with a t-test at the 5% level.",
+         "NEEDS_INPUT", "t_test_one_sample", R"({"x":[790,805,780,795,810,785]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -1041,5 +1041,84 @@ TEST(SettingNumbers, ClockTimesScalesAndSizesOfThings) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "[4 marks]", "(2 marks)", "[Total: 10 marks]": the marks of a part of an
+// exercise are no value and no list; a list in brackets, and points that are
+// the data, are still read.
+TEST(SettingNumbers, MarksOfAPartAreNoValue) {
+    const ReplyCase cases[] = {
+        {"Q3 [4 marks] Cups are filled with a mean of 250 ml and a standard deviation of 4 ml, normally distributed. "
+         "What is the probability that a cup holds less than 244 ml?",
+         "SOLVED", "normal_probability_below", R"({"x":244,"mu":250,"sigma":4})"},
+        {"Part (b) (2 marks): find the median of 8, 3, 11, 5, 9.", "SOLVED", "median", R"({"x":[8,3,11,5,9]})"},
+        {"Question 7 [Total: 10 marks]. A die is rolled 12 times. Find the probability of exactly 3 sixes if each "
+         "roll gives a six with probability 1/6.",
+         "SOLVED", "binomial_exactly", R"({"n":12,"k":3,"p":0.16666666666666666})"},
+        {"[1 mark] Find the chi-square critical value for 5 degrees of freedom at the 5% level.", "SOLVED",
+         "chi_square_critical_value", R"({"df":5,"alpha":0.05})"},
+        {"Find the median of [4, 7, 9, 12].", "SOLVED", "median", R"({"x":"4, 7, 9, 12"})"},
+        {"Find the median of the scores (4 points, 6 points, 9 points, 7 points).", "SOLVED", "median",
+         R"({"x":[4,6,9,7]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "I took the bus 8 times.": a number of occasions after a noun that may
+// name a thing counts the trials; "bus 42 times are ..." names the bus.
+TEST(SettingNumbers, OccasionsAfterANamingNounAreACount) {
+    const ReplyCase cases[] = {
+        {"The bus is late with probability 0.25. I take the bus 8 times. What is the chance it is late exactly 2 "
+         "times?",
+         "SOLVED", "binomial_exactly", R"({"n":8,"k":2,"p":0.25})"},
+        {"Journey times on bus 42 times are normal with mean 35 minutes and sd 4 minutes. What is the chance a trip "
+         "takes more than 40 minutes?",
+         "SOLVED", "normal_probability_above", R"({"x":40,"mu":35,"sigma":4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "at the cooling plant 4", "at pumping station 11": one word saying which
+// kind of place may stand between the preposition and the naming noun;
+// "line 3 gives: ..." names the line whose values follow.
+TEST(SettingNumbers, NamingNounAfterAWordOfItsKind) {
+    const ReplyCase cases[] = {
+        {"Two fans run in parallel at the cooling plant 4. Fan A has reliability 0.92 and fan B 0.88. Find the "
+         "reliability of the pair.",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.92,0.88]})"},
+        {"A sample of 6 bags from line 3 gives: 50.2, 49.8, 50.5, 49.9, 50.1, 50.4. Test whether the mean is 50 g "
+         "with a t-test at the 5% level.",
+         "SOLVED", "t_test_one_sample", R"({"x":[50.2,49.8,50.5,49.9,50.1,50.4],"mu0":50})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "times for the 1500 m are normal ...": a distance after "the" names the
+// race whose times are the values; a distance of road beside speeds stays.
+TEST(SettingNumbers, RaceNamedByItsDistance) {
+    const ReplyCase cases[] = {
+        {"Times for the 1500 m at the school sports day are normal with mean 6 minutes and sd 0.5 minutes. What "
+         "proportion of pupils take longer than 7 minutes?",
+         "SOLVED", "normal_probability_above", R"({"x":7,"mu":6,"sigma":0.5})"},
+        {"Runners in the 800 m at the club finish in a normally distributed time with mean 150 s and sd 10 s. What "
+         "proportion take more than 165 s?",
+         "SOLVED", "normal_probability_above", R"({"x":165,"mu":150,"sigma":10})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Within the 400 m of road, speeds are normal with mean 50 km/h and sd 5 km/h. What share of "
+                      "cars go faster than 60 km/h?");
+}
+
+// "Midterm 3, 2024:", "(Test 2, 2025)": a year after the number of a course
+// item dates it; a run of numbers after the noun is still read as values.
+TEST(SettingNumbers, YearDatingANumberedItem) {
+    const ReplyCase cases[] = {
+        {"Midterm 3, 2024: find the median of 12, 15, 11, 19, 14.", "SOLVED", "median", R"({"x":[12,15,11,19,14]})"},
+        {"Q4 (Test 1, 2023). Use the Kruskal-Wallis test on Site 1: 4.1, 3.8, 4.4; Site 2: 5.0, 5.3, 4.9; Site 3: "
+         "4.6, 4.2, 4.8.",
+         "SOLVED", "kruskal_wallis", R"({"g1":[4.1,3.8,4.4],"g2":[5.0,5.3,4.9],"g3":[4.6,4.2,4.8]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Grade 3, 2019, 2020: find the median of 12, 15, 11, 19, 14.");
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -621,6 +621,27 @@ void read_passive_draws(ReadState& s) {
     }
 }
 
+// "Z is a standard normal variable", "for the standard normal curve": the
+// family's standard member has mean 0 and standard deviation 1. Only where
+// neither is read and the capability's name is of that family (its words are
+// the model's), so "mean 100, sd 15 ... convert to standard normal" keeps its own.
+void read_standard_member_of_family(ReadState& s) {
+    const ProcedureInput* mu = only_input_with(s, {"the mean"});
+    const ProcedureInput* sigma = only_input_with(s, {"the standard deviation"});
+    if (!mu || !sigma || mu == sigma || s.placed.contains(mu->symbol) || s.placed.contains(sigma->symbol)) return;
+    const std::vector<std::string> name = content_words(s.procedure.name);
+    const auto family_word = [&](std::string_view w) { return s.model.pack.lexicon.has("normal_named", w); };
+    if (std::none_of(name.begin(), name.end(), [&](const std::string& w) { return family_word(w); })) return;
+    bool said = false;
+    for (std::size_t i = 0; i + 1 < s.n && !said; ++i)
+        said = (word_at(s, i, "standard") || word_at(s, i, "std") || word_at(s, i, "standardised") ||
+                word_at(s, i, "standardized")) &&
+               is_word(s.tokens[i + 1]) && family_word(s.tokens[i + 1].lower);
+    if (!said) return;
+    s.place(mu->symbol, InputValue::real(0.0));
+    s.place(sigma->symbol, InputValue::real(1.0));
+}
+
 }  // namespace reader
 
 }  // namespace qv

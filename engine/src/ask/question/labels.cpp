@@ -480,9 +480,43 @@ void set_aside_distance_raced(ReadState& s) {
     }
 }
 
+// "times for the 400 m are normal", "runners in the 1500 m at the county
+// championship": "the" before a distance makes the distance the race's name
+// when the values are times ("62 s", "4 minutes") and times or racers are
+// spoken of in the clause before it; "within the 400 m of track" stays.
+static void set_aside_event_named_by_distance(ReadState& s) {
+    static constexpr std::string_view kUnits[] = {"m", "km", "metre", "metres", "meter", "meters", "mile", "miles"};
+    static constexpr std::string_view kRace[] = {"time", "times", "timed", "race", "races", "runners", "runner",
+                                                 "swimmers", "swimmer", "athletes", "athlete", "finishing", "finish",
+                                                 "results", "splits"};
+    static constexpr std::string_view kTimeUnits[] = {"s", "sec", "secs", "second", "seconds", "min", "mins", "minute",
+                                                      "minutes"};
+    auto in = [&](std::size_t k, std::span<const std::string_view> words) {
+        return k < s.n && is_word(s.tokens[k]) && std::find(words.begin(), words.end(), s.tokens[k].lower) != words.end();
+    };
+    bool timed = false;
+    for (std::size_t k = 0; k + 1 < s.n && !timed; ++k)
+        timed = s.tokens[k].kind == QuestionTokenKind::Number && in(k + 1, kTimeUnits);
+    if (!timed) return;
+    for (std::size_t i = 3; i + 1 < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || s.spelled[i] || !word_at(s, i - 1, "the") ||
+            !in(i + 1, kUnits))
+            continue;
+        if (!(word_at(s, i - 2, "for") || word_at(s, i - 2, "in") || word_at(s, i - 2, "of"))) continue;
+        if (i + 2 < s.n && (s.tokens[i + 2].kind == QuestionTokenKind::Number || word_at(s, i + 2, "of"))) continue;
+        bool raced = false;
+        for (std::size_t k = i - 2; k-- > 0 && k + 6 > i && !raced;) {
+            if (sentence_end(s.tokens[k])) break;
+            raced = in(k, kRace);
+        }
+        if (raced) s.used[i] = true;
+    }
+}
+
 // "the average 10k finishing time", "my 5k pace": a race's distance written
 // before what was timed in it names the race, not a value.
 void set_aside_race_distance_label(ReadState& s) {
+    set_aside_event_named_by_distance(s);
     static constexpr std::string_view kTimed[] = {"finishing", "finish", "time", "times", "pace", "race", "races", "run",
                                                   "runs", "runners", "runner", "pb", "personal", "record", "split", "splits"};
     for (std::size_t i = 0; i + 2 < s.n; ++i) {

@@ -6,6 +6,42 @@ namespace qv {
 
 namespace reader {
 
+// "limit low 49.5 and limit up 50.5", "low limit 9.8, high limit 10.2": each
+// limit named by its end in everyday words, before or after the noun, as
+// learners of English write "lower limit". Both ends must be named, the
+// lower below the upper; a limit beside a value of its own stays unread.
+static int limit_end_at(const ReadState& s, std::size_t w) {
+    static constexpr std::string_view kLow[] = {"low", "lower", "lowest", "min", "minimum", "bottom"};
+    static constexpr std::string_view kHigh[] = {"up", "upper", "high", "higher", "highest", "max", "maximum", "top"};
+    if (w >= s.n || !is_word(s.tokens[w])) return 0;
+    const std::string& t = s.tokens[w].lower;
+    if (std::find(std::begin(kLow), std::end(kLow), t) != std::end(kLow)) return -1;
+    if (std::find(std::begin(kHigh), std::end(kHigh), t) != std::end(kHigh)) return 1;
+    return 0;
+}
+
+static bool read_limits_by_their_end(ReadState& s, const ProcedureInput& lower, const ProcedureInput& upper) {
+    auto limit_noun = [&](std::size_t w) {
+        return word_at(s, w, "limit") || word_at(s, w, "spec") || word_at(s, w, "specification") || word_at(s, w, "tolerance");
+    };
+    std::optional<std::size_t> low, high;
+    for (std::size_t i = 2; i < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        std::size_t w = i - 1;
+        if (w >= 2 && (word_at(s, w, "is") || word_at(s, w, "of") || s.tokens[w].text == "=" || s.tokens[w].text == ":")) --w;
+        const int end = limit_noun(w) ? limit_end_at(s, w - 1) : limit_noun(w - 1) ? limit_end_at(s, w) : 0;
+        if (end == 0) continue;
+        std::optional<std::size_t>& slot = end < 0 ? low : high;
+        if (slot) return false;  // one end named twice: which is meant is not clear
+        slot = i;
+    }
+    if (!low || !high || !(s.tokens[*low].value < s.tokens[*high].value)) return false;
+    place_number(s, lower, *low, s.tokens[*low].value, true);
+    place_number(s, upper, *high, s.tokens[*high].value, true);
+    s.used[*low] = s.used[*high] = true;
+    return true;
+}
+
 // Tolerance limits written as a range: "between 95 mg and 105 mg",
 // "24.90 mm to 25.10 mm", "10.00 ± 0.05": the lower and the upper limit.
 // "between 3.6% and 4.4%" too when the percentage is the measure's unit.
@@ -13,6 +49,7 @@ void read_limit_ranges(ReadState& s) {
     const ProcedureInput* lower = only_input_with(s, {"lower limit"});
     const ProcedureInput* upper = only_input_with(s, {"upper limit"});
     if (!lower || !upper || lower == upper) return;
+    if (read_limits_by_their_end(s, *lower, *upper)) return;
     const bool percent_unit = percent_is_the_unit(s.procedure);
     // A percent sign of the measure's unit is read as its unit.
     auto share_mark = [&](std::size_t i) -> std::size_t { return percent_unit ? 0 : percent_mark(s, i); };
@@ -122,7 +159,13 @@ void read_size_phrases(ReadState& s) {
             word_at(s, i + 1, "randomly") &&
             (word_at(s, i + 2, "chosen") || word_at(s, i + 2, "selected") || word_at(s, i + 2, "picked") ||
              word_at(s, i + 2, "sampled") || word_at(s, i + 2, "drawn"));
-        if (!of_sample && !counted && !picked_at_random) continue;
+        // "sample 50 people", "sample size 40,": "of" left out, as learners of
+        // English write it; "sample 2 had", "Sample 1: 4, 5" name a sample.
+        const bool bare_sample = i >= 1 && s.tokens[i].value >= 3 &&
+                                 (word_at(s, i - 1, "sample") || (i >= 2 && word_at(s, i - 1, "size") && word_at(s, i - 2, "sample"))) &&
+                                 (i + 1 >= s.n || sentence_end(s.tokens[i + 1]) || s.tokens[i + 1].text == "," ||
+                                  (is_word(s.tokens[i + 1]) && plural_noun(s.tokens[i + 1]) && !time_unit_word(s, i + 1)));
+        if (!of_sample && !counted && !picked_at_random && !bare_sample) continue;
         const double x = s.tokens[i].value;
         if (!(x > 0) || x != std::trunc(x)) continue;
         const ProcedureInput* n = only_input(s, [](const ProcedureInput& in) {

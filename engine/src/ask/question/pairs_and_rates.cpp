@@ -661,7 +661,8 @@ void read_rate_per_counted_stretch(ReadState& s) {
         if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
         for (std::size_t j = i + 1; j < s.n && j <= i + 3; ++j) {
             if (!is_word(s.tokens[j])) break;
-            if (!word_at(s, j, "per") && !word_at(s, j, "every")) continue;
+            // "3 customer each 10 minute": "each" as learners of English say "every".
+            if (!word_at(s, j, "per") && !word_at(s, j, "every") && !word_at(s, j, "each")) continue;
             if (!free_number_at(s, j + 1) || percent_mark(s, j + 1) > 0 || s.tokens[j + 1].value <= 1) break;
             const std::string u = unit_after(j + 1);
             if (u.size() < 2) break;

@@ -201,6 +201,42 @@ void doubt_count_bounded_by_a_time(ReadState& s) {
     }
 }
 
+// "finished faster than 58 s", "a wait quicker than 3 minutes": of a time,
+// faster is below the value and slower above it, the other way round from
+// the everyday sense of "more". A reading of the tail the pace word points
+// away from is doubted; a speed ("faster than 90 km/h") keeps its sense.
+static bool time_after_value(const ReadState& s, std::size_t k) {
+    static constexpr std::string_view kUnits[] = {"s", "sec", "secs", "second", "seconds", "ms", "min", "mins", "minute",
+                                                  "minutes", "h", "hr", "hrs", "hour", "hours", "day", "days"};
+    if (k >= s.n || !is_word(s.tokens[k])) return false;
+    if (k + 1 < s.n && s.tokens[k + 1].text == "/") return false;
+    return std::find(std::begin(kUnits), std::end(kUnits), s.tokens[k].lower) != std::end(kUnits);
+}
+
+static bool says_times_not_speeds(const ReadState& s) {
+    static constexpr std::string_view kTimes[] = {"time", "times", "duration", "durations", "wait", "waits", "waiting"};
+    static constexpr std::string_view kSpeeds[] = {"speed", "speeds", "velocity", "mph", "kph", "km/h", "per"};
+    return says_any_word(s.tokens, kTimes) && !says_any_word(s.tokens, kSpeeds);
+}
+
+void doubt_pace_of_a_time_read_as_the_other_tail(ReadState& s) {
+    const std::string name = lower_text(s.procedure.name);
+    const bool above = name.find("above") != std::string::npos, below = name.find("below") != std::string::npos;
+    if (above == below) return;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        const std::string& w = s.tokens[i].lower;
+        const bool quick = w == "faster" || w == "quicker", slow = w == "slower";
+        if (!is_word(s.tokens[i]) || !(quick || slow) || !word_at(s, i + 1, "than")) continue;
+        if (s.tokens[i + 2].kind != QuestionTokenKind::Number) continue;
+        const bool unit_word = i + 3 < s.n && is_word(s.tokens[i + 3]);
+        if (!(time_after_value(s, i + 3) || (!unit_word && says_times_not_speeds(s)))) continue;
+        if ((quick && above) || (slow && below)) {
+            s.doubt(fill("the question says '{} than' a time, which lies on the other side of it", w));
+            return;
+        }
+    }
+}
+
 // "which pairs of groups differ?", "a post-hoc comparison of each pair": a
 // question that asks which of three or more groups differ from which asks
 // for pairwise comparisons, which an overall test of the groups does not

@@ -979,8 +979,10 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_lists_tables_and_populations(s);
     read_phrases_of_counts_levels_and_times(s);
     read_what_is_left(s);
+    QV_RULE(read_standard_member_of_family(s));
     QV_RULE(read_failure_chances_as_reliabilities(s));
     QV_RULE(doubt_count_bounded_by_a_time(s));
+    QV_RULE(doubt_pace_of_a_time_read_as_the_other_tail(s));
     QV_RULE(doubt_pairwise_comparisons_asked(s));
     // The words of the question as written, from here on.
     s.tokens = tokens;

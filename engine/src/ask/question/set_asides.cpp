@@ -135,10 +135,50 @@ void set_aside_counts_of_deviations(ReadState& s) {
     }
 }
 
+// "[4 marks]", "(2 pts)", "[Total: 10 marks]": the marks an exam gives one of
+// its parts. Only one whole number beside a word for marks, alone in its
+// brackets; "[4, 5, 6]" and "(4 points, 6 points)" stay values.
+static bool says_marks(std::span<const QuestionToken> inner) {
+    static constexpr std::string_view kMarkWords[] = {"mark", "marks", "pt", "pts", "point", "points"};
+    std::size_t k = 0;
+    if (k < inner.size() && inner[k].lower == "total") ++k;
+    if (k < inner.size() && (inner[k].text == ":" || inner[k].text == "=")) ++k;
+    if (k >= inner.size() || inner[k].kind != QuestionTokenKind::Number || inner[k].value < 0 ||
+        inner[k].value != std::trunc(inner[k].value) || inner[k].value > 200)
+        return false;
+    ++k;
+    if (k >= inner.size() || std::find(std::begin(kMarkWords), std::end(kMarkWords), inner[k].lower) == std::end(kMarkWords))
+        return false;
+    ++k;
+    if (k < inner.size() && (inner[k].lower == "each" || inner[k].lower == "total")) ++k;
+    return k == inner.size();
+}
+
+static void set_aside_marks_of_a_part(ReadState& s) {
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (s.used[i]) continue;
+        if (t.kind == QuestionTokenKind::List && t.text.size() > 2 && t.text.front() == '[' && t.text.back() == ']') {
+            const std::vector<QuestionToken> inner = tokenize_question(std::string_view(t.text).substr(1, t.text.size() - 2));
+            if (says_marks(inner)) s.used[i] = true;
+            continue;
+        }
+        if (t.text != "(") continue;
+        std::size_t j = i + 1;
+        while (j < s.n && j <= i + 5 && s.tokens[j].text != ")") ++j;
+        if (j >= s.n || s.tokens[j].text != ")") continue;
+        if (!says_marks(std::span<const QuestionToken>(s.tokens).subspan(i + 1, j - i - 1))) continue;
+        for (std::size_t k = i + 1; k < j; ++k)
+            if (s.tokens[k].kind == QuestionTokenKind::Number) s.used[k] = true;
+        i = j;
+    }
+}
+
 // "plant #3", "ticket #8812", "p. 17", "Ch. 14", "the 4G backup": a number
 // glued to "#", after the stop of a page or chapter mark, or naming a mobile
 // network, labels a thing and is never a value.
 void set_aside_marked_labels(ReadState& s) {
+    set_aside_marks_of_a_part(s);
     static constexpr std::string_view kMarks[] = {"p", "pp", "ch", "fig", "no", "nos", "vol", "sec", "ex", "q"};
     const bool trial_input = only_input_with(s, {"trial number"}) != nullptr;
     for (std::size_t i = 1; i < s.n; ++i) {

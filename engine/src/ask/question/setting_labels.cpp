@@ -99,9 +99,16 @@ bool names_after(const ReadState& s, std::size_t w) {
     if (w == 0) return false;
     static constexpr std::string_view kBefore[] = {"a", "an", "the", "at", "in", "from", "on", "of", "to", "for",
                                                    "with", "by", "near", "vs", "versus", "and", "(", "each", "every"};
-    const QuestionToken& t = s.tokens[w - 1];
-    return std::find(std::begin(kBefore), std::end(kBefore), t.lower) != std::end(kBefore) ||
-           std::find(std::begin(kBefore), std::end(kBefore), t.text) != std::end(kBefore);
+    auto naming = [&](const QuestionToken& t) {
+        return std::find(std::begin(kBefore), std::end(kBefore), t.lower) != std::end(kBefore) ||
+               std::find(std::begin(kBefore), std::end(kBefore), t.text) != std::end(kBefore);
+    };
+    if (naming(s.tokens[w - 1])) return true;
+    // "at pumping station 11", "in the server room 4": one word that says
+    // which kind of place, between them.
+    const QuestionToken& kind = s.tokens[w - 1];
+    return w >= 2 && is_word(kind) && char_count(kind.lower) >= 3 && !is_stop_word(kind.lower) &&
+           kind.text[0] >= 'a' && kind.text[0] <= 'z' && s.tokens[w - 2].lower != "(" && naming(s.tokens[w - 2]);
 }
 
 // "plant 2 fills bags", "room 214 gets 3.2 calls", "floor 3 answers the
@@ -114,10 +121,16 @@ bool says_of_it(const ReadState& s, std::size_t v) {
     const std::size_t j = v + 1;
     if (j >= s.n || s.tokens[v].lower.size() < 4) return false;
     if (s.tokens[j].kind == QuestionTokenKind::Number) return true;
+    // "line 3 gives: 497, 502, ...": the values the named thing gave follow.
+    if (s.tokens[j].text == ":" && j + 1 < s.n &&
+        (s.tokens[j + 1].kind == QuestionTokenKind::Number || s.tokens[j + 1].kind == QuestionTokenKind::List))
+        return true;
     if (!is_word(s.tokens[j])) return false;
     return std::find(std::begin(kAfterVerb), std::end(kAfterVerb), s.tokens[j].lower) != std::end(kAfterVerb) ||
            (plural_noun(s.tokens[j]) && !time_unit_word(s, j));
 }
+
+bool year_at(const ReadState& s, std::size_t k);
 
 // The whole-number token after a label noun at w, if the words around say it names.
 std::optional<std::size_t> label_number_after(const ReadState& s, std::size_t w, const LabelKind& kind,
@@ -146,6 +159,13 @@ std::optional<std::size_t> label_number_after(const ReadState& s, std::size_t w,
     if (lettered_at(s, k)) after = s.tokens[k + 1].text == "(" ? k + 4 : k + 2;
     if (after < s.n && is_word(s.tokens[after]) && plural_noun(s.tokens[after]) && !capital && !says_of_it(s, after))
         return std::nullopt;
+    // "I took the bus 8 times.", "visit the plant 3 time a week": a count of
+    // occasions ends its clause; "bus 42 times are normal" names the bus's times.
+    if ((word_at(s, after, "times") || word_at(s, after, "time")) &&
+        (after + 1 >= s.n || sentence_end(s.tokens[after + 1]) || s.tokens[after + 1].text == "," ||
+         word_at(s, after + 1, "a") || word_at(s, after + 1, "per") || word_at(s, after + 1, "each") ||
+         word_at(s, after + 1, "in") || word_at(s, after + 1, "and")))
+        return std::nullopt;
     // "table 18 22 30", "depot 46 of 520", "term 23 out of 245": values and counts.
     // "unit 2 of STAT 101", "Chapter 3 of Moore": "of" before a name keeps the label.
     const bool of_a_name = word_at(s, after, "of") && after + 1 < s.n && is_word(s.tokens[after + 1]) &&
@@ -163,9 +183,12 @@ std::optional<std::size_t> label_number_after(const ReadState& s, std::size_t w,
             k >= heading)
             return std::nullopt;
     // A run of values after the noun ("grade 3, 4, 2") is data; so is a
-    // measure ("a line 2 cm long", "period 5 years").
+    // measure ("a line 2 cm long", "period 5 years"). A year after the comma
+    // dates the item ("Test 2, 2025").
     if (after + 1 < s.n && (s.tokens[after].text == "," || word_at(s, after, "and")) &&
-        s.tokens[after + 1].kind == QuestionTokenKind::Number)
+        s.tokens[after + 1].kind == QuestionTokenKind::Number &&
+        !(capital && s.tokens[after].text == "," && year_at(s, after + 1) &&
+          (after + 2 >= s.n || !(s.tokens[after + 2].text == "," || word_at(s, after + 2, "and")))))
         return std::nullopt;
     if (after < s.n && (time_unit_word(s, after) || read_unit_text(s.tokens, k).has_value())) return std::nullopt;
     return k;
@@ -477,6 +500,8 @@ void set_aside_setting_labels(ReadState& s) {
         for (const LabelKind& kind : kLabelKinds)
             if (const std::optional<std::size_t> k = label_number_after(s, w, kind, takes_time, heading)) {
                 label[*k] = labelled = true;
+                // "Test 2, 2025": the year that dates the labelled item.
+                if (*k + 2 < s.n && s.tokens[*k + 1].text == "," && year_at(s, *k + 2)) label[*k + 2] = true;
                 break;
             }
         if (labelled) continue;

@@ -33,9 +33,13 @@ void read_ordinal_before_misspelt_input(ReadState& s) {
 }
 
 // "roll it 24 times": a whole number of times is the number of trials.
+// "I take bus 8 time.": the singular, as learners of English write it, when
+// "time" ends its clause ("2 time late" is no count of trials).
 void read_times_phrases(ReadState& s) {
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
-        if (!free_number_at(s, i) || !word_at(s, i + 1, "times")) continue;
+        const bool singular = word_at(s, i + 1, "time") && s.tokens[i].value >= 2 &&
+                              (i + 2 >= s.n || sentence_end(s.tokens[i + 2]) || s.tokens[i + 2].text == ",");
+        if (!free_number_at(s, i) || !(word_at(s, i + 1, "times") || singular)) continue;
         if (i + 2 < s.n && s.tokens[i + 2].kind == QuestionTokenKind::Number) continue;  // "17 times 23"
         const double x = s.tokens[i].value;
         if (!(x >= 1) || x != std::trunc(x)) continue;

@@ -31,6 +31,40 @@ bool comes_from_trial(const ReadState& s, std::size_t i) {
     return std::any_of(std::begin(kArrive), std::end(kArrive), [&](std::string_view w) { return word_at(s, i - 1, w); });
 }
 
+// A trial's noun at k: "try", "shot", "call" (the model's ordinal trials);
+// with `singular_only`, never its plural ("in 4 shots" counts shots).
+static bool trial_noun_at(const ReadState& s, std::size_t k, bool singular_only) {
+    if (k >= s.n || !is_word(s.tokens[k])) return false;
+    const std::string& w = s.tokens[k].lower;
+    if (s.model.pack.lexicon.has("ordinal_trials", w)) return true;
+    return !singular_only && w.size() > 3 && w.back() == 's' && s.model.pack.lexicon.has("ordinal_trials", w.substr(0, w.size() - 1));
+}
+
+// The trial number at i, and before it in its sentence an ordinal success
+// no later than it ("the 2nd success ... 6th try"), the successes required.
+static void place_ordinal_trial(ReadState& s, const ProcedureInput& trial, std::size_t i, std::pair<double, std::size_t> ordinal) {
+    const ProcedureInput* required = only_input_with(s, {"successes required"});
+    std::optional<std::size_t> before;
+    if (required) {
+        for (std::size_t j = i; j-- > 0;) {
+            if (sentence_end(s.tokens[j])) break;
+            if (ordinal_at(s, j)) {
+                before = j;
+                break;
+            }
+        }
+        if (before && !(ordinal_at(s, *before)->first <= ordinal.first)) return;
+    }
+    const auto first_before = before ? ordinal_at(s, *before) : std::nullopt;
+    place_number(s, trial, i, ordinal.first, ordinal.second == 2);
+    for (std::size_t k = i; k < i + ordinal.second; ++k) s.used[k] = true;
+    if (before) {
+        place_number(s, *required, *before, first_before->first, first_before->second == 2);
+        for (std::size_t k = *before; k < *before + first_before->second; ++k) s.used[k] = true;
+        s.ordinal_trials = true;
+    }
+}
+
 void read_trial_ordinals(ReadState& s) {
     const ProcedureInput* trial = only_input_with(s, {"trial number"});
     if (!trial) return;
@@ -48,6 +82,13 @@ void read_trial_ordinals(ReadState& s) {
                         word_at(s, lead, "at") || word_at(s, lead, "in") || comes_from_trial(s, lead) || by;
         const bool the = word_at(s, i - 1, "the") || word_at(s, i - 1, "my") || word_at(s, i - 1, "her") ||
                          word_at(s, i - 1, "his") || word_at(s, i - 1, "their") || word_at(s, i - 1, "your");
+        // "happens in 6th try", "on 3rd call": the article left out, as
+        // learners of English often do, with the trial's noun right after.
+        const bool bare = word_at(s, i - 1, "on") || word_at(s, i - 1, "at") || word_at(s, i - 1, "in");
+        if (bare && trial_noun_at(s, i + ordinal->second, false)) {
+            place_ordinal_trial(s, *trial, i, *ordinal);
+            return;
+        }
         if (!on || !the) continue;
         const ProcedureInput* required = only_input_with(s, {"successes required"});
         std::optional<std::size_t> before;
@@ -91,6 +132,14 @@ void read_trial_numbers(ReadState& s) {
         const bool abbreviated = i >= 4 && s.tokens[i - 1].text == "." && !s.tokens[i - 1].space_before &&
                                  word_at(s, i - 2, "no") && is_word(s.tokens[i - 3]);
         const bool hashed = i >= 3 && s.tokens[i - 1].text == "#" && !s.tokens[i].space_before && is_word(s.tokens[i - 2]);
+        // "the first goal is at 4 shot": a number before a trial's noun in the
+        // singular, as learners of English write "4th shot"; "in 4 shots" counts them.
+        if (s.tokens[i].value >= 2 && i + 1 < s.n && trial_noun_at(s, i + 1, true) &&
+            (word_at(s, i - 1, "at") || word_at(s, i - 1, "on") || word_at(s, i - 1, "in"))) {
+            if (found) return;
+            found = i;
+            continue;
+        }
         if (numbered || hashed) noun = i - 2;
         else if (abbreviated) noun = i - 3;
         else if (std::none_of(std::begin(kTrials), std::end(kTrials), [&](std::string_view w) { return word_at(s, i - 1, w); }))
@@ -332,6 +381,13 @@ std::optional<TailShare> tail_share(const ReadState& s) {
             const QuestionToken& t = s.tokens[j];
             if (t.kind == QuestionTokenKind::Number || sentence_end(t) || t.text == ",") break;
             if (!is_word(t)) continue;
+            // "so that 90% arrive by then", "95% are done within that time":
+            // "by" or "within" the value asked is below it.
+            if ((t.lower == "by" || t.lower == "within") &&
+                (word_at(s, j + 1, "then") || word_at(s, j + 1, "it") ||
+                 ((word_at(s, j + 1, "that") || word_at(s, j + 1, "this")) &&
+                  (j + 2 >= s.n || sentence_end(s.tokens[j + 2]) || word_at(s, j + 2, "time")))))
+                return TailShare{v, mark, share / 100.0};
             const bool exceed = one_of(t, kExceed), under = one_of(t, kUnder) || t.lower == "before";
             if (!exceed && !under) continue;
             // The value is the one asked for: nothing stated after the verb,

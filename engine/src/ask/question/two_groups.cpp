@@ -534,6 +534,19 @@ bool each_before_count(const ReadState& s, std::size_t at) {
     return false;
 }
 
+// "the probability that a component is defective is 0.03 ... 25 components":
+// a chance said of any one of the things counted makes each a trial, as
+// "each component" does.
+static bool one_of_them_has_a_chance(const ReadState& s, std::size_t j) {
+    if (!(word_at(s, j, "a") || word_at(s, j, "an") || word_at(s, j, "any"))) return false;
+    for (std::size_t k = j, steps = 0; k > 0 && steps < 3; ++steps) {
+        const QuestionToken& t = s.tokens[--k];
+        if (!is_word(t)) return false;
+        if (t.lower == "probability" || t.lower == "chance" || t.lower == "likelihood" || t.lower == "risk") return true;
+    }
+    return false;
+}
+
 // "a study of 20 newborns", "if I test 40 phones", "survey 81 commuters":
 // a whole number of things counted, when it is the only such number, is the
 // sample size (per group when "per" or "each" follows); it is the number of
@@ -592,8 +605,8 @@ void read_counted_things(ReadState& s) {
         const std::string one = normalize_word(s.tokens[c.noun].lower);
         bool each = false;
         for (std::size_t j = 0; j + 1 < s.n && !each; ++j)
-            each = (word_at(s, j, "each") || word_at(s, j, "every")) && j + 1 != c.noun &&
-                   is_word(s.tokens[j + 1]) && normalize_word(s.tokens[j + 1].lower) == one;
+            each = (word_at(s, j, "each") || word_at(s, j, "every") || one_of_them_has_a_chance(s, j)) &&
+                   j + 1 != c.noun && is_word(s.tokens[j + 1]) && normalize_word(s.tokens[j + 1].lower) == one;
         if (!each) return;
         size = only_input(s, [](const ProcedureInput& in) {
             return meaning_has(in, {"number of trials", "independent trials", "number of components"}) &&
@@ -603,6 +616,25 @@ void read_counted_things(ReadState& s) {
     if (!size) return;
     place_number(s, *size, c.at, s.tokens[c.at].value, true);
     s.used[c.at] = true;
+}
+
+// Whether a word names the measure a hypothesised input is of (+1), another
+// measure (-1) or neither (0): "mean" or "average" for a mean, "SD" for a
+// standard deviation, "proportion" or "share" for a proportion.
+static int claimed_measure(const ProcedureInput& h, std::string_view w) {
+    static constexpr std::pair<std::string_view, std::string_view> kMeasures[] = {
+        {"mean", "mean"},           {"mean", "average"},         {"deviation", "sd"},
+        {"deviation", "deviation"}, {"deviation", "variance"},   {"deviation", "spread"},
+        {"deviation", "variability"}, {"proportion", "proportion"}, {"proportion", "share"},
+        {"proportion", "fraction"}, {"median", "median"}};
+    const std::string meaning = lower_text(h.meaning);
+    int said = 0;
+    for (const auto& [measure, word] : kMeasures) {
+        if (w != word) continue;
+        if (meaning.find(measure) != std::string::npos) return 1;
+        said = -1;
+    }
+    return said;
 }
 
 // "a company claims the mean is 1,200", "the maker promises 15 hours",
@@ -650,11 +682,22 @@ void read_claimed_values(ReadState& s) {
                                                 word_at(s, i - 1, "upper") || word_at(s, i - 1, "lower")))
             cue = false;
         if (!cue) continue;
-        for (std::size_t j = i + 1; j < std::min(s.n, i + 9); ++j) {
+        // "claims that the mean weight of its cereal boxes is 500 g": the
+        // claimed thing may take a long phrase, which must then name the
+        // input's own measure; the sentence's end still stops it. A claim of
+        // another measure ("claims the SD of ... is 0.5") is no claimed mean.
+        bool own = false;
+        for (std::size_t j = i + 1; j < std::min(s.n, i + 13); ++j) {
             const QuestionToken& t = s.tokens[j];
             if (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";") break;
             if (t.kind == QuestionTokenKind::List) break;
+            if (is_word(t)) {
+                const int measure = claimed_measure(*h, t.lower);
+                if (measure < 0) break;
+                own = own || measure > 0;
+            }
             if (t.kind != QuestionTokenKind::Number) continue;
+            if (j >= i + 9 && !own) break;
             if (!free_number_at(s, j)) break;
             const std::size_t pm = percent_mark(s, j);
             if (pm > 0 && !meaning_has(*h, {"percent"})) s.place(h->symbol, InputValue::real(s.tokens[j].value / 100.0));
