@@ -579,5 +579,41 @@ TEST(Negations, AWorkingAidSetAsideTurnsNothingRound) {
     expect_not_solved("Without the first value, find the median of 14, 3, 9, 21, 7.");
 }
 
+// "do not use the normal approximation": beside a capability whose method is
+// exact the negation asks for what it does already; beside one whose method
+// is the approximation it turns that method away, and is never answered as
+// it. A test by ranks read as a reason against normal data ("not normal")
+// still is.
+TEST(Negations, AnApproximationSetAsideAsksForTheExactMethod) {
+    const ReplyCase cases[] = {
+        {"Each seed germinates with chance 0.3. Out of 15 seeds, what is the probability that at most 4 germinate? "
+         "Don't use the normal approximation.",
+         "SOLVED", "binomial_at_most", R"({"n":15,"k":4,"p":0.3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Wilcoxon signed rank test on the differences 4, -2, 5, 7, -1, 6, 8, 9, 3, 10; do not use the "
+                      "normal approximation.");
+    expect_not_solved("Mann-Whitney test, no normal approximation please: group A 13, 16, 12, 20, 15; group B 22, 19, "
+                      "25, 21, 24.");
+}
+
+// "without assuming the counts are bell-shaped", "only ratings, so not to
+// compare averages": beside a test by ranks the negation gives the reason
+// for ranks, as the model's words for such reasons say. A "without" that
+// drops values is no such reason.
+TEST(Negations, AReasonForRanksBesideATestByRanks) {
+    const ReplyCase cases[] = {
+        {"Three shifts packed these boxes per hour. Early: 41, 38, 45, 40, 43; Late: 35, 33, 39, 31; Night: 47, 44, "
+         "50, 46, 49. Without assuming the counts are bell-shaped, run a Kruskal-Wallis test.",
+         "SOLVED", "kruskal_wallis", R"({"g1":[41,38,45,40,43],"g2":[35,33,39,31],"g3":[47,44,50,46,49]})"},
+        {"Kruskal-Wallis test please, these are only ratings and I was told not to compare averages. Site A: 3, 4, 2, "
+         "5, 4; site B: 1, 2, 2, 3, 1; site C: 4, 5, 5, 3, 4.",
+         "SOLVED", "kruskal_wallis", R"({"g1":[3,4,2,5,4],"g2":[1,2,2,3,1],"g3":[4,5,5,3,4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Three shifts packed these boxes per hour. Early: 41, 38, 45, 40, 43; Late: 35, 33, 39, 31; "
+                      "Night: 47, 44, 50, 46, 49. Without the night shift's first hour, run a Kruskal-Wallis test.");
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -554,8 +554,45 @@ struct NegationReader {
         for (const std::string& k : p->keywords)
             if (lower_text(k).find("rank") != std::string::npos) rank = true;
         if (!rank) return false;
+        // "do not use the normal approximation" asks for the exact test, no
+        // reason for ranks.
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 5 && is_word(tokens[k]); ++k)
+            if (tokens[k].lower.starts_with("approx")) return false;
         for (std::size_t k = i + 1; k < tokens.size() && k <= i + 3; ++k)
             if (is_word(tokens[k]) && tokens[k].lower.starts_with("normal")) return true;
+        // "without assuming the scores are bell-shaped", "only ratings, not
+        // real measurements", "told not to compare averages": a reason given
+        // for going by ranks, as the model's words for such reasons say it.
+        const Lexicon& lex = model.pack.lexicon;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 6; ++k) {
+            if (is_one_of({",", ".", ";", ":", "?", "!"}, std::string_view(tokens[k].text))) break;
+            if (is_word(tokens[k]) && lex.has("normal_named", tokens[k].lower)) return true;
+        }
+        for (const std::vector<std::string>& ph : lex.phrases("reasons_for_ranks"))
+            for (std::size_t at = 0; at < ph.size(); ++at) {
+                if (at > i || i - at + ph.size() > tokens.size()) continue;
+                bool all = true;
+                for (std::size_t k = 0; k < ph.size() && all; ++k) all = tokens[i - at + k].lower == ph[k];
+                if (all && is_negation(without_apostrophes(ph[at]))) return true;
+            }
+        return false;
+    }
+    // "do not use the normal approximation", "without approximating": a
+    // capability whose method is exact already works without one.
+    bool sets_aside_approximation(const Reading& r, std::size_t i) const {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        return p && negates_an_approximation(i) && lower_text(p->method).find("exact") != std::string::npos;
+    }
+    // The same beside a capability whose method is an approximation turns
+    // that method away, whatever else the words might be read as.
+    bool turns_away_own_approximation(const Reading& r, std::size_t i) const {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        return p && negates_an_approximation(i) && lower_text(p->method).find("approximation") != std::string::npos;
+    }
+    bool negates_an_approximation(std::size_t i) const {
+        if (!is_negation(without_apostrophes(tokens[i].lower))) return false;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 5 && is_word(tokens[k]); ++k)
+            if (tokens[k].lower.starts_with("approx")) return true;
         return false;
     }
     bool labels_a_list(std::size_t i) {
@@ -935,6 +972,10 @@ struct NegationReader {
         bool said = false;
         for (std::size_t i = 0; i < tokens.size() && !said; ++i) {
             if (!is_word(tokens[i]) || std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), i)) continue;
+            if (turns_away_own_approximation(r, i)) {
+                r.doubts.push_back("the word '" + without_apostrophes(tokens[i].lower) + "' changes the meaning in a way this reader does not read");
+                break;
+            }
             if (names_the_other_category(r, i)) continue;
             if (extremes_kept_out(r, i) || chosen_instead(r, i) || describes_a_thing(i) || except_censored(r, i)) continue;
             if (prefers_own_method(r, i)) continue;
@@ -947,7 +988,7 @@ struct NegationReader {
             if (says_the_null_in_words(i) || negates_within_a_claim(i)) continue;
             if (contrasts_other_method(r, i) || rank_method_not_normal(r, i)) continue;
             if (turns_a_choice(r, i)) continue;
-            if (negates_known_spread(r, i) || lacks_only_the_way(i)) continue;
+            if (negates_known_spread(r, i) || lacks_only_the_way(i) || sets_aside_approximation(r, i)) continue;
             if (sets_aside_a_working_aid(i)) {
                 // The set-aside word is then no asked word this capability lacks.
                 const std::string about = "the question asks about '" + without_apostrophes(tokens[i].lower) + "', which this capability does not mention";
