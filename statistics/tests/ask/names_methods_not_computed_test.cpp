@@ -92,6 +92,11 @@ TEST(MethodsNotComputed, TestsOfShapeOutliersAndRandomness) {
         {"Is this sequence of defects random? Use a runs test: D D G G G D G D D D G G.", "Runs test",
          "sign_test"},
         {"Wald-Wolfowitz test on the order of wins and losses W L L W W W L W L L", "Runs test", "sign_test"},
+        // A trend test is named beside a word of a covered rank correlation.
+        {"Is there a monotonic trend in yearly river flow 410, 395, 430, 452, 440, 471? Run a Mann-Kendall test.",
+         "Trend tests", "kendall_tau"},
+        {"mann kendall trend test on my 12 monthly ozone readings", "Trend tests", "kendall_tau"},
+        {"Estimate the Theil-Sen slope of sales over the last 8 quarters.", "Trend tests", "kendall_tau"},
     };
     for (const NotComputedCase& c : cases) expect_not_computed(c);
 }
@@ -168,6 +173,8 @@ TEST(MethodsNotComputed, NamedInPassingOrInsideACoveredName) {
          nullptr},
         {"Find any outliers in 3, 4, 5, 4, 6, 30 using Tukey's fences.", nullptr, "iqr_outliers", nullptr},
         {"Kendall's tau for x = 1, 2, 3, 4, 5 and y = 2, 1, 4, 3, 5", nullptr, "kendall_tau", nullptr},
+        {"Rather than a Mann-Kendall test, give Kendall's tau for x = 1, 2, 3, 4, 5, 6 and y = 3, 1, 4, 2, 6, 5.",
+         nullptr, "kendall_tau", nullptr},
         {"Calls arrive at 4 per hour on average. What is the Poisson probability of exactly 6 calls in an hour?",
          nullptr, "poisson_exactly", nullptr},
         {"Waiting times are exponential with mean 5 minutes. What is the probability of waiting less than 3 minutes?",

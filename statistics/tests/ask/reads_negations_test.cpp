@@ -515,5 +515,105 @@ TEST(Negations, DrawWithoutRepeatSaidInOtherWords) {
                       "probability that exactly 2 are broken, without repeat?");
 }
 
+// "not sure which test to use", "no idea what formula applies", "I don't
+// know how to start", "not sure whether it is significant": the user lacks
+// only the way to the answer, or the answer asked for, and nothing is turned
+// round. A doubt about an assumption the method rests on ("whether the
+// variances are equal", "which of them is the population"), or a lacked
+// amount ("how much the sd is"), keeps its doubt.
+TEST(Negations, ALackOfTheWayToTheAnswerTurnsNothingRound) {
+    const ReplyCase cases[] = {
+        {"No idea which formula to use: find the z-score of 131 when the mean is 115 and the standard deviation is 8.",
+         "SOLVED", "z_score", R"({"x":131,"mu":115,"sigma":8})"},
+        {"Not sure whether this counts as significant: r = 0.37 from 41 pairs of readings. Test the correlation.",
+         "SOLVED", "correlation_t_test", R"({"r":0.37,"n":41})"},
+        {"I'm not really sure what test to run. Crop yields of 7 plots: 5.2, 4.8, 6.1, 5.5, 4.9, 5.8, 5.3 tonnes. "
+         "Give a 95% confidence interval for the mean yield.",
+         "SOLVED", "ci_mean_t", R"({"x":[5.2,4.8,6.1,5.5,4.9,5.8,5.3],"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("I'm not sure whether the variances are equal. Group A: 12, 15, 11, 14, 13; group B: 18, 16, 21, "
+                      "17, 19. Compare the means with a t-test.");
+    expect_not_solved("I'm not sure which of the two is the population. Sample of 10 bolts, standard deviation 0.3 mm, "
+                      "95% confidence interval for the mean length 25.1 mm.");
+    expect_not_solved("Not sure how much the sd is, roughly 2.5. Sample of 16 with mean 40.2; 95% confidence interval "
+                      "for the mean.");
+}
+
+// "We don't know the population standard deviation", "I am not knowing the
+// population deviation": a lack of the population's spread says sigma is
+// unknown, which a reading of a mean from the sample's own spread reads. A
+// lacked spread of no population may be the sample's, and keeps its doubt.
+TEST(Negations, ALackOfThePopulationsSpreadSaysSigmaIsUnknown) {
+    const ReplyCase cases[] = {
+        {"We don't know the population standard deviation. A sample of 18 tyres had mean tread depth 7.4 mm with "
+         "standard deviation 0.6 mm. Find a 90% confidence interval for the mean.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":7.4,"s":0.6,"n":18,"confidence":0.9})"},
+        {"I am not knowing the population deviation. Sample of 6 parcels weights 2.1 2.4 1.9 2.6 2.2 2.3 kg, make me "
+         "95% interval for the mean.",
+         "SOLVED", "ci_mean_t", R"({"x":[2.1,2.4,1.9,2.6,2.2,2.3],"confidence":0.95})"},
+        {"I don't know the standard deviation. A sample of 18 tyres had mean tread depth 7.4 mm. 90% confidence "
+         "interval for the mean?",
+         "NEEDS_INPUT", "ci_mean_t_summary", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("I don't know the standard deviation, only that a sample of 18 tyres had mean tread depth 7.4 mm "
+                      "and sd 0.6 mm. Find a 90% confidence interval for the mean.");
+}
+
+// "without using tables", "no calculator", "don't use software": an aid to
+// working the answer out set aside leaves the answer as it is. A "without"
+// that sets aside part of the data keeps its doubt.
+TEST(Negations, AWorkingAidSetAsideTurnsNothingRound) {
+    const ReplyCase cases[] = {
+        {"Heights are normally distributed with mean 170 cm and standard deviation 8 cm. Without using tables, what "
+         "is the probability that a randomly chosen adult is taller than 182 cm?",
+         "SOLVED", "normal_probability_above", R"({"x":182,"mu":170,"sigma":8})"},
+        {"No calculator allowed: find the median of 14, 3, 9, 21, 7.", "SOLVED", "median", R"({"x":[14,3,9,21,7]})"},
+        {"Don't use Excel for this, just tell me the range of 42, 17, 35, 28, 50.", "SOLVED", "range",
+         R"({"x":[42,17,35,28,50]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Without the adults over 190 cm, heights are normally distributed with mean 170 cm and standard "
+                      "deviation 8 cm. What is the probability a randomly chosen adult is taller than 182 cm?");
+    expect_not_solved("Without the first value, find the median of 14, 3, 9, 21, 7.");
+}
+
+// "do not use the normal approximation": beside a capability whose method is
+// exact the negation asks for what it does already; beside one whose method
+// is the approximation it turns that method away, and is never answered as
+// it. A test by ranks read as a reason against normal data ("not normal")
+// still is.
+TEST(Negations, AnApproximationSetAsideAsksForTheExactMethod) {
+    const ReplyCase cases[] = {
+        {"Each seed germinates with chance 0.3. Out of 15 seeds, what is the probability that at most 4 germinate? "
+         "Don't use the normal approximation.",
+         "SOLVED", "binomial_at_most", R"({"n":15,"k":4,"p":0.3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Wilcoxon signed rank test on the differences 4, -2, 5, 7, -1, 6, 8, 9, 3, 10; do not use the "
+                      "normal approximation.");
+    expect_not_solved("Mann-Whitney test, no normal approximation please: group A 13, 16, 12, 20, 15; group B 22, 19, "
+                      "25, 21, 24.");
+}
+
+// "without assuming the counts are bell-shaped", "only ratings, so not to
+// compare averages": beside a test by ranks the negation gives the reason
+// for ranks, as the model's words for such reasons say. A "without" that
+// drops values is no such reason.
+TEST(Negations, AReasonForRanksBesideATestByRanks) {
+    const ReplyCase cases[] = {
+        {"Three shifts packed these boxes per hour. Early: 41, 38, 45, 40, 43; Late: 35, 33, 39, 31; Night: 47, 44, "
+         "50, 46, 49. Without assuming the counts are bell-shaped, run a Kruskal-Wallis test.",
+         "SOLVED", "kruskal_wallis", R"({"g1":[41,38,45,40,43],"g2":[35,33,39,31],"g3":[47,44,50,46,49]})"},
+        {"Kruskal-Wallis test please, these are only ratings and I was told not to compare averages. Site A: 3, 4, 2, "
+         "5, 4; site B: 1, 2, 2, 3, 1; site C: 4, 5, 5, 3, 4.",
+         "SOLVED", "kruskal_wallis", R"({"g1":[3,4,2,5,4],"g2":[1,2,2,3,1],"g3":[4,5,5,3,4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Three shifts packed these boxes per hour. Early: 41, 38, 45, 40, 43; Late: 35, 33, 39, 31; "
+                      "Night: 47, 44, 50, 46, 49. Without the night shift's first hour, run a Kruskal-Wallis test.");
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -131,6 +131,16 @@ def main():
         print(f"{k:<28} {r:>6} {w:>6} {least_supported_precision(r, w):>6.3f}")
         for ex in wrong_examples.get(k, []):
             print(f"    wrong: [{ex[0]} -> {ex[2]}] {ex[1]}")
+    # The same counts over the readings whose doubts are all of one kind: a
+    # kind that marks few wrong readings alone may still be counted down by
+    # the readings it shares with other kinds.
+    alone = collections.defaultdict(lambda: [0, 0])
+    for _, kinds, right in readings:
+        if len(set(kinds)) == 1 and kinds[0]:
+            alone[kinds[0]][0 if right else 1] += 1
+    print(f"\n{'kind, alone':<28} {'right':>6} {'wrong':>6} {'least':>6}")
+    for k, (r, w) in sorted(alone.items(), key=lambda kv: -sum(kv[1])):
+        print(f"{k:<28} {r:>6} {w:>6} {least_supported_precision(r, w):>6.3f}")
     if nokind:
         print("\ndoubts of no kind (these stay vetoes):")
         for text, n in nokind.most_common(20):

@@ -554,8 +554,45 @@ struct NegationReader {
         for (const std::string& k : p->keywords)
             if (lower_text(k).find("rank") != std::string::npos) rank = true;
         if (!rank) return false;
+        // "do not use the normal approximation" asks for the exact test, no
+        // reason for ranks.
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 5 && is_word(tokens[k]); ++k)
+            if (tokens[k].lower.starts_with("approx")) return false;
         for (std::size_t k = i + 1; k < tokens.size() && k <= i + 3; ++k)
             if (is_word(tokens[k]) && tokens[k].lower.starts_with("normal")) return true;
+        // "without assuming the scores are bell-shaped", "only ratings, not
+        // real measurements", "told not to compare averages": a reason given
+        // for going by ranks, as the model's words for such reasons say it.
+        const Lexicon& lex = model.pack.lexicon;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 6; ++k) {
+            if (is_one_of({",", ".", ";", ":", "?", "!"}, std::string_view(tokens[k].text))) break;
+            if (is_word(tokens[k]) && lex.has("normal_named", tokens[k].lower)) return true;
+        }
+        for (const std::vector<std::string>& ph : lex.phrases("reasons_for_ranks"))
+            for (std::size_t at = 0; at < ph.size(); ++at) {
+                if (at > i || i - at + ph.size() > tokens.size()) continue;
+                bool all = true;
+                for (std::size_t k = 0; k < ph.size() && all; ++k) all = tokens[i - at + k].lower == ph[k];
+                if (all && is_negation(without_apostrophes(ph[at]))) return true;
+            }
+        return false;
+    }
+    // "do not use the normal approximation", "without approximating": a
+    // capability whose method is exact already works without one.
+    bool sets_aside_approximation(const Reading& r, std::size_t i) const {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        return p && negates_an_approximation(i) && lower_text(p->method).find("exact") != std::string::npos;
+    }
+    // The same beside a capability whose method is an approximation turns
+    // that method away, whatever else the words might be read as.
+    bool turns_away_own_approximation(const Reading& r, std::size_t i) const {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        return p && negates_an_approximation(i) && lower_text(p->method).find("approximation") != std::string::npos;
+    }
+    bool negates_an_approximation(std::size_t i) const {
+        if (!is_negation(without_apostrophes(tokens[i].lower))) return false;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 5 && is_word(tokens[k]); ++k)
+            if (tokens[k].lower.starts_with("approx")) return true;
         return false;
     }
     bool labels_a_list(std::size_t i) {
@@ -677,13 +714,22 @@ struct NegationReader {
     }
     // "the population sigma is not known": a reading that takes no known sigma
     // reads the negation as the unknown sigma it says.
+    // "I don't know the population's spread" says the same of a reading of a
+    // mean that takes no sigma: it works from the sample's own spread.
     bool negates_known_spread(const Reading& r, std::size_t i) {
         const std::string w = without_apostrophes(tokens[i].lower);
-        if (!(w == "not" || w == "isnt" || w == "arent") || i + 1 >= tokens.size() || tokens[i + 1].lower != "known")
-            return false;
+        const bool not_known = (w == "not" || w == "isnt" || w == "arent") && i + 1 < tokens.size() && tokens[i + 1].lower == "known";
+        const bool lacked = !not_known && lacks_population_spread(model.pack.lexicon, tokens, i);
+        if (!not_known && !lacked) return false;
         const Procedure* p = find_capability(model.pack.procedures, r.key);
         if (!p || lower_text(p->name).find("sigma known") != std::string::npos) return false;
-        return says_sigma_unknown(tokens);
+        if (not_known) return says_sigma_unknown(tokens);
+        const bool takes_sigma = std::any_of(p->inputs.begin(), p->inputs.end(), [](const ProcedureInput& in) { return in.symbol == "sigma"; });
+        const bool of_a_mean = lower_text(p->name).find("mean") != std::string::npos ||
+                               std::any_of(p->inputs.begin(), p->inputs.end(), [](const ProcedureInput& in) {
+                                   return in.meaning.find("mean") != std::string::npos;
+                               });
+        return !takes_sigma && of_a_mean;
     }
     // "don't assume equal variances": the reading took the negated choice's
     // other value, so the negation is read.
@@ -869,12 +915,55 @@ struct NegationReader {
     // "I don't have the raw data", "no idea how much they vary": the negation
     // says what the user lacks, not what is asked; the next word is one of
     // having or knowing. Its own kind of doubt, for the answer gate to weigh.
-    bool says_only_a_lack(std::size_t i) const {
+    bool says_only_a_lack(std::size_t i) const { return lack_word_after(i) != 0; }
+    // The word of having or knowing that the negation at i is said of, past
+    // softening words ("don't really know"), or 0 when it states no lack.
+    std::size_t lack_word_after(std::size_t i) const {
         for (std::size_t k = i + 1; k < tokens.size() && k <= i + 3; ++k) {
-            if (!is_word(tokens[k])) return false;
+            if (!is_word(tokens[k])) return 0;
             const std::string w = without_apostrophes(tokens[k].lower);
-            if (model.pack.lexicon.has("states_a_lack", w)) return true;
-            if (!model.pack.lexicon.has("softening_words", w)) return false;
+            if (model.pack.lexicon.has("states_a_lack", w)) return k;
+            if (!model.pack.lexicon.has("softening_words", w)) return 0;
+        }
+        return 0;
+    }
+    // "not sure which test to use", "I don't know how to start", "no idea
+    // whether this is significant": the user lacks only the way to the
+    // answer, or the answer itself, which is what the question asks. A doubt
+    // about an assumption ("not sure if the variances are equal") may change
+    // the method, and a lacked amount ("don't know how many trials") is a
+    // lacked value; neither is read here.
+    bool lacks_only_the_way(std::size_t i) const {
+        const std::size_t k = lack_word_after(i);
+        if (k == 0) return false;
+        const Lexicon& lex = model.pack.lexicon;
+        std::size_t j = k + 1;
+        // "no idea as to which", "not sure about how".
+        while (j < tokens.size() && j <= k + 2 && is_word(tokens[j]) && is_one_of({"of", "about", "as", "to"}, tokens[j].lower)) ++j;
+        if (j >= tokens.size() || !is_word(tokens[j])) return false;
+        const std::string& w = tokens[j].lower;
+        if (w == "whether" || w == "if") {
+            for (std::size_t m = j + 1; m < tokens.size(); ++m) {
+                if (is_one_of({",", ".", ";", ":", "?", "!"}, std::string_view(tokens[m].text))) break;
+                if (is_word(tokens[m]) && lex.has("doubted_assumptions", without_apostrophes(tokens[m].lower))) return false;
+            }
+            return true;
+        }
+        if (w == "how")
+            return j + 1 < tokens.size() && is_word(tokens[j + 1]) && !lex.has("how_of_amount", tokens[j + 1].lower);
+        if (w == "which" || w == "what")
+            for (std::size_t m = j + 1; m < tokens.size() && m <= j + 3 && is_word(tokens[m]); ++m)
+                if (lex.has("ways_of_working", tokens[m].lower)) return true;
+        return false;
+    }
+    // "without using tables", "no calculator", "don't use software": an aid
+    // to working the answer out is set aside, and the answer is the same.
+    bool sets_aside_a_working_aid(std::size_t i) const {
+        if (!is_negation(without_apostrophes(tokens[i].lower))) return false;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 4 && is_word(tokens[k]); ++k) {
+            const std::string w = without_apostrophes(tokens[k].lower);
+            if (model.pack.lexicon.has("working_aids", w)) return true;
+            if (!model.pack.lexicon.has("working_aid_words", w)) return false;
         }
         return false;
     }
@@ -883,6 +972,10 @@ struct NegationReader {
         bool said = false;
         for (std::size_t i = 0; i < tokens.size() && !said; ++i) {
             if (!is_word(tokens[i]) || std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), i)) continue;
+            if (turns_away_own_approximation(r, i)) {
+                r.doubts.push_back("the word '" + without_apostrophes(tokens[i].lower) + "' changes the meaning in a way this reader does not read");
+                break;
+            }
             if (names_the_other_category(r, i)) continue;
             if (extremes_kept_out(r, i) || chosen_instead(r, i) || describes_a_thing(i) || except_censored(r, i)) continue;
             if (prefers_own_method(r, i)) continue;
@@ -895,7 +988,13 @@ struct NegationReader {
             if (says_the_null_in_words(i) || negates_within_a_claim(i)) continue;
             if (contrasts_other_method(r, i) || rank_method_not_normal(r, i)) continue;
             if (turns_a_choice(r, i)) continue;
-            if (negates_known_spread(r, i)) continue;
+            if (negates_known_spread(r, i) || lacks_only_the_way(i) || sets_aside_approximation(r, i)) continue;
+            if (sets_aside_a_working_aid(i)) {
+                // The set-aside word is then no asked word this capability lacks.
+                const std::string about = "the question asks about '" + without_apostrophes(tokens[i].lower) + "', which this capability does not mention";
+                std::erase(r.doubts, about);
+                continue;
+            }
             if (const Procedure* p = find_capability(model.pack.procedures, r.key); p && (negates_own_event(model.pack, *p, tokens, i) || says_none_of_counted_events(*p, tokens, i) ||
                       negates_putting_back(*p, tokens, i) || restates_success_on_trial(*p, tokens, i) ||
                       asks_robust_figure(*p, tokens, i) || without_describes_counted_event(*p, tokens, i) ||

@@ -217,6 +217,8 @@ void design_of_the_stated_size_first(std::vector<Reading>& readings);
 void sibling_without_doubt_before_named_one(const Model& model, std::vector<Reading>& readings);
 void undoubted_reading_first_without_values(std::vector<Reading>& readings);
 bool says_sigma_unknown(Tokens tokens);
+bool says_sigma_unknown(const Lexicon& lexicon, Tokens tokens);
+bool lacks_population_spread(const Lexicon& lexicon, Tokens tokens, std::size_t i);
 void sample_deviation_when_sigma_unknown(const Model& model, Tokens tokens, std::vector<Reading>& readings);
 void one_list_before_an_unstated_second(const Model& model, std::vector<Reading>& readings);
 void known_sigma_for_a_population_deviation(const Model& model, Tokens tokens, std::vector<Reading>& readings);

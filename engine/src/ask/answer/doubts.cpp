@@ -563,12 +563,46 @@ bool says_sigma_unknown(Tokens tokens) {
     return false;
 }
 
+// "I don't know the population's spread", "we have no idea of the true sd",
+// "I am not knowing the population deviation": a lack of the population's
+// spread, said of the negation at i, says sigma is unknown as "unknown" does.
+// A lacked spread of no population ("I don't know the sd") may be the
+// sample's, and is not read here.
+bool lacks_population_spread(const Lexicon& lexicon, Tokens tokens, std::size_t i) {
+    if (!is_word(tokens[i]) || !is_negation(without_apostrophes(tokens[i].lower))) return false;
+    std::size_t k = i + 1;
+    while (k < tokens.size() && k <= i + 3 && is_word(tokens[k]) &&
+           lexicon.has("softening_words", without_apostrophes(tokens[k].lower)))
+        ++k;
+    if (k >= tokens.size() || !is_word(tokens[k]) || !lexicon.has("states_a_lack", without_apostrophes(tokens[k].lower)))
+        return false;
+    bool population = false, spread = false;
+    for (std::size_t m = k + 1; m < tokens.size() && m <= k + 7; ++m) {
+        if (is_one_of({",", ".", ";", ":", "?", "!"}, std::string_view(tokens[m].text))) break;
+        if (!is_word(tokens[m])) continue;
+        const std::string w = without_apostrophes(tokens[m].lower);
+        if (w == "sigma" || w == "σ") population = spread = true;
+        if (w.starts_with("population") || w == "true" || w == "real") population = true;
+        if (w == "sd" || w == "s.d" || w.starts_with("deviation") || w == "spread" || w.starts_with("varian") ||
+            w == "variability")
+            spread = true;
+    }
+    return population && spread;
+}
+
+bool says_sigma_unknown(const Lexicon& lexicon, Tokens tokens) {
+    if (says_sigma_unknown(tokens)) return true;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (lacks_population_spread(lexicon, tokens, i)) return true;
+    return false;
+}
+
 // A reading that takes a stated standard deviation as a sample's s goes
 // before a close one above it that takes it as a known sigma, when the
 // question says sigma is unknown; the known-sigma readings keep a doubt, as
 // a z procedure would then answer with the wrong law.
 void sample_deviation_when_sigma_unknown(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
-    if (readings.empty() || !says_sigma_unknown(tokens)) return;
+    if (readings.empty() || !says_sigma_unknown(model.pack.lexicon, tokens)) return;
     auto placed = [](const Reading& r, std::string_view sym) {
         return std::any_of(r.inputs.begin(), r.inputs.end(), [&](const NamedInput& in) { return in.symbol == sym; });
     };
@@ -679,7 +713,7 @@ bool says_spread_from_outside(const Model& model, Tokens tokens) {
 // "population SD of 4"): that is the known sigma of the z procedures, and
 // the word "known" it lacks is said by "population".
 void known_sigma_for_a_population_deviation(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
-    if (readings.size() < 2 || says_sigma_unknown(tokens)) return;
+    if (readings.size() < 2 || says_sigma_unknown(model.pack.lexicon, tokens)) return;
     bool population = false;
     for (std::size_t i = 0; i + 1 < tokens.size() && !population; ++i) {
         if (!is_word(tokens[i]) || tokens[i].lower != "population") continue;
