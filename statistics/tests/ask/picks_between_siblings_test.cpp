@@ -5,6 +5,17 @@
 namespace qv::stats {
 namespace {
 
+// "Were they faster on day two?": two lists compared with no word of spread
+// at all ask about their level, which tells a test of means from its sibling
+// that tests spreads; a word of spread keeps the two apart no longer.
+TEST(Siblings, AComparisonWithNoWordOfSpreadIsOfTheLevel) {
+    expect_reply("The same 6 hens were weighed in spring and in autumn. Spring: 2.1, 2.4, 1.9, 2.6, 2.2, 2.3 kg. Autumn: "
+                 "2.3, 2.5, 2.2, 2.7, 2.4, 2.3 kg. Were they heavier in autumn?",
+                 "SOLVED", "paired_t_test", nullptr);
+    expect_not_solved("Press one cut pieces of 20.3, 20.6, 19.8, 20.1, 20.4, 19.9 mm and press two cut 20.0, 20.1, 20.0, "
+                      "19.9, 20.1, 20.0 mm. Is press one more variable than press two?");
+}
+
 // "the simple Wald one", "the simple formula": the plain interval for a
 // proportion is called simple; a simple random sample is still a sample.
 TEST(Siblings, TheSimpleIntervalOfAProportion) {
