@@ -5,6 +5,23 @@
 namespace qv::stats {
 namespace {
 
+// "the first red sweet I pull out is the 5th one": a first success waited
+// for, with no population size stated to draw from, is the geometric one's;
+// a draw from a stated box stays a draw without replacement, "first" or not.
+TEST(Siblings, AFirstSuccessWithNoPopulationToDrawFrom) {
+    expect_request("A jar of sweets: what's the probability that the first red sweet I pull out is the 5th one?",
+                   "geometric_probability", R"({"k":5})", false);
+    const ReplyCase cases[] = {
+        {"In the first round I draw 3 cards without putting any back from a box of 20 cards, 4 of them winners. What is "
+         "the chance exactly 1 is a winner?",
+         "SOLVED", "hypergeometric_probability", R"({"N":20,"K":4,"n":3,"k":1})"},
+        {"A box holds 30 bulbs, 6 of them faulty. I take 5 without putting any back. What is the chance exactly 2 are "
+         "faulty?",
+         "SOLVED", "hypergeometric_probability", R"({"N":30,"K":6,"n":5,"k":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // "Were they faster on day two?": two lists compared with no word of spread
 // at all ask about their level, which tells a test of means from its sibling
 // that tests spreads; a word of spread keeps the two apart no longer.
