@@ -5,6 +5,34 @@
 namespace qv::stats {
 namespace {
 
+// "the first red sweet I pull out is the 5th one": a first success waited
+// for, with no population size stated to draw from, is the geometric one's;
+// a draw from a stated box stays a draw without replacement, "first" or not.
+TEST(Siblings, AFirstSuccessWithNoPopulationToDrawFrom) {
+    expect_request("A jar of sweets: what's the probability that the first red sweet I pull out is the 5th one?",
+                   "geometric_probability", R"({"k":5})", false);
+    const ReplyCase cases[] = {
+        {"In the first round I draw 3 cards without putting any back from a box of 20 cards, 4 of them winners. What is "
+         "the chance exactly 1 is a winner?",
+         "SOLVED", "hypergeometric_probability", R"({"N":20,"K":4,"n":3,"k":1})"},
+        {"A box holds 30 bulbs, 6 of them faulty. I take 5 without putting any back. What is the chance exactly 2 are "
+         "faulty?",
+         "SOLVED", "hypergeometric_probability", R"({"N":30,"K":6,"n":5,"k":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Were they faster on day two?": two lists compared with no word of spread
+// at all ask about their level, which tells a test of means from its sibling
+// that tests spreads; a word of spread keeps the two apart no longer.
+TEST(Siblings, AComparisonWithNoWordOfSpreadIsOfTheLevel) {
+    expect_reply("The same 6 hens were weighed in spring and in autumn. Spring: 2.1, 2.4, 1.9, 2.6, 2.2, 2.3 kg. Autumn: "
+                 "2.3, 2.5, 2.2, 2.7, 2.4, 2.3 kg. Were they heavier in autumn?",
+                 "SOLVED", "paired_t_test", nullptr);
+    expect_not_solved("Press one cut pieces of 20.3, 20.6, 19.8, 20.1, 20.4, 19.9 mm and press two cut 20.0, 20.1, 20.0, "
+                      "19.9, 20.1, 20.0 mm. Is press one more variable than press two?");
+}
+
 // "the simple Wald one", "the simple formula": the plain interval for a
 // proportion is called simple; a simple random sample is still a sample.
 TEST(Siblings, TheSimpleIntervalOfAProportion) {

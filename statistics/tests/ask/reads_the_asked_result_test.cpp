@@ -15,6 +15,38 @@ TEST(AskedResult, TheTrueValueIsWhatAnIntervalEstimates) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "is the die fair?", "were they faster on day two?": a yes-or-no question in
+// the plain words of a test's verdict asks for the test, when every value it
+// needs is read; the same data asked for a summary is no test.
+TEST(AskedResult, AVerdictAskedInPlainWords) {
+    const ReplyCase cases[] = {
+        {"Out of 300 rolls of a six-sided die I counted 41, 55, 48, 62, 44, 50 for the faces one to six. Is the die fair?",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[41,55,48,62,44,50]})"},
+        {"The same 5 rats ran the maze on day one and on day two. Day one: 48, 52, 61, 45, 57 seconds. Day two: 41, 50, "
+         "55, 44, 49 seconds. Were they faster on day two?",
+         "SOLVED", "paired_t_test", R"({"x":[48,52,61,45,57],"y":[41,50,55,44,49],"alternative":"greater"})"},
+        // Near misses: a summary of the same counts, and a claim whose counts are not read.
+        {"Out of 300 rolls of a six-sided die I counted 41, 55, 48, 62, 44, 50 for the faces one to six. What is the "
+         "mean count?",
+         "SOLVED", "mean", R"({"x":[41,55,48,62,44,50]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("A shop claims 70% of its customers come back. Of 200 customers I followed, 128 came back. Is the "
+                      "shop's claim too high?");
+}
+
+// "Is one cutter more variable than the other?": the comparative names no
+// group, so a one-sided test would guess its side; "is cutter one more
+// variable than cutter two?" names it.
+TEST(AskedResult, OneGroupAgainstTheOtherLeavesTheSideOpen) {
+    expect_not_solved("F-test on two cutters: cutter one 10.2, 10.5, 9.8, 10.1, 10.4, 9.9 mm and cutter two 10.0, 10.1, "
+                      "10.0, 9.9, 10.1, 10.0 mm. Is one cutter more variable than the other?");
+    expect_request("F-test on two cutters: cutter one 10.2, 10.5, 9.8, 10.1, 10.4, 9.9 mm and cutter two 10.0, 10.1, "
+                   "10.0, 9.9, 10.1, 10.0 mm. Is cutter one more variable than cutter two?",
+                   "f_test_variances", R"({"x":[10.2,10.5,9.8,10.1,10.4,9.9],"y":[10.0,10.1,10.0,9.9,10.1,10.0],"alternative":"greater"})",
+                   false);
+}
+
 // "What range is the true mean likely in, at 95% confidence?": with a level
 // of confidence, the range asked is the interval; "the range" alone is still
 // the data's spread, and a range asked beside an interval keeps its doubt.

@@ -657,6 +657,7 @@ void doubt_unsaid_variant(ReadState& s) {
 }  // namespace
 
 void read_target(ReadState& s) {
+    doubt_side_of_either_group(s);
     const WordSet names = name_and_keyword_words(s.procedure);
     const WordSet own_name = named_words(s.procedure.name);
     auto all_names = [&](const WordSet& asked) { return all_name_words(asked, names, own_name); };

@@ -349,6 +349,9 @@ void doubt_asked_head(ReadState& s, const QuantityPhrase& phrase, const std::opt
         const std::string before_h = std::exchange(head_before, h);
         if (is_stop_word(nn) || is_generic_data_word(nn)) continue;
         if (contracted.contains(h)) continue;
+        // "were they faster?", "is it fair?": the verdict a test gives, said plainly, asks for no quantity.
+        if (s.reading.target == p.primary && s.model.pack.lexicon.has("verdict_words", nn) && asks_whether_effect_exists(s))
+            continue;
         if (everyday_size) break;
         if (everyday_probability && std::exchange(first_said, true)) break;
         if (everyday_probability) continue;

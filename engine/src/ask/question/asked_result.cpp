@@ -911,16 +911,19 @@ bool asks_test_for_difference(const ReadState& s) {
 // value it needs: the test's result answers it, whichever way it comes out.
 bool asks_whether_effect_exists(const ReadState& s) {
     if (!s.reading.needs.empty() || s.reading.unread > 0 || !primary_is_p_value(s.procedure)) return false;
-    static const WordSet openers{"is", "are", "was", "were", "does", "do", "did", "has", "have"};
+    static const WordSet openers{"is", "are", "was", "were", "does", "do", "did", "has", "have", "could"};
     // "is plan choice independent of region?", "is the mean above 5?", "does
     // it exceed 30?": whether two things go together, or a quantity lies
     // beyond a value, is asked as well.
     static const WordSet effects{"association", "associated", "relationship", "relation", "related", "effect", "link", "linked",
                                  "significant", "independent", "independence", "above", "below", "exceed", "exceeds",
                                  "greater", "higher", "lower", "longer", "shorter", "bigger", "smaller"};
-    auto effect_word = [](const std::string& w) {
+    // "did their weight change?", "is the die fair?", "does choice depend on
+    // age?": the plain words people use for the same verdict are the model's.
+    const Lexicon& lex = s.model.pack.lexicon;
+    auto effect_word = [&](const std::string& w) {
         // "difference", "differ", "different" and their hurried spellings ("diffrence").
-        return effects.contains(w) || w.rfind("diff", 0) == 0;
+        return effects.contains(w) || w.rfind("diff", 0) == 0 || lex.has("verdict_words", w);
     };
     bool clause_start = true, asking = false;
     for (std::size_t i = 0; i < s.n; ++i) {
@@ -940,6 +943,32 @@ bool asks_whether_effect_exists(const ReadState& s) {
         clause_start = false;
     }
     return false;
+}
+
+// "Is one machine more variable than the other?", "does either brand last
+// longer?": a comparative said of one group against the other, or of
+// either, names no group, so it leaves the side open whichever list comes
+// first; a one-sided test read from it would guess the side.
+void doubt_side_of_either_group(ReadState& s) {
+    const auto at = s.placed.find("alternative");
+    if (at == s.placed.end() || !at->second.is_text() || at->second.as_text() == "two-sided") return;
+    bool one = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if (w == "either") {
+            one = true;
+            break;
+        }
+        // "one" as the subject of the question ("is one brand ..."), not a group's number ("machine one").
+        static const WordSet asking{"is", "are", "was", "were", "does", "do", "did", "whether", "if"};
+        if (w == "one" && i > 0 && is_word(s.tokens[i - 1]) && asking.contains(s.tokens[i - 1].lower)) {
+            for (std::size_t k = i + 1; k + 2 < s.n && k < i + 12; ++k)
+                if (word_at(s, k, "than") && word_at(s, k + 1, "the") && word_at(s, k + 2, "other")) one = true;
+        }
+        if (one) break;
+    }
+    if (one) s.doubt("the direction of alternative is not clear from the question");
 }
 
 // The words written before a closing "= ?" ("z critical = ?", "system

@@ -622,19 +622,25 @@ bool asks_a_value_for_a_share(const ReadState& s, const Procedure& p, const Proc
 // Two samples and no value held to: "is the mean at X greater?", "do the
 // average times differ?" compares means, when spread is said, if at all,
 // only as an assumption ("don't assume equal variances", "pooled variance").
+// "Are they faster on the new shoes?", "does one brand wear faster?": a
+// comparison that says no word of spread at all is of the level, as people
+// name the spread when they ask about it ("more variable", "as consistent").
 bool compares_means_not_spreads(const ReadState& s, const Procedure& p) {
     int samples = 0;
     for (const ProcedureInput& in : p.inputs) samples += in.type == "vector" && in.required ? 1 : 0;
     if (samples != 2) return false;
-    bool mean = false;
+    bool mean = false, spread = false;
+    const Lexicon& lex = s.model.pack.lexicon;
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!is_word(s.tokens[i])) continue;
         const std::string& w = s.tokens[i].lower;
         if (w == "mean" || w == "means" || w == "average" || w == "averages") mean = true;
         const bool sd = w == "standard" && word_at(s, i + 1, "deviation");
         if (!(sd || w == "sd" || w == "sds" || w == "variance" || w == "variances" || w == "variability" ||
-              w == "spread" || w == "spreads" || w == "consistency" || w == "consistent"))
+              w == "spread" || w == "spreads" || w == "consistency" || w == "consistent" || w == "variable" ||
+              w == "precise" || w == "steady" || w == "stable" || w == "dispersion" || lex.has("spread_said_plainly", w)))
             continue;
+        spread = true;
         bool assumed = false;
         for (std::size_t k = i > 3 ? i - 3 : 0; k < i; ++k)
             if (word_at(s, k, "equal") || word_at(s, k, "unequal") || word_at(s, k, "pooled") || word_at(s, k, "pool") ||
@@ -642,7 +648,7 @@ bool compares_means_not_spreads(const ReadState& s, const Procedure& p) {
                 assumed = true;
         if (!assumed) return false;
     }
-    return mean;
+    return mean || !spread;
 }
 
 // A number of a list of three or more ("8.1, 7.9, 8.4"), or a comma of one.
