@@ -22,6 +22,7 @@
 //   them that reads or sets aside one of those numbers takes it off the count.
 // With QV_ASK_DEBUG=1 the trace prints, under each reading, the candidates
 // that lost and the holder each lost to, with both scores.
+#include "ask/question/cell_notation.h"
 #include "ask/question/reader.h"
 
 namespace qv {
@@ -771,6 +772,7 @@ void read_notation_levels_and_chances(ReadState& s) {
 
 // Assignments, lists, tables, populations and trials.
 void read_lists_tables_and_populations(ReadState& s) {
+    QV_RULE(read_indexed_cells(s));
     QV_RULE(read_assignments(s));
     QV_RULE(read_numbered_group_values(s));
     QV_RULE(read_trim_share(s));
