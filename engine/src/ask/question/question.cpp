@@ -772,7 +772,6 @@ void read_notation_levels_and_chances(ReadState& s) {
 
 // Assignments, lists, tables, populations and trials.
 void read_lists_tables_and_populations(ReadState& s) {
-    QV_RULE(read_indexed_cells(s));
     QV_RULE(read_assignments(s));
     QV_RULE(read_numbered_group_values(s));
     QV_RULE(read_trim_share(s));
@@ -788,6 +787,7 @@ void read_lists_tables_and_populations(ReadState& s) {
     QV_RULE(read_censored_values(s));
     QV_RULE(read_stated_correlation(s));
     QV_RULE(read_count_tables(s));
+    QV_RULE(read_indexed_cells(s));
     QV_RULE(read_respective_values(s));
     QV_RULE(read_population_phrases(s));
     QV_RULE(read_population_with_part(s));
