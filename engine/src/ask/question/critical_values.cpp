@@ -720,6 +720,26 @@ void read_one_minus_error_rates(ReadState& s) {
         s.place(in->symbol, InputValue::real(x), pm > 0 ? std::nullopt : std::optional<json::Value>(written_number(s.tokens[v])));
         for (std::size_t k = i; k <= v + pm; ++k) s.used[k] = true;
     }
+    // "the power 1 − β", "R_sys = 1 − Π(1 − R_i)", "p̄(1 − p̄)": one minus a
+    // symbol with no value set after it is part of the notation, no value.
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        const QuestionToken& one = s.tokens[i];
+        if (one.kind != QuestionTokenKind::Number || one.text != "1" || s.used[i]) continue;
+        if (s.tokens[i + 1].text != "-" && s.tokens[i + 1].text != "\u2212") continue;
+        const QuestionToken& t = s.tokens[i + 2];
+        const bool product = t.text == "\u220f" || t.text == "\u03a0";
+        // A symbol, not a word: one letter, a Greek one, or a letter with its index ("R_i", "Ri").
+        const bool greek = static_cast<unsigned char>(t.text[0]) >= 0x80;
+        const bool letter =
+            is_word(t) && ((char_count(t.text) == 1 && t.lower != "a" && t.lower != "i") || (greek && char_count(t.text) <= 3) ||
+                           (t.text.size() >= 3 && t.text[1] == '_') ||
+                           (t.text.size() == 2 && t.text[0] >= 'A' && t.text[0] <= 'Z' && t.text[1] == 'i'));
+        if (!product && !letter) continue;
+        // "2, 1 - which ...": the last of a list before a dash is a value.
+        if (i > 0 && s.tokens[i - 1].text == ",") continue;
+        if (i + 3 < s.n && (s.tokens[i + 3].text == "=" || s.tokens[i + 3].text == ":")) continue;
+        s.used[i] = true;
+    }
 }
 
 // The one number a reader found goes to its input; none found, nothing.
