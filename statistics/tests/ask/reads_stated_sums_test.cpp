@@ -28,5 +28,25 @@ TEST(StatedSums, MeanAndDeviationFromTheSums) {
         expect_not_solved(q);
 }
 
+// "s² = 11.56", "s_1^2 = 4.84", "s₂² = 6.25": a variance written as the square
+// of the deviation's letter gives the deviation, its root; a plain "s" is
+// the deviation itself, and a variance that is not positive gives none.
+TEST(StatedSums, DeviationFromItsSquare) {
+    const ReplyCase cases[] = {
+        {"xbar = 15.2, s² = 11.56, n = 20. Find a 99% confidence interval for μ.", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":15.2,"s":3.4,"n":20,"confidence":0.99})"},
+        {"x̄_1 = 5.4, s_1^2 = 4.84, n_1 = 10 and x̄_2 = 6.9, s_2^2 = 6.25, n_2 = 14. Welch t test of H0: μ_1 = μ_2.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":5.4,"s1":2.2,"n1":10,"m2":6.9,"s2":2.5,"n2":14,"variance":"welch"})"},
+        {"x̄₁ = 5.4, s₁² = 4.84, n₁ = 10 and x̄₂ = 6.9, s₂² = 6.25, n₂ = 14. Welch t test of H0: μ₁ = μ₂.", "SOLVED",
+         "t_test_summary_statistics", R"({"m1":5.4,"s1":2.2,"n1":10,"m2":6.9,"s2":2.5,"n2":14,"variance":"welch"})"},
+        // Near miss: the deviation itself.
+        {"xbar = 15.2, s = 11.56, n = 20. Find a 99% confidence interval for μ.", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":15.2,"s":11.56,"n":20,"confidence":0.99})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("xbar = 15.2, s² = -4, n = 20. Find a 99% confidence interval for μ.");
+}
+
 }  // namespace
 }  // namespace qv::stats

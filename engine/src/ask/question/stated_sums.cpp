@@ -74,6 +74,8 @@ const ProcedureInput* input_of(const ReadState& s, std::string_view symbol) {
 
 }  // namespace
 
+void read_squared_deviations(ReadState& s);
+
 // The sums of one letter are one sample's: its mean is Σx / n and, with Σx²,
 // its standard deviation is √((Σx² − (Σx)²/n) / (n − 1)). One letter goes
 // with n; two letters (x, y) with n1 and n2 (or nx and ny) in the order
@@ -89,6 +91,7 @@ void read_stated_sums(ReadState& s) {
         slot = sum->value;
         if (std::find(order.begin(), order.end(), sum->letter) == order.end()) order.push_back(sum->letter);
     }
+    read_squared_deviations(s);
     if (order.empty() || order.size() > 2) return;
     for (std::size_t g = 0; g < order.size(); ++g) {
         const auto& [plain, squares] = sums[order[g]];
@@ -112,6 +115,34 @@ void read_stated_sums(ReadState& s) {
         }
         s.place(sd->symbol, InputValue::real(std::sqrt(var)), std::nullopt, {}, Evidence::notation);
         s.used[*squares] = true;
+    }
+}
+
+// "s² = 11.56", "s1^2 = 4.84", "s₂² = 6.25": a sample variance written as the
+// square of the standard deviation's letter gives that deviation, its root,
+// to a capability that takes the deviation by that letter.
+void read_squared_deviations(ReadState& s) {
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (!is_word(t)) continue;
+        std::string w = t.lower;
+        std::size_t k = i + 1;
+        bool squared = false;
+        if (w.ends_with("\u00b2")) w.resize(w.size() - 2), squared = true;
+        else if (k < s.n && s.tokens[k].text == "\u00b2" && !s.tokens[k].space_before) squared = true, ++k;
+        else if (k + 1 < s.n && s.tokens[k].text == "^" && s.tokens[k + 1].text == "2") squared = true, k += 2;
+        // "s₁²": the subscript digit stays glued before the square.
+        if (w.size() == 4 && static_cast<unsigned char>(w[1]) == 0xE2 && static_cast<unsigned char>(w[2]) == 0x82 &&
+            static_cast<unsigned char>(w[3]) >= 0x80 && static_cast<unsigned char>(w[3]) <= 0x89)
+            w = std::string(1, w[0]) + static_cast<char>('0' + (static_cast<unsigned char>(w[3]) - 0x80));
+        if (!squared || w.empty() || w[0] != 's' || w.size() > 2 || (w.size() == 2 && (w[1] < '1' || w[1] > '9'))) continue;
+        if (k + 1 >= s.n || s.tokens[k].text != "=" || !free_number_at(s, k + 1) || percent_mark(s, k + 1) > 0) continue;
+        const ProcedureInput* sd = input_of(s, w);
+        if (!sd || !meaning_has(*sd, {"standard deviation"}) || s.placed.contains(sd->symbol)) continue;
+        const double var = s.tokens[k + 1].value;
+        if (!(var > 0)) continue;
+        s.place(sd->symbol, InputValue::real(std::sqrt(var)), std::nullopt, {}, Evidence::notation);
+        s.used[k + 1] = true;
     }
 }
 

@@ -6,7 +6,8 @@
 namespace qv::reader {
 
 // The sample's mean, and with its sum of squares its standard deviation,
-// from the sums a question states, for a capability that takes summaries.
+// from the sums a question states, for a capability that takes summaries;
+// and a deviation from its square ("s1² = 4.84").
 void read_stated_sums(ReadState& s);
 
 }  // namespace qv::reader
