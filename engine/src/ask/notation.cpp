@@ -412,7 +412,8 @@ void read_normal_parameters(const Procedure& p, Tokens tokens, std::vector<bool>
         placed.insert_or_assign("sigma", InputValue::real(v[1]));
         written.insert_or_assign("sigma", text_value(texts[1], v[1]));
         for (std::size_t j = i; j < end; ++j) used[j] = true;
-        if (!squared)
+        // "N(0, 1)": a spread of 1 is the same as a variance or a deviation.
+        if (!squared && v[1] != 1)
             doubts.push_back("N(" + texts[0] + ", " + texts[1] + ") may give the variance, not the standard deviation");
         return;
     }
@@ -470,6 +471,30 @@ std::string written_family(const WrittenNotation& notation, Tokens tokens) {
     return {};
 }
 
+// "X ~ Bin(50, p)", "Y ~ B(20, θ)": a family written with its count and its
+// chance left as a letter still gives the count, the number of trials that a
+// test or an interval of that chance takes as its sample; the chance is what
+// the question asks about or tests.
+bool read_count_beside_unknown_chance(const NotationFamily& fam, const Procedure& p, Tokens tokens, std::size_t i,
+                                      std::vector<bool>& used, PlacedInputs& placed,
+                                      std::unordered_map<std::string, json::Value>& written) {
+    if (fam.parameters.size() != 2 || fam.parameter_kinds.size() != 2 || fam.parameter_kinds[0] != "count" ||
+        fam.parameter_kinds[1] != "chance")
+        return false;
+    if (i + 5 >= tokens.size() || !symbol_at(tokens, i + 1, "(") || tokens[i + 1].space_before || !number_at(tokens, i + 2) ||
+        !symbol_at(tokens, i + 3, ",") || tokens[i + 4].kind != QuestionTokenKind::Word || char_count(tokens[i + 4].text) != 1 ||
+        !symbol_at(tokens, i + 5, ")"))
+        return false;
+    const double n = tokens[i + 2].value;
+    const ProcedureInput* in = input_named(p, fam.parameters[0]);
+    if (!in || in->type != "integer" || placed.contains(in->symbol) || !(n >= 1) || n != std::trunc(n)) return false;
+    // The capability's own chance, when it has one, is left to be asked for.
+    placed.insert_or_assign(in->symbol, InputValue::integer(static_cast<int64_t>(n)));
+    written.insert_or_assign(in->symbol, text_value(tokens[i + 2].text, n));
+    for (std::size_t k = i; k <= i + 5; ++k) used[k] = true;
+    return true;
+}
+
 }  // namespace
 
 void read_distribution_parameters(const WrittenNotation& notation, const Procedure& p, Tokens tokens, std::vector<bool>& used, PlacedInputs& placed,
@@ -506,7 +531,10 @@ void read_distribution_parameters(const WrittenNotation& notation, const Procedu
         std::vector<double> v;
         std::vector<std::string> texts;
         std::size_t end = 0;
-        if (!parameters_after(tokens, i, v, texts, end, true)) continue;
+        if (!parameters_after(tokens, i, v, texts, end, true)) {
+            if (read_count_beside_unknown_chance(*fam, p, tokens, i, used, placed, written)) return;
+            continue;
+        }
         std::vector<std::pair<std::string, std::size_t>> to;  // input symbol, parameter
         if (name.find(fam->name) == std::string::npos || v.size() != fam->parameters.size()) continue;
         for (std::size_t k = 0; k < v.size(); ++k) to.emplace_back(fam->parameters[k], k);

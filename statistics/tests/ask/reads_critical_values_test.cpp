@@ -83,6 +83,23 @@ TEST(CriticalValues, ACriticalValueWrittenWithASubscript) {
         expect_no_critical_value_solved(q);
 }
 
+// "z_{0.01}", "t(0.025, 22)": a tail area written in the notation is the area
+// above the value, as books write z_α, when nothing in the question speaks of
+// sides or an interval; a side said stands, and an area of a half or more,
+// counted from below in some books, says no side.
+TEST(CriticalValues, ATailAreaInTheNotationIsTheUpperTail) {
+    const ReplyCase cases[] = {
+        {"Find z_{0.01}.", "SOLVED", "z_critical_value", R"({"alpha":0.01,"tails":"right-tailed"})"},
+        {"t_{0.10, 8} = ?", "SOLVED", "t_critical_value", R"({"df":8,"alpha":0.1,"tails":"right-tailed"})"},
+        {"What is t(0.025, 22)?", "SOLVED", "t_critical_value", R"({"df":22,"alpha":0.025,"tails":"right-tailed"})"},
+        // Near misses: a side said, and an area counted from below.
+        {"z_{0.05}, two-tailed", "SOLVED", "z_critical_value", R"({"alpha":0.05,"tails":"two-tailed"})"},
+        {"t_{0.05, 9}, left-tailed", "SOLVED", "t_critical_value", R"({"df":9,"alpha":0.05,"tails":"left-tailed"})"},
+        {"z_{0.975}", "NEEDS_INPUT", "z_critical_value", R"({"alpha":0.975})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // "which chi-square value do I compare my statistic against": the value a
 // statistic is compared with is the critical value.
 TEST(CriticalValues, TheValueToCompareAgainst) {

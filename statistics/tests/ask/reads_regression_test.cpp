@@ -6,6 +6,20 @@
 namespace qv::stats {
 namespace {
 
+// "x1 = (2, 4, ...), x2 = (1, 3, ...), y = (...)": predictors' columns written
+// in parentheses are the matrix of predictors, as in brackets; columns of
+// unequal length make none.
+TEST(Regression, PredictorColumnsInParentheses) {
+    const ReplyCase cases[] = {
+        {"x1 = (2, 4, 6, 8, 10), x2 = (1, 3, 2, 5, 4), y = (7.2, 9.8, 12.1, 15.9, 16.4). Multiple regression of y on x1 "
+         "and x2.",
+         "SOLVED", "multiple_linear_regression", R"({"X":[[2,1],[4,3],[6,2],[8,5],[10,4]],"y":[7.2,9.8,12.1,15.9,16.4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved(
+        "x1 = (2, 4, 6, 8, 10), x2 = (1, 3, 2, 5), y = (7.2, 9.8, 12.1, 15.9, 16.4). Multiple regression of y on x1 and x2.");
+}
+
 // "of 6 orchards": a count as large as the pairs counts them, so the one
 // point the question asks to predict at is read beside it.
 TEST(Regression, CountOfThePairsBesidePredictionPoint) {

@@ -493,5 +493,28 @@ TEST(StudyPlans, MarginSaidWithinInPoints) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "the power 1 − β", "R_sys = 1 − Π(1 − R_i)": one minus a symbol with no
+// value after it names a result or writes a formula; its 1 is no value. The
+// last value of a list before a dash stays a value.
+TEST(StudyPlans, OneMinusASymbolIsNotation) {
+    const ReplyCase cases[] = {
+        {"Find the power 1 − β of a right-tailed one-sample z test with d = 0.4, n = 50 and α = 0.05.", "SOLVED",
+         "power_one_sample_z", R"({"d":0.4,"n":50,"alpha":0.05,"alternative":"greater"})"},
+        {"Two units in parallel, R1 = 0.85 and R2 = 0.9. Find R_sys = 1 − Π(1 − R_i).", "SOLVED",
+         "parallel_system_reliability", R"({"r":[0.85,0.9]})"},
+        // Near misses: a list's last value before a dash, and one minus a value.
+        {"Delays were 2, 4, 3, 1 - what is their mean?", "SOLVED", "mean", R"({"x":[2,4,3,1]})"},
+        {"Find the power with 1 - beta = 0.9, d = 0.4, n = 50, alpha = 0.05, one-sample z test.", nullptr, nullptr,
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) {
+        if (!c.capability) {
+            expect_not_solved(c.question);
+            continue;
+        }
+        expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -280,6 +280,9 @@ TEST(Symbols, NormalDistributionsWrittenByTheirLetter) {
          R"({"a":75,"b":90,"mu":80,"sigma":9})"},
         {"X is normal with mean 12 and sd 2. P(X < 9)?", "SOLVED", "normal_probability_below",
          R"({"x":9,"mu":12,"sigma":2})"},
+        // A spread of 1 is the same as a variance or a deviation.
+        {"Z ~ N(0, 1). Find P(Z > 1.5).", "SOLVED", "normal_probability_above", R"({"x":1.5,"mu":0,"sigma":1})"},
+        {"X ~ N(0, 4). Find P(X > 1.5).", "NEEDS_INPUT", "normal_probability_above", R"({"x":1.5,"mu":0,"sigma":4})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
@@ -320,6 +323,44 @@ TEST(Symbols, AFamilyWrittenByItsShortName) {
         {"W ~ Po(3.5). Find P(W <= 2).", "SOLVED", "poisson_at_most", R"({"lam":3.5,"k":2})"},
         {"W ~ Pois(3). P(W >= 4)?", "SOLVED", "poisson_at_least", R"({"lam":3,"k":4})"},
         {"Y ~ Bin(12, 0.4). P(Y = 3) = ?", "SOLVED", "binomial_exactly", R"({"n":12,"k":3,"p":0.4})"},
+        {"X ~ Geo(0.15), the trial of the first success. Find P(X = 4).", "SOLVED", "geometric_probability",
+         R"({"p":0.15,"k":4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Y ~ Bin(40, p)": a family written with its chance left as a letter still
+// gives its number of trials, which a test of that chance takes as its sample
+// size; the chance itself stays to be tested or asked for.
+TEST(Symbols, AFamilyWrittenWithItsChanceUnknown) {
+    const ReplyCase cases[] = {
+        {"Y ~ Bin(40, p) and x = 29 successes. Test H0: p = 0.6 vs H1: p > 0.6.", "SOLVED", "proportion_z_test",
+         R"({"x":29,"n":40,"p0":0.6,"alternative":"greater"})"},
+        {"X ~ B(25, p). Find P(X ≤ 6).", "NEEDS_INPUT", "binomial_at_most", R"({"n":25,"k":6})"},
+        // Near miss: every parameter written.
+        {"Y ~ Bin(30, 0.25). Find P(Y ≥ 10).", "SOLVED", "binomial_at_least", R"({"n":30,"k":10,"p":0.25})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Near miss: a number of trials that is no whole number gives no sample size.
+    expect_not_solved("Y ~ Bin(12.5, p) and x = 9 successes. Test H0: p = 0.6 vs H1: p > 0.6.");
+}
+
+// "p̂ = 0.25 with n = 80", "p̂₁ = 0.52 from n₁ = 150": a sample proportion
+// beside its sample's size gives the count of successes when their product
+// is whole; a rounded share, or one with no size, gives no count.
+TEST(Symbols, ASampleProportionBesideItsSize) {
+    const ReplyCase cases[] = {
+        {"p̂ = 0.25 with n = 80. Test H0: p = 0.3 vs H1: p < 0.3.", "SOLVED", "proportion_z_test",
+         R"({"x":20,"n":80,"p0":0.3,"alternative":"less"})"},
+        {"n = 120, p̂ = 0.35. Find a 90% confidence interval for p.", "SOLVED", "ci_proportion",
+         R"({"x":42,"n":120,"confidence":0.9})"},
+        {"phat1 = 0.6, n1 = 50, phat2 = 0.48, n2 = 75; test H0: p1 = p2", "SOLVED", "two_proportion_z_test",
+         R"({"x1":30,"n1":50,"x2":36,"n2":75})"},
+        {"p̂₁ = 0.52 from n₁ = 150 and p̂₂ = 0.44 from n₂ = 125. Is p1 > p2?", "SOLVED", "two_proportion_z_test",
+         R"({"x1":78,"n1":150,"x2":55,"n2":125,"alternative":"greater"})"},
+        // Near misses: a share whose count is no whole number, and a share with no size.
+        {"p̂ = 0.33, n = 50. 95% CI for p", "NEEDS_INPUT", "ci_proportion", R"({"n":50,"confidence":0.95})"},
+        {"p̂ = 0.4. Find a 95% CI for p.", "NEEDS_INPUT", "ci_proportion", R"({"confidence":0.95})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
@@ -397,8 +438,8 @@ TEST(Symbols, DigitSubscriptsNumberTheGroup) {
         {"Arm A: t = (3, 6, 8, 12, 15), \u03b4 = (1, 0, 1, 1, 0). Arm B: t = (1, 4, 7, 10, 16), \u03b4 not recorded. Test "
          "H0: S_1(t) = S_2(t) with a log-rank test.",
          "NEEDS_INPUT", "log_rank_test", nullptr},
-        // A decimal subscript is a tail area, not a group's number.
-        {"z_0.025 critical value", "NEEDS_INPUT", "z_critical_value", nullptr},
+        // A decimal subscript is a tail area, not a group's number: the area above the value.
+        {"z_0.025 critical value", "SOLVED", "z_critical_value", R"({"alpha":0.025,"tails":"right-tailed"})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }

@@ -134,6 +134,8 @@ bool read_lists_by_symbol(ReadState& s, const std::vector<const ProcedureInput*>
     for (std::size_t r = 0; r < found.size(); ++r) {
         if (!found[r].second.is_array() || array_depth(found[r].second) != 1) return false;
         std::size_t k = found[r].first;
+        // "x1 = (1, 2, 3)": a run of numbers found inside its parenthesis.
+        if (k > 0 && s.tokens[k].kind == QuestionTokenKind::Number && s.tokens[k - 1].text == "(") --k;
         if (k > 0 && (s.tokens[k - 1].text == "=" || s.tokens[k - 1].text == ":")) --k;
         if (k == 0 || !is_word(s.tokens[k - 1])) return false;
         const QuestionToken& label = s.tokens[k - 1];

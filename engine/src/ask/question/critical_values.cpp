@@ -283,6 +283,24 @@ void set_aside_assigned_size_of_critical_value(ReadState& s) {
     }
 }
 
+namespace {
+
+// Whether a word of the question speaks of tails, sides or an interval.
+bool says_a_side_or_interval(const ReadState& s) {
+    static constexpr std::string_view kStems[] = {"tail", "side", "left", "right", "upper", "lower", "both",
+                                                  "interval", "confidence", "bound"};
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if (w == "ci" || w == "one" || w == "two") return true;
+        for (std::string_view stem : kStems)
+            if (w.find(stem) != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 // "F(4, 15)", "F(0.05; 2, 27)", "χ²(0.10, 12)", "z_{0.025}": the usual
 // notation of a critical value gives its degrees of freedom, whole numbers in
 // order, and its tail area, the one share below 1. A value written after it
@@ -351,6 +369,15 @@ void read_critical_notation(ReadState& s) {
             s.place(dfs[k]->symbol, integer_value(whole[k]),
                     json::Value::from_number_text(std::to_string(static_cast<long long>(whole[k]))));
         if (share) s.place(alpha->symbol, InputValue::real(*share));
+        // "z_{0.025}", "t(0.05, 14)": the tail area written in the notation is
+        // the area above the value, as books write z_α and t_{α,ν}, when the
+        // question says nothing of sides or of an interval. An area of a half
+        // or more is written by books that count from below, so it says no side.
+        if (share && *share < 0.5 && !says_a_side_or_interval(s))
+            for (const ProcedureInput& in : s.procedure.inputs)
+                if (std::find(in.choices.begin(), in.choices.end(), "right-tailed") != in.choices.end() &&
+                    !s.placed.contains(in.symbol))
+                    s.place(in.symbol, InputValue::text("right-tailed"), std::nullopt, {}, Evidence::proposed);
         if (at.empty()) s.used[i + 1] = true;
         for (std::size_t k : at) s.used[k] = true;
         s.critical_notation = share.has_value();
@@ -383,26 +410,95 @@ void read_confidence_percent_unsigned(ReadState& s) {
     s.used[*found] = true;
 }
 
+namespace {
+
+// A hatted estimate at i: its letter, the group index written after it
+// ("p̂", "p̂1", "p-hat", "phat2", "p_hat") and the "=" or ":" that follows.
+struct HattedSymbol {
+    std::string letter, index;
+    std::size_t eq = 0;
+    std::optional<std::size_t> glued;  // the index written as a number token
+};
+
+// The group index glued after a hatted letter: "1" of "p̂1", "p̂_1" or "p̂₁".
+std::optional<std::string> glued_index(const QuestionToken& t) {
+    if (t.space_before) return std::nullopt;
+    std::string d = t.text;
+    if (d.starts_with("_")) d.erase(0, 1);
+    // "₁" (U+2081) and its neighbours.
+    if (d.size() == 3 && static_cast<unsigned char>(d[0]) == 0xE2 && static_cast<unsigned char>(d[1]) == 0x82 &&
+        static_cast<unsigned char>(d[2]) >= 0x80 && static_cast<unsigned char>(d[2]) <= 0x89)
+        d = std::string(1, static_cast<char>('0' + (static_cast<unsigned char>(d[2]) - 0x80)));
+    if (d.size() != 1 || !std::isdigit(static_cast<unsigned char>(d[0]))) return std::nullopt;
+    return d;
+}
+
+std::optional<HattedSymbol> hatted_symbol_at(const ReadState& s, std::size_t i) {
+    const QuestionToken& t = s.tokens[i];
+    if (!is_word(t)) return std::nullopt;
+    std::string w = t.lower, index;
+    while (!w.empty() && std::isdigit(static_cast<unsigned char>(w.back()))) index.insert(index.begin(), w.back()), w.pop_back();
+    HattedSymbol h{{}, index, i + 1, std::nullopt};
+    if (w.size() == 3 && w.compare(1, 2, "\u0302") == 0) h.letter = w.substr(0, 1);
+    else if (w.size() == 5 && (w.compare(1, 4, "-hat") == 0 || w.compare(1, 4, "_hat") == 0)) h.letter = w.substr(0, 1);
+    else if (w.size() == 4 && w.compare(1, 3, "hat") == 0 && std::string_view("bpqxy").find(w[0]) != std::string_view::npos)
+        h.letter = w.substr(0, 1);
+    else if (w.size() == 1 && index.empty() && i + 1 < s.n && s.tokens[i + 1].text == "\u0302" && !s.tokens[i + 1].space_before)
+        h.letter = w, ++h.eq;
+    if (h.letter.empty()) return std::nullopt;
+    if (h.index.empty() && h.eq < s.n)
+        if (const auto k = glued_index(s.tokens[h.eq])) h.index = *k, h.glued = h.eq++;
+    if (h.eq + 1 >= s.n || (s.tokens[h.eq].text != "=" && s.tokens[h.eq].text != ":")) return std::nullopt;
+    return h;
+}
+
+// "p̂ = 0.42 with n = 300", "p̂_1 = 0.45, n_1 = 200": a sample proportion
+// written beside its sample's size gives the count of successes, p̂·n, for a
+// capability that takes the count. Only a product that is a whole number is
+// taken; a rounded share ("0.33 of 50") gives no count and is not guessed.
+bool place_count_of_hatted_share(ReadState& s, const HattedSymbol& h) {
+    if (h.letter != "p" || percent_mark(s, h.eq + 1) > 0) return false;
+    const ProcedureInput* count = nullptr;
+    const ProcedureInput* size = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        const std::string sym = lower_text(in.symbol);
+        if (sym == "x" + h.index && in.type == "integer" && meaning_has(in, {"success"})) count = &in;
+        if (sym == "n" + h.index && in.type == "integer" && meaning_has(in, {"size"})) size = &in;
+    }
+    if (!count || !size || s.placed.contains(count->symbol)) return false;
+    std::optional<double> n;
+    for (std::size_t k = 0; k + 2 < s.n; ++k) {
+        if (!word_at(s, k, size->symbol == "n" ? "n" : lower_text(size->symbol)) || s.tokens[k + 1].text != "=" ||
+            s.tokens[k + 2].kind != QuestionTokenKind::Number)
+            continue;
+        if (n && *n != s.tokens[k + 2].value) return false;
+        n = s.tokens[k + 2].value;
+    }
+    const double share = s.tokens[h.eq + 1].value;
+    if (!n || !(*n >= 1) || *n != std::trunc(*n) || !(share >= 0 && share <= 1)) return false;
+    const double x = share * *n;
+    if (std::abs(x - std::round(x)) > 1e-9 * *n) return false;
+    if (!s.place(count->symbol, InputValue::integer(static_cast<int64_t>(std::round(x))))) return false;
+    s.used[h.eq + 1] = true;
+    return true;
+}
+
+}  // namespace
+
 // "p̂ = 0.08", "p-hat = 0.3": an estimate written as a letter with a hat is
 // a value of that letter's quantity; a capability with no input of the
 // letter cannot take it, so it is counted unread rather than placed by the
 // words around it ("planning p̂ = 0.08" is no planning standard deviation).
 void set_aside_hatted_symbols(ReadState& s) {
     for (std::size_t i = 0; i + 2 < s.n; ++i) {
-        const QuestionToken& t = s.tokens[i];
-        if (!is_word(t)) continue;
-        std::string letter;
-        std::size_t eq = i + 1;
-        if (t.lower.size() == 3 && t.lower.compare(1, 2, "\u0302") == 0) letter = t.lower.substr(0, 1);
-        else if (t.lower.size() == 5 && t.lower.compare(1, 4, "-hat") == 0) letter = t.lower.substr(0, 1);
-        else if (t.lower.size() == 1 && s.tokens[i + 1].text == "\u0302" && !s.tokens[i + 1].space_before)
-            letter = t.lower, ++eq;
-        if (letter.empty() || eq + 1 >= s.n || (s.tokens[eq].text != "=" && s.tokens[eq].text != ":")) continue;
-        if (!free_number_at(s, eq + 1)) continue;
+        const std::optional<HattedSymbol> h = hatted_symbol_at(s, i);
+        if (!h || !free_number_at(s, h->eq + 1)) continue;
+        if (h->glued) s.used[*h->glued] = true;
         if (std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
-                        [&](const ProcedureInput& in) { return lower_text(in.symbol) == letter; }))
+                        [&](const ProcedureInput& in) { return lower_text(in.symbol) == h->letter; }))
             continue;
-        s.used[eq + 1] = true;
+        if (place_count_of_hatted_share(s, *h)) continue;
+        s.used[h->eq + 1] = true;
         ++s.reading.unread;
     }
 }
@@ -623,6 +719,26 @@ void read_one_minus_error_rates(ReadState& s) {
         if (!in) continue;
         s.place(in->symbol, InputValue::real(x), pm > 0 ? std::nullopt : std::optional<json::Value>(written_number(s.tokens[v])));
         for (std::size_t k = i; k <= v + pm; ++k) s.used[k] = true;
+    }
+    // "the power 1 − β", "R_sys = 1 − Π(1 − R_i)", "p̄(1 − p̄)": one minus a
+    // symbol with no value set after it is part of the notation, no value.
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        const QuestionToken& one = s.tokens[i];
+        if (one.kind != QuestionTokenKind::Number || one.text != "1" || s.used[i]) continue;
+        if (s.tokens[i + 1].text != "-" && s.tokens[i + 1].text != "\u2212") continue;
+        const QuestionToken& t = s.tokens[i + 2];
+        const bool product = t.text == "\u220f" || t.text == "\u03a0";
+        // A symbol, not a word: one letter, a Greek one, or a letter with its index ("R_i", "Ri").
+        const bool greek = static_cast<unsigned char>(t.text[0]) >= 0x80;
+        const bool letter =
+            is_word(t) && ((char_count(t.text) == 1 && t.lower != "a" && t.lower != "i") || (greek && char_count(t.text) <= 3) ||
+                           (t.text.size() >= 3 && t.text[1] == '_') ||
+                           (t.text.size() == 2 && t.text[0] >= 'A' && t.text[0] <= 'Z' && t.text[1] == 'i'));
+        if (!product && !letter) continue;
+        // "2, 1 - which ...": the last of a list before a dash is a value.
+        if (i > 0 && s.tokens[i - 1].text == ",") continue;
+        if (i + 3 < s.n && (s.tokens[i + 3].text == "=" || s.tokens[i + 3].text == ":")) continue;
+        s.used[i] = true;
     }
 }
 

@@ -22,6 +22,8 @@
 //   them that reads or sets aside one of those numbers takes it off the count.
 // With QV_ASK_DEBUG=1 the trace prints, under each reading, the candidates
 // that lost and the holder each lost to, with both scores.
+#include "ask/question/cell_notation.h"
+#include "ask/question/stated_sums.h"
 #include "ask/question/reader.h"
 
 namespace qv {
@@ -761,6 +763,7 @@ void read_notation_levels_and_chances(ReadState& s) {
     QV_RULE(read_throws_and_face_count(s));
     QV_RULE(read_claimed_values(s));
     QV_RULE(read_one_minus_error_rates(s));
+    QV_RULE(read_stated_sums(s));
     QV_RULE(set_aside_hatted_symbols(s));
     QV_RULE(read_confidence_percent_unsigned(s));
     QV_RULE(set_aside_null_zero(s));
@@ -786,6 +789,7 @@ void read_lists_tables_and_populations(ReadState& s) {
     QV_RULE(read_censored_values(s));
     QV_RULE(read_stated_correlation(s));
     QV_RULE(read_count_tables(s));
+    QV_RULE(read_indexed_cells(s));
     QV_RULE(read_respective_values(s));
     QV_RULE(read_population_phrases(s));
     QV_RULE(read_population_with_part(s));
