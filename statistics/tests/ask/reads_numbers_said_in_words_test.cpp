@@ -341,6 +341,9 @@ TEST(NumbersInWords, NumbersSaidInFormsOfSpeech) {
         {"average of fourteen comma nine comma eleven comma sixteen", "SOLVED", "mean", R"({"x":[14,9,11,16]})"},
         {"standard deviation of two point one minus zero point four one point seven and minus one point two", "SOLVED",
          "sample_standard_deviation", R"({"x":[2.1,-0.4,1.7,-1.2]})"},
+        // A decimal said with its zero ("one point zero") keeps the sign said before it.
+        {"standard deviation of zero point six minus one point zero one point four and minus two point zero", "SOLVED",
+         "sample_standard_deviation", R"({"x":[0.6,-1,1.4,-2]})"},
         {"poisson with a mean of three point two per day probability of exactly five", "SOLVED", "poisson_exactly",
          R"({"lam":3.2,"k":5})"},
         // Near miss: "comma" after the last number is a word.

@@ -348,8 +348,12 @@ void read_spoken_number_forms(std::vector<QuestionToken>& tokens) {
         const auto said = spoken_number_at(tokens, k, by_digits, zero_dropped);
         if (!said) continue;
         // "minus zero point two": the sign said before the number is its sign.
+        // A number said with its decimals ("one point zero") is a value even
+        // when they are zero, so its sign is read as for any other decimal.
+        bool with_point = false;
+        for (std::size_t j = k; j < k + said->second; ++j) with_point = with_point || is_word_token(tokens, j, "point");
         const bool negative = k > 0 && (is_word_token(tokens, k - 1, "minus") || is_word_token(tokens, k - 1, "negative")) &&
-                              said->first != std::floor(said->first);
+                              (with_point || said->first != std::floor(said->first));
         tokens[k] = number_token(tokens[k], negative ? -said->first : said->first);
         tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1),
                      tokens.begin() + static_cast<std::ptrdiff_t>(k + said->second));
