@@ -35,6 +35,22 @@ TEST(AskedResult, AVerdictAskedInPlainWords) {
                       "shop's claim too high?");
 }
 
+// "Do the two diets give different gains?": whether groups differ is a
+// test's verdict, never a weighted mean of one list by the other. Near
+// misses: the weighted mean asked by name, and a list of weights.
+TEST(AskedResult, WhetherGroupsDifferIsNoWeightedMean) {
+    expect_not_solved("Two pens of pigs on two diets. Weight gains on diet one: 12, 15, 11, 14, 13; on diet two: 10, 9, "
+                      "12, 8, 11. Do the diets give different average gains?");
+    const ReplyCase cases[] = {
+        {"Weighted mean of 12, 15, 11, 14 with weights 2, 3, 1, 4", "SOLVED", "weighted_mean",
+         R"({"x":[12,15,11,14],"w":[2,3,1,4]})"},
+        {"Module marks 62, 71, 58 with credit weights 20, 40, 20. Is the weighted average different from the plain one? "
+         "Find the weighted mean.",
+         "SOLVED", "weighted_mean", R"({"x":[62,71,58],"w":[20,40,20]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // "Is one cutter more variable than the other?": the comparative names no
 // group, so a one-sided test would guess its side; "is cutter one more
 // variable than cutter two?" names it.

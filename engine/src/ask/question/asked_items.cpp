@@ -663,6 +663,7 @@ void read_target(ReadState& s) {
     auto all_names = [&](const WordSet& asked) { return all_name_words(asked, names, own_name); };
     const WordSet asked = as_name_words(s, asked_quantity_words(s.tokens), names, own_name);
     s.asked_by_name = all_names(asked) || all_names(as_name_words(s, asked_words_before_a_purpose(s.tokens), names, own_name));
+    doubt_verdict_without_a_test(s);
     // A terse request that only writes the capability's name beside every
     // value ("x=58 n=100 p0=0.5 one proportion z test") asks for its main
     // result: a letter of the name ("z", "t") is no result asked for.

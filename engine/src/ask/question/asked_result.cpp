@@ -971,6 +971,39 @@ void doubt_side_of_either_group(ReadState& s) {
     if (one) s.doubt("the direction of alternative is not clear from the question");
 }
 
+// "Do the feeds give different average gains?": whether groups differ is a
+// test's verdict. A capability that infers nothing (no test, no level of
+// confidence), with two lists read into it (values and their weights, x and
+// y of a line), does not answer it, unless the question asks for that
+// capability's result by name; an interval for the difference does.
+void doubt_verdict_without_a_test(ReadState& s) {
+    if (reports_p_value(s.procedure) || s.asked_by_name) return;
+    std::size_t lists = 0;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (is_level_input(in) || meaning_has(in, {"confidence"})) return;
+        if (!is_scalar_type(in.type) && s.placed.contains(in.symbol)) ++lists;
+    }
+    if (lists < 2) return;
+    static const WordSet openers{"is", "are", "was", "were", "does", "do", "did"};
+    bool clause_start = true, asking = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";" || t.text == ":") {
+            clause_start = true;
+            asking = false;
+            continue;
+        }
+        if (!is_word(t)) continue;
+        const std::string raw = without_apostrophes(t.lower);
+        if (clause_start && openers.contains(raw)) asking = true;
+        else if (asking && raw.rfind("differ", 0) == 0) {
+            s.doubt("the question asks whether the groups differ, which this capability does not test");
+            return;
+        }
+        clause_start = false;
+    }
+}
+
 // The words written before a closing "= ?" ("z critical = ?", "system
 // reliability = ?"): the quantity asked for, written as an equation to solve.
 std::vector<std::string> words_before_equals_mark(const ReadState& s) {

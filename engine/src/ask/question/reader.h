@@ -780,6 +780,7 @@ bool compares_by_named_rank_test(const ReadState& s);
 bool asks_test_for_difference(const ReadState& s);
 bool asks_whether_effect_exists(const ReadState& s);
 void doubt_side_of_either_group(ReadState& s);
+void doubt_verdict_without_a_test(ReadState& s);
 std::vector<std::string> words_before_equals_mark(const ReadState& s);
 bool asks_by_equals_mark(const ReadState& s);
 std::vector<std::string> letter_opening_with_equals_mark(const ReadState& s);
