@@ -22,7 +22,7 @@ static int limit_end_at(const ReadState& s, std::size_t w) {
 
 static bool read_limits_by_their_end(ReadState& s, const ProcedureInput& lower, const ProcedureInput& upper) {
     auto limit_noun = [&](std::size_t w) {
-        return word_at(s, w, "limit") || word_at(s, w, "spec") || word_at(s, w, "specification") || word_at(s, w, "tolerance");
+        return w < s.n && is_word(s.tokens[w]) && s.model.pack.lexicon.has("limit_words", s.tokens[w].lower);
     };
     std::optional<std::size_t> low, high;
     for (std::size_t i = 2; i < s.n; ++i) {
