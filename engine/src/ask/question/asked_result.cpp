@@ -2,6 +2,8 @@
 // hypotheses and tests asked for.
 #include "ask/question/reader.h"
 
+#include <functional>
+
 namespace qv {
 
 namespace reader {
@@ -905,26 +907,10 @@ bool asks_test_for_difference(const ReadState& s) {
     return false;
 }
 
-// Whether a clause asks yes or no whether a difference or an association
-// exists ("Is there a significant difference?", "do the wards differ?", "is
-// there a relationship between ...") and this capability is a test with every
-// value it needs: the test's result answers it, whichever way it comes out.
-bool asks_whether_effect_exists(const ReadState& s) {
-    if (!s.reading.needs.empty() || s.reading.unread > 0 || !primary_is_p_value(s.procedure)) return false;
+// Whether a clause that opens as a yes-or-no question ("is ...", "do ...",
+// "could ...") says a word that `says` accepts, after its opening word.
+static bool yes_no_clause_says(const ReadState& s, const std::function<bool(const std::string&)>& says) {
     static const WordSet openers{"is", "are", "was", "were", "does", "do", "did", "has", "have", "could"};
-    // "is plan choice independent of region?", "is the mean above 5?", "does
-    // it exceed 30?": whether two things go together, or a quantity lies
-    // beyond a value, is asked as well.
-    static const WordSet effects{"association", "associated", "relationship", "relation", "related", "effect", "link", "linked",
-                                 "significant", "independent", "independence", "above", "below", "exceed", "exceeds",
-                                 "greater", "higher", "lower", "longer", "shorter", "bigger", "smaller"};
-    // "did their weight change?", "is the die fair?", "does choice depend on
-    // age?": the plain words people use for the same verdict are the model's.
-    const Lexicon& lex = s.model.pack.lexicon;
-    auto effect_word = [&](const std::string& w) {
-        // "difference", "differ", "different" and their hurried spellings ("diffrence").
-        return effects.contains(w) || w.rfind("diff", 0) == 0 || lex.has("verdict_words", w);
-    };
     bool clause_start = true, asking = false;
     for (std::size_t i = 0; i < s.n; ++i) {
         const QuestionToken& t = s.tokens[i];
@@ -939,10 +925,32 @@ bool asks_whether_effect_exists(const ReadState& s) {
         }
         const std::string raw = without_apostrophes(t.lower);
         if (clause_start && openers.contains(raw)) asking = true;
-        else if (asking && (effect_word(raw) || effect_word(normalize_word(raw)))) return true;
+        else if (asking && says(raw)) return true;
         clause_start = false;
     }
     return false;
+}
+
+// Whether a clause asks yes or no whether a difference or an association
+// exists ("Is there a significant difference?", "do the wards differ?", "is
+// there a relationship between ...") and this capability is a test with every
+// value it needs: the test's result answers it, whichever way it comes out.
+bool asks_whether_effect_exists(const ReadState& s) {
+    if (!s.reading.needs.empty() || s.reading.unread > 0 || !primary_is_p_value(s.procedure)) return false;
+    // "is plan choice independent of region?", "is the mean above 5?", "does
+    // it exceed 30?": whether two things go together, or a quantity lies
+    // beyond a value, is asked as well.
+    static const WordSet effects{"association", "associated", "relationship", "relation", "related", "effect", "link", "linked",
+                                 "significant", "independent", "independence", "above", "below", "exceed", "exceeds",
+                                 "greater", "higher", "lower", "longer", "shorter", "bigger", "smaller"};
+    // "did their weight change?", "is the die fair?", "does choice depend on
+    // age?": the plain words people use for the same verdict are the model's.
+    const Lexicon& lex = s.model.pack.lexicon;
+    auto effect_word = [&](const std::string& w) {
+        // "difference", "differ", "different" and their hurried spellings ("diffrence").
+        return effects.contains(w) || w.rfind("diff", 0) == 0 || lex.has("verdict_words", w);
+    };
+    return yes_no_clause_says(s, [&](const std::string& raw) { return effect_word(raw) || effect_word(normalize_word(raw)); });
 }
 
 // "Is one machine more variable than the other?", "does either brand last
@@ -984,24 +992,8 @@ void doubt_verdict_without_a_test(ReadState& s) {
         if (!is_scalar_type(in.type) && s.placed.contains(in.symbol)) ++lists;
     }
     if (lists < 2) return;
-    static const WordSet openers{"is", "are", "was", "were", "does", "do", "did"};
-    bool clause_start = true, asking = false;
-    for (std::size_t i = 0; i < s.n; ++i) {
-        const QuestionToken& t = s.tokens[i];
-        if (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";" || t.text == ":") {
-            clause_start = true;
-            asking = false;
-            continue;
-        }
-        if (!is_word(t)) continue;
-        const std::string raw = without_apostrophes(t.lower);
-        if (clause_start && openers.contains(raw)) asking = true;
-        else if (asking && raw.rfind("differ", 0) == 0) {
-            s.doubt("the question asks whether the groups differ, which this capability does not test");
-            return;
-        }
-        clause_start = false;
-    }
+    if (yes_no_clause_says(s, [](const std::string& raw) { return raw.rfind("differ", 0) == 0; }))
+        s.doubt("the question asks whether the groups differ, which this capability does not test");
 }
 
 // The words written before a closing "= ?" ("z critical = ?", "system
