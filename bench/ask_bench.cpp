@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,9 +27,9 @@ double thread_ms() {
 }
 
 // The questions of evaluation files under tools/eval/ask, in file order.
-std::vector<std::string> evaluation_questions(std::initializer_list<const char*> files = {"questions.jsonl"}) {
+std::vector<std::string> evaluation_questions(const std::vector<std::string>& files = {"questions.jsonl"}) {
     std::vector<std::string> out;
-    for (const char* file : files) {
+    for (const std::string& file : files) {
         std::ifstream in(std::string(QV_SOURCE_DIR) + "/tools/eval/ask/" + file);
         std::string line;
         while (std::getline(in, line)) {
@@ -80,11 +80,19 @@ void BM_AskEvaluationSet(benchmark::State& state) {
 BENCHMARK(BM_AskEvaluationSet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Questions written by people who never saw the reader's content (both
-// halves of the blind set and the later development sets, off-topic
+// halves of the first blind set and every development set, off-topic
 // questions included).
 void BM_AskBlindSet(benchmark::State& state) {
     const qv::Model& model = qv::stats::statistics_model();
-    const std::vector<std::string> questions = evaluation_questions({"blind/dev.jsonl", "blind/heldout.jsonl", "blind/dev2.jsonl", "blind/dev3.jsonl", "blind/dev4.jsonl", "blind/dev5.jsonl", "blind/dev6.jsonl", "blind/dev7.jsonl", "blind/dev8.jsonl", "blind/dev9.jsonl", "blind/dev10.jsonl", "blind/dev11.jsonl", "blind/dev12.jsonl", "blind/dev13.jsonl", "blind/dev14.jsonl", "blind/dev15.jsonl", "blind/dev16.jsonl", "blind/dev17.jsonl", "blind/dev18.jsonl", "blind/dev19.jsonl", "blind/dev20.jsonl", "blind/dev21.jsonl", "blind/dev22.jsonl", "blind/dev23.jsonl", "blind/dev24.jsonl", "blind/dev25.jsonl", "blind/dev26.jsonl", "blind/dev27.jsonl", "blind/dev28.jsonl", "blind/dev29.jsonl", "blind/dev30.jsonl", "blind/dev31.jsonl", "blind/dev32.jsonl", "blind/dev33.jsonl", "blind/dev34.jsonl", "blind/dev35.jsonl", "blind/dev36.jsonl", "blind/dev37.jsonl", "blind/dev38.jsonl", "blind/dev39.jsonl", "blind/dev40.jsonl", "blind/dev41.jsonl", "blind/dev42.jsonl", "blind/dev43.jsonl", "blind/dev44.jsonl", "blind/dev45.jsonl", "blind/dev46.jsonl", "blind/dev47.jsonl", "blind/dev48.jsonl", "blind/dev49.jsonl", "blind/dev50.jsonl", "blind/dev51.jsonl", "blind/dev52.jsonl", "blind/dev53.jsonl", "blind/dev54.jsonl", "blind/dev55.jsonl", "blind/dev56.jsonl", "blind/dev57.jsonl", "blind/dev58.jsonl", "blind/dev59.jsonl", "blind/dev60.jsonl", "blind/dev61.jsonl", "blind/dev62.jsonl", "blind/dev63.jsonl", "blind/dev64.jsonl", "blind/dev65.jsonl", "blind/dev66.jsonl", "blind/dev67.jsonl", "blind/dev68.jsonl", "blind/dev69.jsonl", "blind/dev70.jsonl", "blind/dev71.jsonl", "blind/dev72.jsonl", "blind/dev73.jsonl", "blind/dev74.jsonl", "blind/dev75.jsonl", "blind/dev76.jsonl", "blind/dev77.jsonl", "blind/dev78.jsonl", "blind/dev79.jsonl", "blind/dev80.jsonl", "blind/dev81.jsonl", "blind/dev82.jsonl", "blind/dev83.jsonl", "blind/dev84.jsonl", "blind/dev85.jsonl", "blind/dev86.jsonl", "blind/dev87.jsonl", "blind/dev88.jsonl", "blind/dev89.jsonl", "blind/dev90.jsonl", "blind/dev91.jsonl", "blind/dev92.jsonl", "blind/dev93.jsonl", "blind/dev94.jsonl"});
+    std::vector<std::string> files = {"blind/heldout.jsonl"};
+    const std::filesystem::path blind = std::filesystem::path(QV_SOURCE_DIR) / "tools/eval/ask/blind";
+    if (std::filesystem::is_directory(blind))
+        for (const auto& entry : std::filesystem::directory_iterator(blind)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("dev") && name.ends_with(".jsonl")) files.push_back("blind/" + name);
+        }
+    std::sort(files.begin(), files.end());
+    const std::vector<std::string> questions = evaluation_questions(files);
     if (questions.empty()) {
         state.SkipWithError("tools/eval/ask/blind/*.jsonl not found");
         return;

@@ -967,11 +967,21 @@ struct NegationReader {
         }
         return false;
     }
+    // Every rule below reads a negation at i: a token with none, whole or as
+    // a part of a hyphened word, is passed over without asking them.
+    bool holds_a_negation(std::size_t i) const {
+        if (is_negation(without_apostrophes(tokens[i].lower))) return true;
+        for (const std::string& part : split_at(tokens[i].lower, '-'))
+            if (!part.empty() && is_negation(without_apostrophes(part))) return true;
+        return false;
+    }
     // Doubts the first negation of the question this reading does not read.
     void doubt_unread_negation(Reading& r) {
         bool said = false;
         for (std::size_t i = 0; i < tokens.size() && !said; ++i) {
-            if (!is_word(tokens[i]) || std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), i)) continue;
+            if (!is_word(tokens[i]) || !holds_a_negation(i) ||
+                std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), i))
+                continue;
             if (turns_away_own_approximation(r, i)) {
                 r.doubts.push_back("the word '" + without_apostrophes(tokens[i].lower) + "' changes the meaning in a way this reader does not read");
                 break;
