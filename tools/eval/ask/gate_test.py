@@ -39,6 +39,10 @@ NEEDS_MEAN_RIGHT = reply("NEEDS_INPUT", "mean", {"x": [2, 4, 9]})
 SOLVED_WRONG_CAP = reply("SOLVED", "median", {"x": [2, 4, 9]})
 NEEDS_WRONG_CAP = reply("NEEDS_INPUT", "variance", {})
 NOT_READ = reply("OUT_OF_SCOPE")
+FIT_EVEN = dict(MEAN, key="chi_square_goodness_of_fit",
+                inputs={"observed": [18, 11, 16], "proportions": [1 / 3, 1 / 3, 1 / 3]})
+FIT_UNEVEN = dict(FIT_EVEN, inputs={"observed": [18, 11, 16], "proportions": [0.5, 0.25, 0.25]})
+FIT_OMITTED = reply("SOLVED", "chi_square_goodness_of_fit", {"observed": [18, 11, 16]})
 
 
 class BlindJudgement(unittest.TestCase):
@@ -61,6 +65,10 @@ class BlindJudgement(unittest.TestCase):
         (UNCOVERED, NOT_READ, 3, ["capability", "unc"], ["uncread", "off", "offread"]),
         (UNCOVERED, NEEDS_WRONG_CAP, 1, ["uncread"], ["offread", "wrong", "capability"]),
         (UNCOVERED, SOLVED_RIGHT, 0, ["uncread", "wrong"], ["offread"]),
+        # Proportions "equal if omitted": left out, they equal a key of equal
+        # values, never one of unequal values.
+        (FIT_EVEN, FIT_OMITTED, 3, ["capability", "inputs", "solved"], ["wrong"]),
+        (FIT_UNEVEN, FIT_OMITTED, 0, ["capability", "wrong"], ["inputs"]),
     ]
 
     def test_table(self):

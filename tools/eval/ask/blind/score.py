@@ -77,10 +77,15 @@ def inputs_match(expected, got, record):
     if not isinstance(got, dict):
         return False
     defaults = {i["name"]: i["default"] for i in record["inputs"] if "default" in i}
+    # An input the page says is "equal if omitted" (a goodness-of-fit test's
+    # proportions) is left out fairly when the key states equal values.
+    equal_if_omitted = {i["name"] for i in record["inputs"] if "equal if omitted" in i.get("meaning", "")}
     for k, v in expected.items():
         if k in got:
             if not same(v, got[k]):
                 return False
+        elif k in equal_if_omitted and isinstance(v, list) and v and all(same(v[0], e) for e in v):
+            continue
         elif not (k in defaults and same(v, defaults[k])):
             return False
     for k, v in got.items():
