@@ -376,5 +376,28 @@ TEST(FreedomAndEffects, AnEffectToldAsTwoMeansAndASpread) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "yields vary by about 8 kg", "scores spread about 12 points": a spread said
+// in everyday words is the standard deviation a raw difference is measured
+// in, and "a 90% chance of spotting it" is the power wanted. A chance of
+// something else, or a difference in another unit, reads neither.
+TEST(FreedomAndEffects, AnEverydaySpreadAndAChanceOfSpottingPlanAStudy) {
+    const ReplyCase cases[] = {
+        {"Two fertilisers on barley: yields vary by about 8 kg a plot, and a 2 kg difference would be worth finding. "
+         "How many plots per fertiliser to have a 90% chance of spotting it at the 5% level?",
+         "SOLVED", "sample_size_two_means", R"({"d":0.25,"alpha":0.05,"power":0.9})"},
+        {"Reading scores spread about 12 points between children and a 3-point gap matters to us. How many children "
+         "in each group for us to be 80% sure of picking up that gap at the 1% level?",
+         nullptr, "sample_size_two_means", R"({"d":0.25,"alpha":0.01,"power":0.8})"},
+        // Near misses: the chance of rain finds nothing; pounds against kilograms are not divided.
+        {"Two fertilisers on barley: yields vary by about 8 kg a plot, and a 2 kg difference would be worth finding. "
+         "How many plots per fertiliser at the 5% level? There is a 90% chance of rain at sowing.",
+         "NEEDS_INPUT", "sample_size_two_means", nullptr},
+        {"Two fertilisers on barley: yields vary by about 8 kg a plot, and a 2 lb difference would be worth finding. "
+         "How many plots per fertiliser to have a 90% chance of spotting it at the 5% level?",
+         "NEEDS_INPUT", "sample_size_two_means", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -133,9 +133,12 @@ void read_planning_guess(ReadState& s) {
 void read_effect_from_difference(ReadState& s) {
     const ProcedureInput* d = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"difference / sigma"}); });
     if (!d) return;
-    auto is_spread_word = [](std::string_view w) {
+    // "scores spread about 16 points", "yields vary by about 6": the everyday words
+    // of a spread name the standard deviation too.
+    const Lexicon& lex = s.model.pack.lexicon;
+    auto is_spread_word = [&](std::string_view w) {
         return w == "sd" || w == "sds" || w == "deviation" || w == "deviations" || w == "sigma" || w == "σ" ||
-               w == "stdev" || w == "std";
+               w == "stdev" || w == "std" || lex.has("spread_said_plainly", w);
     };
     static constexpr std::string_view kDifference[] = {"difference", "differences", "differ", "differs", "differed",
                                                        "differing", "shift", "shifted", "change", "increase",
@@ -145,7 +148,8 @@ void read_effect_from_difference(ReadState& s) {
     static constexpr std::string_view kChangeBy[] = {"cut", "cuts", "raise", "raises", "lift", "lifts",
                                                      "reduce", "reduces", "lower", "lowers", "boost", "boosts",
                                                      "improve", "improves", "increases", "decreases", "increase",
-                                                     "decrease", "change", "shift"};
+                                                     "decrease", "change", "shift", "drift", "drifts", "drifted", "slip",
+                                                     "slips", "slipped", "move", "moves", "moved"};
     auto is_difference_word = [](std::string_view w) {
         return std::find(std::begin(kDifference), std::end(kDifference), w) != std::end(kDifference);
     };
@@ -196,7 +200,11 @@ void read_effect_from_difference(ReadState& s) {
         return normalize_word(s.tokens[i + 1].lower);
     };
     const std::string ua = unit_word(a), ub = unit_word(b);
-    if (!ua.empty() && !ub.empty() && ua != ub) return;
+    if (!ua.empty() && !ub.empty() && ua != ub) {
+        // Neither number is the effect: a raw one placed for it would be wrong.
+        s.doubt("the difference and the standard deviation are in different units");
+        return;
+    }
     // Twelve digits: 1.2 / 3 is the 0.4 the question means.
     const double x = std::round(diff / sd * 1e12) / 1e12;
     s.place(d->symbol, InputValue::real(x), json::Value::from_double(x));

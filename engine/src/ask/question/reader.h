@@ -597,6 +597,7 @@ std::size_t difference_named_after(const ReadState& s, std::size_t i, IsDifferen
 }
 
 void read_effect_from_difference(ReadState& s);
+void read_power_said_as_a_chance(ReadState& s);
 
 // The one candidate number other than at and spread measured in the unit said
 // after the number at ("504 g" and "500 g"); none when at has no unit or when
