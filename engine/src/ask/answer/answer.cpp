@@ -818,6 +818,44 @@ struct NegationReader {
     // "9 bulbs burnt out at ..., except that the ones at 610 and 900 were
     // taken out still working (censored)": beside follow-up events read,
     // "except" names the censored times.
+    // "we don't know when they'll leave", "hadn't relapsed by the end", "not
+    // yet failed": beside statuses read with some censored, a negation that
+    // says an event is not yet seen is the censoring those statuses hold.
+    bool says_the_event_unseen(const Reading& r, std::size_t i) const {
+        if (!is_negation(without_apostrophes(tokens[i].lower)) || !reads_censored_statuses(r)) return false;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 6; ++k) {
+            if (is_one_of({",", ".", ";", ":", "?", "!"}, std::string_view(tokens[k].text))) return false;
+            if (is_word(tokens[k]) && model.pack.lexicon.has("event_not_yet_seen", without_apostrophes(tokens[k].lower))) return true;
+        }
+        return false;
+    }
+    // "it doesn't matter how long I've waited", "no matter which day": what
+    // has no bearing on the answer is set aside; the order of things not
+    // mattering ("the order doesn't matter") may choose a method, and stays.
+    bool says_it_has_no_bearing(std::size_t i) const {
+        if (!is_negation(without_apostrophes(tokens[i].lower))) return false;
+        std::size_t k = i + 1;
+        while (k < tokens.size() && k <= i + 3 && is_word(tokens[k]) && model.pack.lexicon.has("softening_words", tokens[k].lower)) ++k;
+        if (k >= tokens.size() || !is_one_of({"matter", "matters", "mattered"}, tokens[k].lower)) return false;
+        for (std::size_t b = i > 4 ? i - 4 : 0; b < i; ++b)
+            if (is_word(tokens[b]) && model.pack.lexicon.has("order_words", tokens[b].lower)) return false;
+        return true;
+    }
+    static bool reads_censored_statuses(const Reading& r) {
+        return std::any_of(r.inputs.begin(), r.inputs.end(), [](const NamedInput& in) {
+            const json::Value v = input_value_to_json(in.value);
+            if (!v.is_array() || v.size() < 3) return false;
+            bool zero = false;
+            for (std::size_t k = 0; k < v.size(); ++k) {
+                const json::Value& e = v.at(k);
+                if (!e.is_number()) return false;
+                const double x = e.if_number()->to_double();
+                if (x != 0 && x != 1) return false;
+                zero = zero || x == 0;
+            }
+            return zero;
+        });
+    }
     bool except_censored(const Reading& r, std::size_t i) {
         if (tokens[i].lower != "except") return false;
         const bool statuses = std::any_of(r.inputs.begin(), r.inputs.end(), [](const NamedInput& in) {
@@ -978,6 +1016,7 @@ struct NegationReader {
             }
             if (names_the_other_category(r, i)) continue;
             if (extremes_kept_out(r, i) || chosen_instead(r, i) || describes_a_thing(i) || except_censored(r, i)) continue;
+            if (says_the_event_unseen(r, i) || says_it_has_no_bearing(i)) continue;
             if (prefers_own_method(r, i)) continue;
             if (joined_negation_names_a_thing(tokens[i].lower) || names_a_cell_of_paired_answers(tokens, r, i)) continue;
             if (keyword_negates(r, i) || labels_a_list(i) || said_as_usual(r, i) || abbreviates_number(i)) continue;
@@ -1013,11 +1052,42 @@ struct NegationReader {
     }
 };
 
+// "still subscribed at the last check", "with numbers this small", "add them
+// up into one score": a situation that says what a capability's method does
+// tells it from a sibling as its name would. The model's lexicon holds such
+// words per capability ("method_said:<key>"); the sibling doubt is settled
+// unless the sibling itself reads the question whole.
+void settle_siblings_by_the_method_said(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    const Lexicon& lex = model.pack.lexicon;
+    const std::vector<std::string> words = question_words(tokens);
+    constexpr std::string_view kHead = "the question does not say '";
+    constexpr std::string_view kFrom = "', which tells this capability from ";
+    for (Reading& r : readings) {
+        const std::string cls = "method_said:" + r.key;
+        if (!lex.defines(cls)) continue;
+        const auto& phrases = lex.phrases(cls);
+        const bool said = std::any_of(phrases.begin(), phrases.end(), [&](const std::vector<std::string>& ph) {
+            return says_phrase_in_order(tokens, ph);
+        }) || std::any_of(words.begin(), words.end(), [&](const std::string& w) { return lex.has(cls, lower_text(w)); });
+        if (!said) continue;
+        std::erase_if(r.doubts, [&](const std::string& d) {
+            const std::size_t from = d.find(kFrom);
+            if (!d.starts_with(kHead) || from == std::string::npos) return false;
+            const std::string sibling = d.substr(from + kFrom.size());
+            return std::none_of(readings.begin(), readings.end(), [&](const Reading& other) {
+                const Procedure* p = find_capability(model.pack.procedures, other.key);
+                return p && p->name == sibling && other.needs.empty() && other.unread == 0;
+            });
+        });
+    }
+}
+
 // Doubts of the readings that no single reader settles, then the settling of close pairs.
 void doubt_and_settle(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
     if (names_an_event_and_its_failure(tokens))
         for (Reading& r : readings) r.doubts.push_back("the question names an event and its failure; which one a stated chance is of is not clear");
     settle_negated_equal_variances(model, tokens, readings);
+    settle_siblings_by_the_method_said(model, tokens, readings);
     doubt_the_other_tail(model, tokens, readings);
     apply_reading_rules(model, nullptr, tokens, readings, "doubt_words");
     doubt_one_value_for_an_average(model, tokens, readings);
