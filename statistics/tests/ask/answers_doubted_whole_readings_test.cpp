@@ -34,5 +34,55 @@ TEST(AnswerGate, WholeReadingsWithAHarmlessDoubtAreAnswered) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "with counts this small", "had not yet failed", "outside the box-plot
+// fences": a situation that says what a method does tells it from its
+// siblings as its name would, and a sibling reading the question whole is
+// doubted instead. The same questions with no such words, or with a word that
+// only sounds like them ("a small school"), keep the doubt.
+TEST(AnswerGate, AMethodSaidByWhatItDoesTellsItFromItsSiblings) {
+    const ReplyCase cases[] = {
+        {"In a tiny trial 4 of 6 treated dogs recovered and 1 of 7 untreated dogs recovered. With counts this small, "
+         "is the difference real or just luck?",
+         "SOLVED", "fisher_exact_test", R"({"table":[[4,2],[1,6]]})"},
+        {"Eleven patients were followed after surgery. Relapsed at months 2, 5, 7, 9, 13, 18; the other five had not "
+         "yet relapsed when they dropped out, at months 4, 10, 12, 16, 20. What share stays relapse-free past month "
+         "12?",
+         "SOLVED", "kaplan_meier",
+         R"({"times":[2,5,7,9,13,18,4,10,12,16,20],"events":[1,1,1,1,1,1,0,0,0,0,0],"t":12})"},
+        {"Lap times 58.2, 59.1, 57.9, 71.4, 58.8, 59.5, 58.0. Which ones fall outside the box plot fences?", "SOLVED",
+         "iqr_outliers", R"({"x":[58.2,59.1,57.9,71.4,58.8,59.5,58.0]})"},
+        // near misses: the summary the fences are drawn from, asked by its own words; a small setting, not small counts
+        {"Lap times 58.2, 59.1, 57.9, 71.4, 58.8, 59.5, 58.0. What are the quartiles and the IQR?", "SOLVED",
+         "five_number_summary", R"({"x":[58.2,59.1,57.9,71.4,58.8,59.5,58.0]})"},
+        {"At a small school 4 of 6 boys and 1 of 7 girls joined the club. Is the difference real or just luck?",
+         "NEEDS_INPUT", "fisher_exact_test", nullptr},
+        // a negation within the words that say the method: spreads compared without leaning on normal data
+        {"I have test scores from three teaching groups and want to know whether some groups are more spread out "
+         "than others, without assuming the scores are normal. Group 1: 78, 85, 62, 91, 70; Group 2: 80, 82, 79, 84, "
+         "81; Group 3: 55, 95, 68, 88, 74.",
+         "SOLVED", "levene_test", R"({"g1":[78,85,62,91,70],"g2":[80,82,79,84,81],"g3":[55,95,68,88,74]})"},
+        // near miss: the same with nothing said of the method
+        {"I have test scores from three teaching groups and want to know whether some groups are more spread out "
+         "than others. Group 1: 78, 85, 62, 91, 70; Group 2: 80, 82, 79, 84, 81; Group 3: 55, 95, 68, 88, 74.",
+         "NEEDS_INPUT", "one_way_anova", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the cheapest and the most expensive": a pair of superlatives names the two
+// extremes, which a capability giving both reads without a doubt about
+// 'most'. "The most common and the least common" names no extremes of the
+// values, and one superlative alone names no pair.
+TEST(AnswerGate, APairOfSuperlativesNamesBothExtremes) {
+    const ReplyCase cases[] = {
+        {"My grocery bills this month were 45, 82, 63, 120 and 57 pounds. How far apart are the cheapest and the "
+         "most expensive?",
+         "SOLVED", "range", R"({"x":[45,82,63,120,57]})"},
+        {"Our shop's sales: 5, 9, 9, 12, 9, 4. Which number is the most common and the least common?", "SOLVED", "mode",
+         R"({"x":[5,9,9,12,9,4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
