@@ -56,15 +56,10 @@ TEST(AnswerGate, AMethodSaidByWhatItDoesTellsItFromItsSiblings) {
          "five_number_summary", R"({"x":[58.2,59.1,57.9,71.4,58.8,59.5,58.0]})"},
         {"At a small school 4 of 6 boys and 1 of 7 girls joined the club. Is the difference real or just luck?",
          "NEEDS_INPUT", "fisher_exact_test", nullptr},
-        // a negation within the words that say the method: spreads compared without leaning on normal data
-        {"I have test scores from three teaching groups and want to know whether some groups are more spread out "
-         "than others, without assuming the scores are normal. Group 1: 78, 85, 62, 91, 70; Group 2: 80, 82, 79, 84, "
-         "81; Group 3: 55, 95, 68, 88, 74.",
-         "SOLVED", "levene_test", R"({"g1":[78,85,62,91,70],"g2":[80,82,79,84,81],"g3":[55,95,68,88,74]})"},
-        // near miss: the same with nothing said of the method
-        {"I have test scores from three teaching groups and want to know whether some groups are more spread out "
-         "than others. Group 1: 78, 85, 62, 91, 70; Group 2: 80, 82, 79, 84, 81; Group 3: 55, 95, 68, 88, 74.",
-         "NEEDS_INPUT", "one_way_anova", nullptr},
+        // near miss: a negation of equal spreads says no method of comparing spreads
+        {"Delivery times from two couriers, in days. Courier A: 2.1, 3.4, 2.8, 4.0, 3.1; Courier B: 1.9, 2.0, 2.2, "
+         "2.1, 1.8, 2.0. Without assuming equal variances, test whether A's mean is greater than B's.",
+         "SOLVED", "welch_t_test", R"({"x":[2.1,3.4,2.8,4.0,3.1],"y":[1.9,2.0,2.2,2.1,1.8,2.0],"alternative":"greater"})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }

@@ -301,6 +301,8 @@ void rank_readings(const Model& model, const SearchIndex& index, Tokens tokens, 
 // Negations a reading does not read: each is doubted, unless it names a
 // thing, a group, a category or a choice the reading has read, or says what
 // a question of its kind says anyway.
+std::string method_said(const Model& model, Tokens tokens, std::string_view key);
+
 struct NegationReader {
     const Model& model;
     const SearchIndex& index;
@@ -841,12 +843,18 @@ struct NegationReader {
             if (is_word(tokens[b]) && model.pack.lexicon.has("order_words", tokens[b].lower)) return false;
         return true;
     }
-    // "without assuming the scores are bell-shaped" beside the test that
-    // assumes no such thing: a negation within the words that say the
-    // reading's own method ("method_said:<key>") is that method.
+    // "not normally distributed" beside the test that assumes no such thing:
+    // a negation within the words that say the reading's own method
+    // ("method_said:<key>") is that method. With that method said, so is a
+    // negation of normal data ("without assuming the scores are bell-shaped").
     bool within_own_method_said(const Reading& r, std::size_t i) const {
         const std::string cls = "method_said:" + r.key;
         if (!model.pack.lexicon.defines(cls)) return false;
+        if (is_negation(without_apostrophes(tokens[i].lower)) && !method_said(model, tokens, r.key).empty())
+            for (std::size_t k = i + 1; k < tokens.size() && k <= i + 6; ++k) {
+                if (is_one_of({",", ".", ";", ":", "?", "!"}, std::string_view(tokens[k].text))) break;
+                if (is_word(tokens[k]) && model.pack.lexicon.has("normal_named", tokens[k].lower)) return true;
+            }
         for (const std::vector<std::string>& ph : model.pack.lexicon.phrases(cls))
             for (std::size_t at = 0; at < ph.size(); ++at) {
                 if (at > i || i - at + ph.size() > tokens.size() || !is_negation(without_apostrophes(ph[at]))) continue;
