@@ -16,8 +16,14 @@ std::vector<std::string> everyday_words(std::string_view text) {
     std::size_t numbers = 0;
     for (std::size_t i = 0; i < text.size();) {
         if (letter(text[i])) {
+            // "Q2", "H2SO4", "B12": digits a word runs on into name a thing,
+            // as an exercise's item or a formula does; they are one word with
+            // each run of digits as '#', and count as no number.
             std::string w;
-            for (; i < text.size() && letter(text[i]); ++i) w.push_back(static_cast<char>(text[i] | 0x20));
+            for (; i < text.size() && (letter(text[i]) || digit(text[i])); ++i) {
+                if (letter(text[i])) w.push_back(static_cast<char>(text[i] | 0x20));
+                else if (w.back() != '#') w.push_back('#');
+            }
             letters.push_back(std::move(w));
         } else if (digit(text[i])) {
             while (i < text.size() && digit(text[i])) ++i;

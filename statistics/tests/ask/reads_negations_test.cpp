@@ -615,5 +615,38 @@ TEST(Negations, AReasonForRanksBesideATestByRanks) {
                       "Night: 47, 44, 50, 46, 49. Without the night shift's first hour, run a Kruskal-Wallis test.");
 }
 
+// Beside follow-up times read with some censored, a negation that says the
+// event is not yet seen ("we don't know when they will relapse") is that
+// censoring. A negation of how many had the event lacks a value, and stays.
+TEST(Negations, AnEventNotYetSeenIsTheCensoringRead) {
+    const ReplyCase cases[] = {
+        {"Follow-up times in months: 3, 5, 6, 8, 11, 12, 15; the ones at 6 and 12 are still in the study, so we "
+         "don't know when they will relapse. What is the survival probability at 10 months?",
+         "SOLVED", "kaplan_meier", R"({"times":[3,5,6,8,11,12,15],"events":[1,1,0,1,1,0,1],"t":10})"},
+        {"Follow-up times in months: 3, 5, 6, 8, 11, 12, 15; the ones at 6 and 12 are still in the study, and we "
+         "don't know how many relapsed. What is the survival probability at 10 months?",
+         "NEEDS_INPUT", "kaplan_meier", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "it doesn't matter how long since the last one", "no matter how long it has
+// been": what has no bearing on the answer turns nothing round. Another verb
+// negated ("doesn't depend on") is not read so, and stays a doubt.
+TEST(Negations, WhatHasNoBearingTurnsNothingRound) {
+    const ReplyCase cases[] = {
+        {"Calls arrive at random, on average one every 4 minutes, and it doesn't matter how long since the last one. "
+         "What's the chance the next call comes within 2 minutes?",
+         "SOLVED", "exponential_probability_below", R"({"x":2,"mean":4})"},
+        {"Customers walk in on average every 10 minutes, no matter how long it has been since the last one. What is "
+         "the probability the next one arrives in under 3 minutes?",
+         "SOLVED", "exponential_probability_below", R"({"x":3,"mean":10})"},
+        {"Calls arrive at random, on average one every 4 minutes, and it doesn't depend on how long since the last "
+         "one. What's the chance the next call comes within 2 minutes?",
+         "NEEDS_INPUT", "exponential_probability_below", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -46,8 +46,12 @@ TEST(EverydayOdds, CutsWordsAtAnythingButALetter) {
         {"Caf\xc3\xa9 au-lait\xe2\x80\x93" "x 3\xc2\xb0" "C",
          {"#n1", "au", "au_lait", "au_lait_x", "c", "caf", "caf_au", "caf_au_lait", "lait", "lait_x", "lait_x_c", "x",
           "x_c"}},
-        // Digits end a word too, and each number counts once.
-        {"2x2 knit", {"#n2", "knit", "x", "x_knit"}},
+        // Digits a word runs on into name a thing ("Q2", "H2SO4") and are no
+        // number; digits before a word ("2x", "5 kg") are one.
+        {"2x2 knit", {"#n1", "knit", "x#", "x#_knit"}},
+        {"Q2(b)", {"#n0", "b", "q#", "q#_b"}},
+        {"H2SO4 in 5g", {"#n1", "g", "h#so#", "h#so#_in", "h#so#_in_g", "in", "in_g"}},
+        {"x 2 and x2.5", {"#n2", "and", "and_x#", "x", "x#", "x_and", "x_and_x#"}},
         // One decimal part belongs to a number; a second point starts another.
         {"1.2.3", {"#n2"}},
         {"2.5 and .5 and 7.", {"#n3", "and", "and_and"}},

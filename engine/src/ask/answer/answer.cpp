@@ -301,6 +301,8 @@ void rank_readings(const Model& model, const SearchIndex& index, Tokens tokens, 
 // Negations a reading does not read: each is doubted, unless it names a
 // thing, a group, a category or a choice the reading has read, or says what
 // a question of its kind says anyway.
+std::string method_said(const Model& model, Tokens tokens, std::string_view key);
+
 struct NegationReader {
     const Model& model;
     const SearchIndex& index;
@@ -818,6 +820,65 @@ struct NegationReader {
     // "9 bulbs burnt out at ..., except that the ones at 610 and 900 were
     // taken out still working (censored)": beside follow-up events read,
     // "except" names the censored times.
+    // "we don't know when they'll leave", "hadn't relapsed by the end", "not
+    // yet failed": beside statuses read with some censored, a negation that
+    // says an event is not yet seen is the censoring those statuses hold.
+    bool says_the_event_unseen(const Reading& r, std::size_t i) const {
+        if (!is_negation(without_apostrophes(tokens[i].lower)) || !reads_censored_statuses(r)) return false;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 6; ++k) {
+            if (is_one_of({",", ".", ";", ":", "?", "!"}, std::string_view(tokens[k].text))) return false;
+            if (is_word(tokens[k]) && model.pack.lexicon.has("event_not_yet_seen", without_apostrophes(tokens[k].lower))) return true;
+        }
+        return false;
+    }
+    // "it doesn't matter how long I've waited", "no matter which day": what
+    // has no bearing on the answer is set aside; the order of things not
+    // mattering ("the order doesn't matter") may choose a method, and stays.
+    bool says_it_has_no_bearing(std::size_t i) const {
+        if (!is_negation(without_apostrophes(tokens[i].lower))) return false;
+        std::size_t k = i + 1;
+        while (k < tokens.size() && k <= i + 3 && is_word(tokens[k]) && model.pack.lexicon.has("softening_words", tokens[k].lower)) ++k;
+        if (k >= tokens.size() || !is_one_of({"matter", "matters", "mattered"}, tokens[k].lower)) return false;
+        for (std::size_t b = i > 4 ? i - 4 : 0; b < i; ++b)
+            if (is_word(tokens[b]) && model.pack.lexicon.has("order_words", tokens[b].lower)) return false;
+        return true;
+    }
+    // "not normally distributed" beside the test that assumes no such thing:
+    // a negation within the words that say the reading's own method
+    // ("method_said:<key>") is that method. With that method said, so is a
+    // negation of normal data ("without assuming the scores are bell-shaped").
+    bool within_own_method_said(const Reading& r, std::size_t i) const {
+        const std::string cls = "method_said:" + r.key;
+        if (!model.pack.lexicon.defines(cls)) return false;
+        if (is_negation(without_apostrophes(tokens[i].lower)) && !method_said(model, tokens, r.key).empty())
+            for (std::size_t k = i + 1; k < tokens.size() && k <= i + 6; ++k) {
+                if (is_one_of({",", ".", ";", ":", "?", "!"}, std::string_view(tokens[k].text))) break;
+                if (is_word(tokens[k]) && model.pack.lexicon.has("normal_named", tokens[k].lower)) return true;
+            }
+        for (const std::vector<std::string>& ph : model.pack.lexicon.phrases(cls))
+            for (std::size_t at = 0; at < ph.size(); ++at) {
+                if (at > i || i - at + ph.size() > tokens.size() || !is_negation(without_apostrophes(ph[at]))) continue;
+                bool all = true;
+                for (std::size_t k = 0; k < ph.size() && all; ++k) all = tokens[i - at + k].lower == ph[k];
+                if (all) return true;
+            }
+        return false;
+    }
+    static bool reads_censored_statuses(const Reading& r) {
+        return std::any_of(r.inputs.begin(), r.inputs.end(), [](const NamedInput& in) {
+            const json::Value v = input_value_to_json(in.value);
+            if (!v.is_array() || v.size() < 3) return false;
+            bool zero = false;
+            for (std::size_t k = 0; k < v.size(); ++k) {
+                const json::Value& e = v.at(k);
+                if (!e.is_number()) return false;
+                const double x = e.if_number()->to_double();
+                if (x != 0 && x != 1) return false;
+                zero = zero || x == 0;
+            }
+            return zero;
+        });
+    }
     bool except_censored(const Reading& r, std::size_t i) {
         if (tokens[i].lower != "except") return false;
         const bool statuses = std::any_of(r.inputs.begin(), r.inputs.end(), [](const NamedInput& in) {
@@ -988,6 +1049,7 @@ struct NegationReader {
             }
             if (names_the_other_category(r, i)) continue;
             if (extremes_kept_out(r, i) || chosen_instead(r, i) || describes_a_thing(i) || except_censored(r, i)) continue;
+            if (says_the_event_unseen(r, i) || says_it_has_no_bearing(i) || within_own_method_said(r, i)) continue;
             if (prefers_own_method(r, i)) continue;
             if (joined_negation_names_a_thing(tokens[i].lower) || names_a_cell_of_paired_answers(tokens, r, i)) continue;
             if (keyword_negates(r, i) || labels_a_list(i) || said_as_usual(r, i) || abbreviates_number(i)) continue;
@@ -1023,11 +1085,122 @@ struct NegationReader {
     }
 };
 
+// "still subscribed at the last check", "with numbers this small", "by the
+// box-plot fences": a situation that says what a capability's method does
+// tells it from a sibling as its name would. The model's lexicon holds such
+// words per capability ("method_said:<key>"). The sibling doubt is settled;
+// a sibling that reads the question whole as well is doubted instead, unless
+// the words said are its own too.
+std::string method_said(const Model& model, Tokens tokens, std::string_view key) {
+    const Lexicon& lex = model.pack.lexicon;
+    const std::string cls = "method_said:" + std::string(key);
+    if (!lex.defines(cls)) return {};
+    for (const std::vector<std::string>& ph : lex.phrases(cls))
+        if (says_phrase_in_order(tokens, ph)) return join_keys(ph, " ");
+    for (const std::string& w : question_words(tokens))
+        if (lex.has(cls, lower_text(w))) return lower_text(w);
+    return {};
+}
+
+void settle_siblings_by_the_method_said(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    constexpr std::string_view kHead = "the question does not say '";
+    constexpr std::string_view kFrom = "', which tells this capability from ";
+    for (Reading& r : readings) {
+        const std::string said = method_said(model, tokens, r.key);
+        if (said.empty()) continue;
+        const Procedure* own = find_capability(model.pack.procedures, r.key);
+        if (!own) continue;
+        const bool whole = r.needs.empty() && r.unread == 0;
+        std::vector<std::string> kept;
+        std::vector<std::string> rivals;
+        for (const std::string& d : r.doubts) {
+            const std::size_t from = d.find(kFrom);
+            if (!d.starts_with(kHead) || from == std::string::npos) {
+                kept.push_back(d);
+                continue;
+            }
+            const std::string sibling = d.substr(from + kFrom.size());
+            std::vector<std::string> whole_rivals;
+            bool rival_told = false;
+            for (const Reading& other : readings) {
+                const Procedure* p = find_capability(model.pack.procedures, other.key);
+                if (!p || p->name != sibling || !other.needs.empty() || other.unread != 0) continue;
+                rival_told = rival_told || !method_said(model, tokens, other.key).empty();
+                whole_rivals.push_back(other.key);
+            }
+            if (!whole_rivals.empty() && (!whole || rival_told)) {
+                kept.push_back(d);
+                continue;
+            }
+            rivals.insert(rivals.end(), whole_rivals.begin(), whole_rivals.end());
+        }
+        r.doubts = std::move(kept);
+        for (Reading& other : readings)
+            if (std::find(rivals.begin(), rivals.end(), other.key) != rivals.end())
+                other.doubts.push_back("the question names '" + said + "', the method of " + own->name);
+    }
+}
+
+// One superlative at token i: "most expensive", "least reliable" (two
+// tokens) or one word of a superlative's ending ("cheapest"); its length, or 0.
+std::size_t superlative_at(Tokens tokens, std::size_t i) {
+    if (i >= tokens.size() || !is_word(tokens[i])) return 0;
+    const std::string& w = tokens[i].lower;
+    if ((w == "most" || w == "least") && i + 1 < tokens.size() && is_word(tokens[i + 1]) &&
+        !is_one_of({"of", "and", "or", "likely", "common", "often", "frequent", "popular", "typical"}, tokens[i + 1].lower))
+        return 2;
+    return w.size() >= 6 && w.ends_with("est") && !is_one_of({"interest", "request", "biggest"}, w) ? 1 : 0;
+}
+
+// "How far apart are the cheapest and the most expensive?": a pair of
+// superlatives joined by "and" names the two extremes of the data; beside a
+// capability that gives both, 'most' or 'least' is no word it lacks.
+void settle_superlative_pairs(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    bool pair = false;
+    for (std::size_t i = 0; i < tokens.size() && !pair; ++i) {
+        const std::size_t a = superlative_at(tokens, i);
+        if (a == 0) continue;
+        std::size_t k = i + a;
+        if (k >= tokens.size() || !is_one_of({"and", "or", "to"}, tokens[k].lower)) continue;
+        ++k;
+        if (k < tokens.size() && tokens[k].lower == "the") ++k;
+        pair = superlative_at(tokens, k) > 0 && (tokens[i].lower == "most" || tokens[i].lower == "least" ||
+                                                 tokens[k].lower == "most" || tokens[k].lower == "least");
+    }
+    if (!pair) return;
+    const Lexicon& lex = model.pack.lexicon;
+    for (Reading& r : readings) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) continue;
+        std::size_t extremes = 0;
+        for (const ProcedureOutput& o : p->outputs) {
+            std::string w;
+            bool names = false;
+            for (const char c : lower_text(o.meaning) + " ") {
+                if (c >= 'a' && c <= 'z') {
+                    w.push_back(c);
+                    continue;
+                }
+                names = names || lex.has("extreme_value_words", w);
+                w.clear();
+            }
+            extremes += names ? 1 : 0;
+        }
+        if (extremes < 2) continue;
+        for (std::string_view w : {"most", "least"}) {
+            std::erase(r.doubts, "the question asks about '" + std::string(w) + "', which this capability does not mention");
+            std::erase(r.doubts, "the asked '" + std::string(w) + "' is not a word of this capability");
+        }
+    }
+}
+
 // Doubts of the readings that no single reader settles, then the settling of close pairs.
 void doubt_and_settle(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
     if (names_an_event_and_its_failure(tokens))
         for (Reading& r : readings) r.doubts.push_back("the question names an event and its failure; which one a stated chance is of is not clear");
     settle_negated_equal_variances(model, tokens, readings);
+    settle_siblings_by_the_method_said(model, tokens, readings);
+    settle_superlative_pairs(model, tokens, readings);
     doubt_the_other_tail(model, tokens, readings);
     apply_reading_rules(model, nullptr, tokens, readings, "doubt_words");
     doubt_one_value_for_an_average(model, tokens, readings);

@@ -25,15 +25,17 @@ QUESTIONS = [
     "",
     "HOW LONG is the median?",
     "Boil 1, 2, 3, 4, 5, 6 or 7 eggs",
+    "Q2 of Lab 3: will 5 mean shelves sag?",
 ]
 
 
 def words(question):
-    letters = re.findall(r"[a-z]+", question.lower())
+    # Digits a word runs on into ("q2", "h2so4") are part of it, as '#'.
+    letters = [re.sub(r"[0-9]+", "#", w) for w in re.findall(r"[a-z][a-z0-9]*", question.lower())]
     out = set()
     for n in range(1, LONGEST_RUN + 1):
         out |= {"_".join(letters[i:i + n]) for i in range(len(letters) - n + 1)}
-    numbers = len(re.findall(r"[0-9]+(?:\.[0-9]+)?", question))
+    numbers = len(re.findall(r"(?<![a-z0-9])[0-9]+(?:\.[0-9]+)?", question.lower()))
     out.add("#n%d" % min(numbers, 6))
     return out
 
