@@ -525,6 +525,15 @@ std::optional<std::string> records_of(const Cells& head, const std::vector<Cells
     std::size_t value_columns = 0;
     for (std::size_t m = from; m < k; ++m)
         if (std::any_of(rows.begin(), rows.end(), [&](const Cells& r) { return !r[m].empty(); })) ++value_columns;
+    // "Source | df / Between | 3 / Within | 24": one column of values under
+    // a symbol's one or two letters is said with each row's label as its
+    // name ("Between df 3"), as people say such values.
+    std::size_t symbol_column = 0;
+    for (std::size_t m = from; m < k; ++m)
+        if (std::any_of(rows.begin(), rows.end(), [&](const Cells& r) { return !r[m].empty(); })) symbol_column = m;
+    const std::string& sh = head[symbol_column];
+    const bool symbol_head = labelled && value_columns == 1 && rows.size() >= 2 && sh.size() <= 2 &&
+                             std::all_of(sh.begin(), sh.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); });
     std::string out;
     for (const Cells& r : rows) {
         std::string row;
@@ -539,7 +548,7 @@ std::optional<std::string> records_of(const Cells& head, const std::vector<Cells
                 continue;
             }
             if (is_number_cell(r[m])) ++numbers;
-            const bool bare = labelled && value_columns == 1 && rows.size() >= 2;
+            const bool bare = labelled && value_columns == 1 && rows.size() >= 2 && !symbol_head;
             row += (row.empty() ? "" : ", ") + (bare ? "" : head_text(head[m]) + " ") + cell_text(r[m]);
         }
         if (numbers == 0) return std::nullopt;
@@ -548,7 +557,7 @@ std::optional<std::string> records_of(const Cells& head, const std::vector<Cells
         const bool numbered_label = rows.size() == 1 && std::any_of(r[0].begin(), r[0].end(), [](char ch) {
             return std::isdigit(static_cast<unsigned char>(ch));
         });
-        if (labelled && !r[0].empty() && !numbered_label) row = r[0] + ": " + row;
+        if (labelled && !r[0].empty() && !numbered_label) row = r[0] + (symbol_head ? " " : ": ") + row;
         out += (out.empty() ? "" : " ") + row + ".";
     }
     return out;

@@ -477,6 +477,18 @@ TEST(Tables, NamedValuesLineByLine) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// One column of values under a symbol's one or two letters ("df") names
+// each row's value by the row's label: the degrees of freedom of a table of
+// sources. Near miss: under a word ("Goals") the values stay one list.
+TEST(Tables, ASymbolOverOneColumnNamesEachRowsValue) {
+    const ReplyCase cases[] = {
+        {"Source\tdf\nTreatment\t4\nError\t20\nF critical value at the 0.01 level?", "SOLVED", "f_critical_value",
+         R"({"df1":4,"df2":20,"alpha":0.01})"},
+        {"Team | Goals\nReds | 3\nBlues | 5\nGreens | 2\nGolds | 6\nmean goals?", "SOLVED", "mean", R"({"x":[3,5,2,6]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // One number in the sentence after a table's rows (the people counted) is
 // no row of it; a table of as many rows keeps its cells.
 TEST(Tables, ANumberInTheSentenceAfterATableIsNoRow) {
