@@ -163,6 +163,7 @@ struct Block {
     Cells head;
     std::vector<Cells> rows;
     std::size_t end = 0;  // the line after the table
+    bool named_values = false;  // lines of a name and its one value
 };
 
 // The table whose header is line i: a markdown rule under the header is no
@@ -524,6 +525,15 @@ std::optional<std::string> records_of(const Cells& head, const std::vector<Cells
     std::size_t value_columns = 0;
     for (std::size_t m = from; m < k; ++m)
         if (std::any_of(rows.begin(), rows.end(), [&](const Cells& r) { return !r[m].empty(); })) ++value_columns;
+    // "Source | df / Between | 3 / Within | 24": one column of values under
+    // a symbol's one or two letters is said with each row's label as its
+    // name ("Between df 3"), as people say such values.
+    std::size_t symbol_column = 0;
+    for (std::size_t m = from; m < k; ++m)
+        if (std::any_of(rows.begin(), rows.end(), [&](const Cells& r) { return !r[m].empty(); })) symbol_column = m;
+    const std::string& sh = head[symbol_column];
+    const bool symbol_head = labelled && value_columns == 1 && rows.size() >= 2 && sh.size() <= 2 &&
+                             std::all_of(sh.begin(), sh.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); });
     std::string out;
     for (const Cells& r : rows) {
         std::string row;
@@ -538,26 +548,31 @@ std::optional<std::string> records_of(const Cells& head, const std::vector<Cells
                 continue;
             }
             if (is_number_cell(r[m])) ++numbers;
-            const bool bare = labelled && value_columns == 1 && rows.size() >= 2;
+            const bool bare = labelled && value_columns == 1 && rows.size() >= 2 && !symbol_head;
             row += (row.empty() ? "" : ", ") + (bare ? "" : head_text(head[m]) + " ") + cell_text(r[m]);
         }
         if (numbers == 0) return std::nullopt;
-        if (labelled && !r[0].empty()) row = r[0] + ": " + row;
+        // "09:00-10:00", "2024": the label of a lone row names no value, and its
+        // numbers would be read as values.
+        const bool numbered_label = rows.size() == 1 && std::any_of(r[0].begin(), r[0].end(), [](char ch) {
+            return std::isdigit(static_cast<unsigned char>(ch));
+        });
+        if (labelled && !r[0].empty() && !numbered_label) row = r[0] + (symbol_head ? " " : ": ") + row;
         out += (out.empty() ? "" : " ") + row + ".";
     }
     return out;
 }
 
-// Each table among the lines laid out by `lay`, the other lines as they are.
-template <typename Lay>
-std::optional<std::string> each_table(std::string_view question, Lay lay) {
+// Each table among the lines (found by `find`) laid out by `lay`, the other lines as they are.
+template <typename Lay, typename Find = decltype(&block_at)>
+std::optional<std::string> each_table(std::string_view question, Lay lay, Find find = &block_at) {
     if (question.find('\n') == std::string_view::npos) return std::nullopt;
     const std::vector<std::string> lines = split_at(question, '\n');
     std::string text;
     bool any = false;
     for (std::size_t i = 0; i < lines.size();) {
         if (!text.empty()) text += '\n';
-        if (const std::optional<Block> block = block_at(lines, i)) {
+        if (const std::optional<Block> block = find(lines, i)) {
             if (std::optional<std::string> laid = lay(*block)) {
                 text += *laid;
                 any = true;
@@ -636,18 +651,137 @@ std::string cells_named_in_statements(std::string text, const std::vector<std::p
     return text;
 }
 
+// "Parameter | Value", "item,value": a header naming no column of its own,
+// over lines of a name and its value.
+bool names_the_parts_of_named_values(const Cells& head) {
+    static constexpr std::array<std::string_view, 14> kNames = {"parameter", "parameters", "item",  "setting",
+                                                                "settings",  "quantity",   "name",  "variable",
+                                                                "field",     "statistic",  "input", "inputs",
+                                                                "key",       "measure"};
+    static constexpr std::array<std::string_view, 6> kValues = {"value", "values", "amount", "figure", "entry", "setting"};
+    const std::string name = lower_text(head[0]), value = lower_text(head[1]);
+    return std::find(kNames.begin(), kNames.end(), name) != kNames.end() ||
+           std::find(kValues.begin(), kValues.end(), value) != kValues.end();
+}
+
+// "effect size d,0.35", "Lot size (N): 60", "alternative | two-sided": a line
+// of a name in words and its one value, parted by a tab, a bar, a comma or a
+// colon. The value is a number (a colon parts only those: "Note: the rows
+// are ..." is prose), a few words, or a blank.
+std::optional<Cells> named_value_cells(std::string_view line) {
+    std::optional<Cells> cells;
+    if (const std::optional<CellParting> by = cell_parting_of(line); by && *by != CellParting::Spaces)
+        cells = cells_parted(line, *by);
+    else if (const std::size_t colon = line.find(": "); colon != std::string_view::npos) {
+        cells = Cells{std::string(trim_white_space(line.substr(0, colon))), std::string(trim_white_space(line.substr(colon + 2)))};
+        if (!is_number_cell((*cells)[1])) return std::nullopt;
+    }
+    if (!cells || cells->size() != 2) return std::nullopt;
+    const std::string& name = (*cells)[0];
+    const std::string& value = (*cells)[1];
+    if (name.empty() || name.size() > 40 || std::count(name.begin(), name.end(), ' ') > 5 || is_blank_cell(name) ||
+        std::any_of(name.begin(), name.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); }) ||
+        std::none_of(name.begin(), name.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }))
+        return std::nullopt;
+    if (!is_number_cell(value) && !is_blank_cell(value) && (value.size() > 24 || std::count(value.begin(), value.end(), ' ') > 3))
+        return std::nullopt;
+    return cells;
+}
+
+// Lines of a name and its value, two or more of them numbers and no name said
+// twice ("A,4.1 / A,3.8" are one group's values), under a header naming
+// their parts or none; a header of words over numbers alone ("Store |
+// Visitors") names a column and is left to the tables.
+std::optional<Block> named_values_at(const std::vector<std::string>& lines, std::size_t i) {
+    const std::optional<Cells> first = named_value_cells(lines[i]);
+    if (!first) return std::nullopt;
+    Block block;
+    const bool headed = !is_number_cell((*first)[1]) && !is_blank_cell((*first)[1]) && names_the_parts_of_named_values(*first);
+    std::size_t j = headed ? i + 1 : i;
+    if (headed && j < lines.size() && is_rule_line(lines[j])) ++j;
+    std::vector<std::string> names;
+    std::size_t numbers = 0, worded = 0;
+    for (; j < lines.size(); ++j) {
+        std::optional<Cells> row = named_value_cells(lines[j]);
+        if (!row) break;
+        const std::string name = lower_text((*row)[0]);
+        if (std::find(names.begin(), names.end(), name) != names.end()) return std::nullopt;
+        names.push_back(name);
+        if (is_number_cell((*row)[1])) ++numbers;
+        else if (!is_blank_cell((*row)[1]) && j > i) ++worded;
+        block.rows.push_back(std::move(*row));
+    }
+    if (numbers < 2 || block.rows.size() < 2) return std::nullopt;
+    // A first line of words over numbers alone is a header.
+    if (!headed && !is_number_cell((*first)[1]) && worded == 0) return std::nullopt;
+    block.named_values = true;
+    block.end = j;
+    return block;
+}
+
+// "successes needed (r)": the symbol a name closes with in brackets.
+std::optional<std::pair<std::string, std::string>> name_and_symbol(const std::string& name) {
+    if (!name.ends_with(")")) return std::nullopt;
+    const std::size_t open = name.rfind('(');
+    if (open == std::string::npos || open == 0 || name[open - 1] != ' ') return std::nullopt;
+    const std::string symbol = name.substr(open + 1, name.size() - open - 2);
+    if (symbol.empty() || symbol.size() > 3 || !std::isalpha(static_cast<unsigned char>(symbol[0])) ||
+        !std::all_of(symbol.begin(), symbol.end(), [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; }))
+        return std::nullopt;
+    return std::make_pair(std::string(trim_white_space(std::string_view(name).substr(0, open))), symbol);
+}
+
+// The name without a unit in brackets ("value" of "value (hours)").
+std::string name_without_unit(const std::string& name) {
+    const std::size_t open = name.find(" (");
+    return open == std::string::npos ? name : name.substr(0, open);
+}
+
+// Named values each as a statement: "effect size d: 0.35.", a symbol named
+// in brackets given its value ("N = 60 (lot size)."), as people write inputs.
+// A value whose name a probability statement uses ("P(wait > x)") is written
+// there in its place (through `cells`) and not said again beside it.
+std::optional<std::string> named_values_text(const std::vector<Cells>& rows, std::string_view question,
+                                             std::vector<std::pair<std::string, std::string>>& cells) {
+    std::string out;
+    for (const Cells& r : rows) {
+        if (is_blank_cell(r[1])) continue;
+        const std::string value = cell_text(r[1]);
+        if (is_number_cell(r[1])) {
+            const std::string name = name_without_unit(r[0]);
+            const std::string marked = cells_named_in_statements(std::string(question), {{name, "\x01"}});
+            if (marked.find('\x01') != std::string::npos) {
+                const std::string number = number_cell_text(r[1]);
+                cells.emplace_back(name, number.substr(0, number.find(' ')));  // "12", not "12 min"
+                continue;
+            }
+        }
+        if (const auto named = name_and_symbol(r[0]))
+            out += (out.empty() ? "" : " ") + named->second + " = " + value + " (" + named->first + ").";
+        else
+            out += (out.empty() ? "" : " ") + r[0] + ": " + value + ".";
+    }
+    if (out.empty()) return std::nullopt;
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::string> pasted_records_laid_out(std::string_view question, const Lexicon& words) {
     std::vector<std::pair<std::string, std::string>> cells;
+    auto find = [](const std::vector<std::string>& lines, std::size_t i) -> std::optional<Block> {
+        if (std::optional<Block> named = named_values_at(lines, i)) return named;
+        return block_at(lines, i);
+    };
     std::optional<std::string> text = each_table(question, [&](const Block& b) {
+        if (b.named_values) return named_values_text(b.rows, question, cells);
         std::optional<std::string> laid = records_of(b.head, b.rows, words);
         if (laid && b.rows.size() == 1)
             for (std::size_t m = 0; m < b.head.size(); ++m)
                 if (is_number_cell(b.rows[0][m]) && !b.head[m].empty())
                     cells.emplace_back(b.head[m], number_cell_text(b.rows[0][m]));
         return laid;
-    });
+    }, find);
     if (text && !cells.empty()) text = cells_named_in_statements(std::move(*text), cells);
     return text;
 }

@@ -479,6 +479,7 @@ std::optional<WordTable> find_word_table(Tokens tokens, const std::vector<bool>&
         const std::vector<std::string> row_key = label_key(tokens, first.label_tokens);
         std::size_t j = read_row(tokens, used, start, first, row_key);
         rows.push_back(std::move(first));
+        std::size_t last_sep = n;  // the mark before the last row
         while (j < n && !used[j] && rows.size() < 200) {
             const QuestionToken& sep = tokens[j];
             bool hard = is_row_break(sep);
@@ -512,7 +513,16 @@ std::optional<WordTable> find_word_table(Tokens tokens, const std::vector<bool>&
             if (!at || (!hard && row.label_tokens.empty())) break;
             const std::size_t end = read_row(tokens, used, *at, row, row_key);
             rows.push_back(std::move(row));
+            last_sep = j;
             j = end;
+        }
+        // "41, 9 / 22, 28. the same 100 students ...": one number in the
+        // sentence after rows of as many cells is no row; the table ends at its mark.
+        if (rows.size() >= 3 && last_sep < n && is_text(tokens[last_sep], ".") && rows.back().cells.size() == 1 &&
+            rows.front().cells.size() >= 2 &&
+            std::all_of(rows.begin(), rows.end() - 1, [&](const Row& r) { return r.cells.size() == rows.front().cells.size(); })) {
+            rows.pop_back();
+            j = last_sep;
         }
         split_echoed_row(tokens, rows);
         j = end_run_on_last_row(rows, j);
@@ -846,6 +856,26 @@ std::optional<WordTable> indexed_cells(Tokens tokens, const std::vector<bool>& u
     return t;
 }
 
+std::optional<std::pair<std::array<std::size_t, 4>, std::pair<std::size_t, std::size_t>>> four_cells_of(
+    Tokens tokens, const std::vector<Segment>& segs, bool answered);
+
+// "21 said yes both times 4 switched from yes to no 15 ...": with no marks,
+// a clause runs from its count, followed by words, to the next number.
+std::vector<Segment> count_led_segments(Tokens tokens, const std::vector<bool>& used) {
+    std::vector<Segment> out;
+    const std::size_t n = tokens.size();
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        if (tokens[i].kind != TK::Number || used[i] || !whole_count(tokens[i].value) || tokens[i + 1].kind != TK::Word) continue;
+        std::size_t j = i + 1;
+        while (j < n && tokens[j].kind == TK::Word && !used[j]) ++j;
+        Segment g{i, j, i, false, false};
+        for (std::size_t k = i + 1; k < j; ++k) g.both = g.both || concordant_at(tokens, k, j);
+        out.push_back(g);
+        i = j - 1;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<WordTable> find_four_cells(Tokens tokens, const std::vector<bool>& used) {
@@ -883,9 +913,25 @@ std::optional<WordTable> find_four_cells(Tokens tokens, const std::vector<bool>&
     // "both yes 8, yes then no 1, no then yes 7, both no 14"
     std::vector<Segment> segs = cell_segments(segments(tokens, used));
     mark_repeated_answers(tokens, segs);
+    if (auto four = four_cells_of(tokens, segs, false)) return table_of(four->first, four->second.first, four->second.second);
+    // Said aloud with no marks, each cell's count opens its clause.
+    segs = count_led_segments(tokens, used);
+    mark_repeated_answers(tokens, segs);
+    if (auto four = four_cells_of(tokens, segs, true)) return table_of(four->first, four->second.first, four->second.second);
+    return std::nullopt;
+}
+
+namespace {
+
+// "both yes 8, ...": the four cells of the first run of four counted
+// segments, concordant, discordant twice, concordant, and where they run.
+// `answered`: each of the four names an answer.
+std::optional<std::pair<std::array<std::size_t, 4>, std::pair<std::size_t, std::size_t>>> four_cells_of(
+    Tokens tokens, const std::vector<Segment>& segs, bool answered) {
     for (std::size_t i = 0; i + 3 < segs.size(); ++i) {
         bool ok = true;
-        for (std::size_t k = i; k < i + 4; ++k) ok = ok && segs[k].count.has_value();
+        for (std::size_t k = i; k < i + 4; ++k)
+            ok = ok && segs[k].count.has_value() && (!answered || !segment_answers(tokens, segs[k]).empty());
         if (!ok || !segs[i].both || segs[i + 1].both || segs[i + 2].both || !segs[i + 3].both) continue;
         if (i + 4 < segs.size() && segs[i + 4].count) continue;  // a fifth count: no 2 x 2 table
         std::array<std::size_t, 4> at{*segs[i].count, *segs[i + 1].count, *segs[i + 2].count, *segs[i + 3].count};
@@ -895,10 +941,12 @@ std::optional<WordTable> find_four_cells(Tokens tokens, const std::vector<bool>&
         if (first_answer_side(tokens, segs[i], segs[i + 3], segs[i + 1]) == 2 &&
             first_answer_side(tokens, segs[i], segs[i + 3], segs[i + 2]) == 1)
             std::swap(at[1], at[2]);
-        return table_of(at, segs[i].from, segs[i + 3].to);
+        return std::make_pair(at, std::make_pair(segs[i].from, segs[i + 3].to));
     }
     return std::nullopt;
 }
+
+}  // namespace
 
 namespace {
 

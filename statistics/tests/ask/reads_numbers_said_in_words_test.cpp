@@ -355,6 +355,36 @@ TEST(NumbersInWords, NumbersSaidInFormsOfSpeech) {
                  R"({"df":12,"alpha":0.1,"tails":"two-tailed"})");
 }
 
+// A power said aloud before a word of designs, or with "power", is the
+// design's notation ("two to the three factorial" is 2^3); "two to the
+// three largest" says no power.
+TEST(NumbersInWords, PowersSaidAloudNameADesign) {
+    const ReplyCase cases[] = {
+        {"two to the three factorial single replicate responses in standard order are thirty thirty six thirty two forty "
+         "twenty nine thirty seven thirty three and forty two what are the effects",
+         "SOLVED", "factorial_2x2x2_effects", R"({"y":[30,36,32,40,29,37,33,42]})"},
+        {"a two to the power of two design responses in standard order twelve seventeen fourteen and twenty two give the "
+         "main effects and the interaction",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[12,17,14,22]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Paired answers said aloud with no marks: each count opens its clause
+// ("twenty said yes both times eight went from yes to no ..."), the cells of
+// a 2 x 2 table in the order of the answers. Three clauses are no table.
+TEST(NumbersInWords, PairedAnswersSaidAloudWithoutMarks) {
+    const ReplyCase cases[] = {
+        {"mcnemar test for the same sixty voters twenty said yes both times eight went from yes to no thirteen went "
+         "from no to yes and nineteen said no both times",
+         "SOLVED", "mcnemar_test", R"({"table":[[20,8],[13,19]]})"},
+        {"mcnemar test the same class sat it twice twenty two passed both times five went from pass to fail and eleven "
+         "went from fail to pass",
+         "NEEDS_INPUT", "mcnemar_test", "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // Two values said in words are a list after "of" when they have decimals or
 // tens; two small whole numbers may count something and are no list.
 TEST(NumbersInWords, TwoValuesSaidInWordsAsAList) {

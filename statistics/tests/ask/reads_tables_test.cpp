@@ -452,6 +452,56 @@ TEST(Tables, PairsRowByRowUnderTwoNames) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Lines of a name and its one value, parted by a tab, a bar, a comma or a
+// colon, under a header naming their parts or none: each value goes to the
+// input its name or its symbol in brackets says, a word value ("two-sided")
+// included, and a name a probability statement uses stands for its value.
+// The label of a lone row that holds digits (a week, a clock time) is no value.
+// Near misses: a name said again gathers a group's values; a header of words
+// over numbers alone names a column of values.
+TEST(Tables, NamedValuesLineByLine) {
+    const ReplyCase cases[] = {
+        {"Binomial chance\ntrials (n)\t15\nsuccesses (k)\t4\nsuccess chance (p)\t0.3\nprobability of exactly 4 successes?",
+         "SOLVED", "binomial_exactly", R"({"n":15,"k":4,"p":0.3})"},
+        {"item,value\nmean,60\nsd,8\nx,72\nnormal distribution, P(X > x)?", "SOLVED", "normal_probability_above",
+         R"({"x":72,"mu":60,"sigma":8})"},
+        {"Power of a two-sample z-test\nparameter | value\neffect size d | 0.3\nn per group | 90\nalpha | 0.01\nalternative | "
+         "two-sided",
+         "SOLVED", "power_two_sample_z", R"({"d":0.3,"n":90,"alpha":0.01,"alternative":"two-sided"})"},
+        {"Week\tMean faults\tk\n2024-W07\t1.8\t2\nPoisson probability of exactly 2 faults?", "SOLVED", "poisson_exactly",
+         R"({"lam":1.8,"k":2})"},
+        {"Site,Reading\nA,4.1\nA,3.8\nA,4.4\nB,5.0\nB,4.6\nB,4.9\nWelch t test", "SOLVED", "welch_t_test",
+         R"({"x":[4.1,3.8,4.4],"y":[5.0,4.6,4.9]})"},
+        {"Team | Goals\nReds | 3\nBlues | 5\nGreens | 2\nmedian goals?", "SOLVED", "median", R"({"x":[3,5,2]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// One column of values under a symbol's one or two letters ("df") names
+// each row's value by the row's label: the degrees of freedom of a table of
+// sources. Near miss: under a word ("Goals") the values stay one list.
+TEST(Tables, ASymbolOverOneColumnNamesEachRowsValue) {
+    const ReplyCase cases[] = {
+        {"Source\tdf\nTreatment\t4\nError\t20\nF critical value at the 0.01 level?", "SOLVED", "f_critical_value",
+         R"({"df1":4,"df2":20,"alpha":0.01})"},
+        {"Team | Goals\nReds | 3\nBlues | 5\nGreens | 2\nGolds | 6\nmean goals?", "SOLVED", "mean", R"({"x":[3,5,2,6]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// One number in the sentence after a table's rows (the people counted) is
+// no row of it; a table of as many rows keeps its cells.
+TEST(Tables, ANumberInTheSentenceAfterATableIsNoRow) {
+    const ReplyCase cases[] = {
+        {"Before \\ After | Agree | Disagree\nAgree | 30 | 8\nDisagree | 14 | 48\nthe same 100 people asked twice. McNemar "
+         "test",
+         "SOLVED", "mcnemar_test", R"({"table":[[30,8],[14,48]]})"},
+        {"Before \\ After | Agree | Disagree\nAgree | 30 | 8\nDisagree | 14 | 48\nthe same people asked twice. McNemar test",
+         "SOLVED", "mcnemar_test", R"({"table":[[30,8],[14,48]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // A table pasted from a sheet keeps its line breaks: each column of values is a
 // group or a variable named by its header, and a capability that takes a
 // table reads the rows. A first column of names or row numbers labels rows.

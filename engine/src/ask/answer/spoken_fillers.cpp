@@ -326,9 +326,55 @@ void write_spoken_commas(std::vector<QuestionToken>& tokens) {
     }
 }
 
+// "two to the three factorial", "two to the power of four": a power said
+// aloud is written as its notation ("2^3"), as designs are named in writing.
+// Without "power" only before a word of designs: "from two to the three
+// largest" says no power.
+void write_spoken_powers(std::vector<QuestionToken>& tokens) {
+    auto small = [&](std::size_t k) -> std::optional<int> {
+        if (k >= tokens.size()) return std::nullopt;
+        const QuestionToken& t = tokens[k];
+        if (t.kind == QuestionTokenKind::Number && t.value >= 2.0 && t.value <= 9.0 && t.value == std::floor(t.value))
+            return static_cast<int>(t.value);
+        if (const std::optional<int> v = word_value(tokens, k); v && *v >= 2 && *v <= 9) return v;
+        static constexpr std::string_view kOrdinals[] = {"second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth"};
+        for (std::size_t i = 0; i < std::size(kOrdinals); ++i)
+            if (is_word_token(tokens, k, kOrdinals[i])) return static_cast<int>(i) + 2;
+        return std::nullopt;
+    };
+    for (std::size_t k = 0; k + 3 < tokens.size(); ++k) {
+        const std::optional<int> base = small(k);
+        if (!base || (tokens[k].kind != QuestionTokenKind::Number && !word_value(tokens, k)) || !is_word_token(tokens, k + 1, "to") ||
+            !is_word_token(tokens, k + 2, "the"))
+            continue;
+        std::size_t j = k + 3;
+        const bool power = is_word_token(tokens, j, "power");
+        if (power) j += is_word_token(tokens, j + 1, "of") ? 2 : 1;
+        const std::optional<int> exponent = small(j);
+        if (!exponent) continue;
+        bool design = false;
+        for (std::string_view w : {"factorial", "design", "experiment", "full", "fractional"})
+            design = design || is_word_token(tokens, j + 1, w);
+        if (!power && !design) continue;
+        QuestionToken caret = tokens[k + 1];
+        caret.kind = QuestionTokenKind::Symbol;
+        caret.text = caret.lower = "^";
+        caret.value = std::numeric_limits<double>::quiet_NaN();
+        caret.space_before = false;
+        QuestionToken top = number_token(tokens[j], *exponent);
+        top.space_before = false;
+        tokens[k] = number_token(tokens[k], *base);
+        tokens[k + 1] = caret;
+        tokens[k + 2] = top;
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k + 3), tokens.begin() + static_cast<std::ptrdiff_t>(j + 1));
+        k += 2;
+    }
+}
+
 }  // namespace
 
 void read_spoken_number_forms(std::vector<QuestionToken>& tokens) {
+    write_spoken_powers(tokens);
     write_spoken_percentiles(tokens);
     write_spoken_commas(tokens);
     bool by_digits = false;
