@@ -194,13 +194,6 @@ std::vector<std::string> list_label_words(const ReadState& s, std::size_t at) {
     return out;
 }
 
-// "the regression line of sales on advertising", "the regression equation
-// of y on x": one noun for what is fitted may stand between "regression" and
-// its "of"; 1 when it does.
-std::size_t fitted_noun_after(const ReadState& s, std::size_t i) {
-    return word_at(s, i + 1, "line") || word_at(s, i + 1, "equation") || word_at(s, i + 1, "model") ? 1 : 0;
-}
-
 std::vector<RegressionPhrase> regression_phrases(const ReadState& s) {
     std::vector<RegressionPhrase> out;
     auto plain_word = [&](std::size_t k) { return k < s.n && is_word(s.tokens[k]) && !is_stop_word(s.tokens[k].lower); };
@@ -243,8 +236,8 @@ std::vector<RegressionPhrase> regression_phrases(const ReadState& s) {
             response_before(i, p);
             predictors_from(i + 1, p);
         } else if (is_word(s.tokens[i]) && (w == "regress" || w == "predict" || w == "predicting" ||
-                                            (w == "regression" && word_at(s, i + 1 + fitted_noun_after(s, i), "of")))) {
-            std::size_t k = i + 1 + (w == "regression" ? 1 + fitted_noun_after(s, i) : 0);
+                                            (w == "regression" && word_at(s, i + 1, "of")))) {
+            std::size_t k = i + 1 + (w == "regression" ? 1 : 0);
             bool closed = false;
             for (std::size_t steps = 0; k < s.n && steps < 10; ++k, ++steps) {
                 if (word_at(s, k, "on") || word_at(s, k, "from") || word_at(s, k, "using")) { closed = true; break; }
@@ -279,7 +272,7 @@ WordSet named_response_words(const ReadState& s) {
         if (!is_word(s.tokens[i])) continue;
         const std::string& w = s.tokens[i].lower;
         std::size_t k = i + 1;
-        if (w == "regression" && word_at(s, k + fitted_noun_after(s, i), "of")) k += 1 + fitted_noun_after(s, i);
+        if (w == "regression" && word_at(s, k, "of")) ++k;
         else if (w != "regress" && w != "predict" && w != "predicting" && w != "model" && w != "explain") continue;
         WordSet words;
         bool closed = false;

@@ -61,6 +61,7 @@ struct Free {
     std::vector<WeightedWord> context;
     bool ordinal = false;
     bool not_a_count = false;
+    bool plain_spread = false;
 };
 
 // What the steps of reading the free numbers share: the numbers, the open
@@ -102,6 +103,7 @@ void collect_free_numbers(ReadState& s, FreeRead& fr) {
         if (colon_label_names_an_input(s, i)) f.context = context_after_heading(s, i, f.context);
         // "a spread of 15": the everyday word says what "standard deviation" would.
         if (spread_said_before(s, i)) {
+            f.plain_spread = true;
             f.context.push_back({"standard", 1.0f});
             f.context.push_back({"deviation", 1.0f});
         }
@@ -134,6 +136,9 @@ void score_free_numbers(ReadState& s, FreeRead& fr) {
             if (!unit_ok(free[r], in)) continue;
             if (in.type == "integer" && (x != std::trunc(x) || free[r].percent)) continue;
             if (in.type == "integer" && free[r].not_a_count) continue;
+            // "scores spread about 16 points": a spread in the data's units is
+            // never an effect in units of that spread.
+            if (free[r].plain_spread && meaning_has(in, {"difference / sigma"})) continue;
             // "the 3rd success": an ordinal counts; it is no probability or measurement.
             if (free[r].ordinal && in.type != "integer" && !meaning_has(in, {"percentile"})) continue;
             // "P(at least one jam in 20 jobs)": a plain number above 1 is no chance of one
