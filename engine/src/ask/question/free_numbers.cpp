@@ -7,11 +7,11 @@ namespace qv {
 namespace reader {
 
 // "an effect size of 0.55 power of 95% alpha of 1%": a number its label gives
-// through "of" or "is", with the next label and its own "of" or "is" right
-// after it and no mark between, is followed by the next number's words, not
+// through "of", with the next label and its own "of" right after it and no
+// mark between, is followed by the next number's words, not
 // its own. "7 defects of 50" and "0.55, power of 95%" keep their words after.
 bool next_label_follows(const ReadState& s, std::size_t i, std::size_t extra) {
-    auto link = [&](std::size_t k) { return word_at(s, k, "of") || word_at(s, k, "is"); };
+    auto link = [&](std::size_t k) { return word_at(s, k, "of"); };
     if (i == 0 || !link(i - 1)) return false;
     const std::size_t from = i + extra + 1;
     std::size_t k = from;
