@@ -408,5 +408,37 @@ TEST(PlacedValues, PercentWrittenAsAWord) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "an effect size of 0.4 power of 90%": a value given through "of" with the
+// next label and its "of" right after it takes only the words before it;
+// with commas, or a count before "of" ("3 successes of 10"), nothing changes.
+TEST(PlacedValues, AValueBeforeTheNextLabelsOf) {
+    const ReplyCase cases[] = {
+        {"How many per group for an effect size of 0.4 power of 90% alpha of 5%, two-sided?", "SOLVED",
+         "sample_size_two_means", R"({"d":0.4,"alpha":0.05,"power":0.9,"alternative":"two-sided"})"},
+        {"sample size per group effect size of point four power of eighty percent alpha of five percent two sided",
+         "SOLVED", "sample_size_two_means", R"({"d":0.4,"alpha":0.05,"power":0.8,"alternative":"two-sided"})"},
+        {"How many per group for an effect size of 0.4, power of 90%, alpha of 5%, two-sided?", "SOLVED",
+         "sample_size_two_means", R"({"d":0.4,"alpha":0.05,"power":0.9,"alternative":"two-sided"})"},
+        {"In 10 trials with chance 0.4 each, what is the probability of exactly 3 successes of 10 trials?", "SOLVED",
+         "binomial_exactly", R"({"n":10,"k":3,"p":0.4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "The population standard deviation is known, it is 8": a number said of
+// "it" after a comma is the value the clause before names; a pronoun whose
+// clause names the sample still gives its size.
+TEST(PlacedValues, APronounsValueAfterAComma) {
+    const ReplyCase cases[] = {
+        {"The standard deviation of population is known, it is 8. My 36 bottles have a mean of 502 ml. Is it "
+         "different from 500? Please do the z test.",
+         "SOLVED", "z_test_mean", R"({"xbar":502,"mu0":500,"sigma":8,"n":36,"alternative":"two-sided"})"},
+        {"The sample is big, it is 36 bottles with a mean of 502 ml and population standard deviation 8. Is the "
+         "mean different from 500? z test",
+         "SOLVED", "z_test_mean", R"({"xbar":502,"mu0":500,"sigma":8,"n":36,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

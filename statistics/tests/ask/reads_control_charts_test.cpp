@@ -145,5 +145,19 @@ TEST(ControlCharts, ARequestForAControlChartAsksForItsLimits) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "one 40-page chapter": a number glued to a measure of one thing says how
+// big the thing is, never the size of a sample; "each 50-item sample" still
+// counts its items.
+TEST(ControlCharts, TheSizeOfOneThingIsNoSampleSize) {
+    const ReplyCase cases[] = {
+        {"Each day I count the bugs found in one 40-page chapter of the manual; chapters are the same size. Counts: "
+         "6, 9, 4, 7, 8, 5, 10, 6. Give the c chart limits.",
+         "SOLVED", "c_chart", R"({"counts":[6,9,4,7,8,5,10,6]})"},
+        {"Each 50-item sample had 3, 5, 2, 4, 6, 3, 4, 5 defective items. Give the p chart limits.", "SOLVED",
+         "p_chart", R"({"defectives":[3,5,2,4,6,3,4,5],"n":50})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -399,5 +399,31 @@ TEST(FreedomAndEffects, AnEverydaySpreadAndAChanceOfSpottingPlanAStudy) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "yields vary by about 8 kg ... a difference of 2 kg", "a spread of 0.2 mm
+// ... drifted by 0.1 mm": a spread and a difference in everyday words give
+// the standardized effect (2 / 8 = 0.25, 0.1 / 0.2 = 0.5), and "90% sure of
+// detecting it" the power. A spread alone is no effect, two units give none,
+// and a chance of something else is no power.
+TEST(FreedomAndEffects, PlanningValuesInEverydayWords) {
+    const ReplyCase cases[] = {
+        {"We compare two fertilisers. Plot yields vary by about 8 kg and a difference of 2 kg would matter. How many "
+         "plots per fertiliser do we need to be 90% sure of detecting it at the 5% level?",
+         "SOLVED", "sample_size_two_means", R"({"d":0.25,"alpha":0.05,"power":0.9})"},
+        {"Sample size per group: scores spread about 16 points and a 4-point difference matters; we want a 90% chance "
+         "of picking it up at the 5% level.",
+         "SOLVED", "sample_size_two_means", R"({"d":0.25,"alpha":0.05,"power":0.9})"},
+        {"Sheet thickness has a spread of 0.2 mm. If the average drifted by 0.1 mm, what is the power of a one-sample "
+         "z test on 25 sheets at the 1% level, two-sided?",
+         "SOLVED", "power_one_sample_z", R"({"d":0.5,"n":25,"alpha":0.01,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Sample size per group: scores spread about 16 points; we want a 90% chance of picking up a "
+                      "difference at the 5% level.");
+    expect_not_solved("Sample size per group: scores spread about 16 points and a 4 kg difference matters; we want a "
+                      "90% chance of picking it up at the 5% level.");
+    expect_not_solved("Sample size per group for d = 0.5 at the 5% level; we want an 80% chance that the trial fails "
+                      "to finish.");
+}
+
 }  // namespace
 }  // namespace qv::stats

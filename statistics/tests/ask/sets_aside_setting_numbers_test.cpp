@@ -1120,5 +1120,22 @@ TEST(SettingNumbers, YearDatingANumberedItem) {
     expect_not_solved("Grade 3, 2019, 2020: find the median of 12, 15, 11, 19, 14.");
 }
 
+// "due 3/14", "due 11/2/2025": a day and month with slashes after a word
+// that dates a piece of work, and "Problem set 2" heading an exercise, count
+// nothing; "18/20" after no such word is still a count of a total.
+TEST(SettingNumbers, SlashDatesAndTwoWordItemsOfACourse) {
+    const ReplyCase cases[] = {
+        {"Problem set 2, MATH 150 (section 7), due 3/14: find the critical z value for a left-tailed test at the 1% "
+         "significance level.",
+         "SOLVED", "z_critical_value", R"({"alpha":0.01,"tails":"left-tailed"})"},
+        {"Lab 6 worksheet, ECON 201, due 11/2/2025: find the critical z value for a two-tailed test at the 10% "
+         "significance level.",
+         "SOLVED", "z_critical_value", R"({"alpha":0.1,"tails":"two-tailed"})"},
+        {"Wilson interval for 18/20 successes at 95% confidence.", "SOLVED", "wilson_interval",
+         R"({"x":18,"n":20,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -6,6 +6,51 @@ namespace qv {
 
 namespace reader {
 
+// "an effect size of 0.55 power of 95% alpha of 1%": a number its label gives
+// through "of", with the next label and its own "of" right after it and no
+// mark between, is followed by the next number's words, not
+// its own. "7 defects of 50" and "0.55, power of 95%" keep their words after.
+bool next_label_follows(const ReadState& s, std::size_t i, std::size_t extra) {
+    auto link = [&](std::size_t k) { return word_at(s, k, "of"); };
+    if (i == 0 || !link(i - 1)) return false;
+    const std::size_t from = i + extra + 1;
+    std::size_t k = from;
+    while (k < s.n && k < from + 4 && is_word(s.tokens[k]) && !link(k) && !word_at(s, k, "and")) ++k;
+    return k > from && link(k) && k + 1 < s.n && s.tokens[k + 1].kind == QuestionTokenKind::Number;
+}
+
+// The words that say what the number at i is: those around it, or only those
+// before it when the next label follows it.
+std::vector<WeightedWord> own_context_words(const ReadState& s, std::size_t i, std::size_t extra) {
+    std::vector<WeightedWord> out = context_words(s.tokens, next_label_follows(s, i, extra) ? i + extra + 1 : s.n, i, extra);
+    // "The population standard deviation is known, it is 15": a number said
+    // of a pronoun after a comma is the value the clause before it names.
+    std::size_t comma = 0;
+    if (i >= 3 && (word_at(s, i - 1, "it's") || word_at(s, i - 1, "it\u2019s"))) comma = i - 2;
+    else if (i >= 4 && (word_at(s, i - 1, "is") || word_at(s, i - 1, "was")) &&
+             (word_at(s, i - 2, "it") || word_at(s, i - 2, "which")))
+        comma = i - 3;
+    if (comma > 0 && s.tokens[comma].text == ",")
+        for (WeightedWord& w : context_words(s.tokens, comma + 1, comma, 0)) out.push_back(std::move(w));
+    return out;
+}
+
+// "one 20-page report", "each 50-metre roll", "a 300-word essay": a number
+// glued by a hyphen to a measure of one thing, before that thing, says how big
+// the thing is; it counts no sample ("a 50-item sample" and "each 20-unit
+// batch" still count their items).
+bool sizes_one_thing(const ReadState& s, std::size_t i) {
+    if (i == 0 || i + 3 >= s.n || s.tokens[i + 1].text != "-" || s.tokens[i + 1].space_before ||
+        s.tokens[i + 2].space_before || !is_word(s.tokens[i + 2]) || !is_word(s.tokens[i + 3]) ||
+        is_stop_word(s.tokens[i + 3].lower))
+        return false;
+    static constexpr std::string_view kBefore[] = {"a", "an", "one", "each", "every", "the", "per"};
+    if (std::find(std::begin(kBefore), std::end(kBefore), s.tokens[i - 1].lower) == std::end(kBefore)) return false;
+    const Lexicon& lex = s.model.pack.lexicon;
+    return lex.has("extent_of_one_thing", s.tokens[i + 2].lower) ||
+           lex.has("extent_of_one_thing", normalize_word(s.tokens[i + 2].lower));
+}
+
 namespace {
 
 // A number no reader took, with what was read beside it.
@@ -16,6 +61,7 @@ struct Free {
     std::vector<WeightedWord> context;
     bool ordinal = false;
     bool not_a_count = false;
+    bool plain_spread = false;
 };
 
 // What the steps of reading the free numbers share: the numbers, the open
@@ -48,14 +94,16 @@ void collect_free_numbers(ReadState& s, FreeRead& fr) {
             continue;
         const std::size_t pm = percent_mark(s, i);
         Free f{i, read_unit_text(s.tokens, i), pm > 0, {}};
-        f.not_a_count = measure_not_count(s, i, f.unit) || counts_a_period(s, i) || time_not_a_component_count(s, i);
+        f.not_a_count = measure_not_count(s, i, f.unit) || counts_a_period(s, i) || time_not_a_component_count(s, i) ||
+                        sizes_one_thing(s, i);
         const bool ordinal = is_ordinal_suffix(s.tokens, i + 1);
         if (ordinal || (s.units_descriptive && f.unit && !f.percent)) f.unit.reset();
         const std::size_t extra = f.percent ? pm : ordinal ? 1 : (f.unit ? f.unit->tokens : 0);
-        f.context = context_words(s.tokens, s.n, i, extra);
+        f.context = own_context_words(s, i, extra);
         if (colon_label_names_an_input(s, i)) f.context = context_after_heading(s, i, f.context);
         // "a spread of 15": the everyday word says what "standard deviation" would.
         if (spread_said_before(s, i)) {
+            f.plain_spread = true;
             f.context.push_back({"standard", 1.0f});
             f.context.push_back({"deviation", 1.0f});
         }
@@ -88,6 +136,9 @@ void score_free_numbers(ReadState& s, FreeRead& fr) {
             if (!unit_ok(free[r], in)) continue;
             if (in.type == "integer" && (x != std::trunc(x) || free[r].percent)) continue;
             if (in.type == "integer" && free[r].not_a_count) continue;
+            // "scores spread about 16 points": a spread in the data's units is
+            // never an effect in units of that spread.
+            if (free[r].plain_spread && meaning_has(in, {"difference / sigma"})) continue;
             // "the 3rd success": an ordinal counts; it is no probability or measurement.
             if (free[r].ordinal && in.type != "integer" && !meaning_has(in, {"percentile"})) continue;
             // "P(at least one jam in 20 jobs)": a plain number above 1 is no chance of one

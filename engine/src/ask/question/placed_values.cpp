@@ -783,7 +783,7 @@ void place_spelled_numbers(ReadState& s, const std::vector<std::size_t>& at) {
     std::vector<std::vector<float>> m(at.size(), std::vector<float>(open.size(), 0.0f));
     std::vector<std::vector<WeightedWord>> context;
     for (std::size_t r = 0; r < at.size(); ++r) {
-        context.push_back(context_words(s.tokens, s.n, at[r], 0));
+        context.push_back(own_context_words(s, at[r], 0));
         for (std::size_t c = 0; c < open.size(); ++c)
             if (!input_is_dimensional(s.model, *open[c]) && !(open[c]->type == "integer" && counts_a_period(s, at[r])))
                 m[r][c] = context_score(context[r], input_words(*open[c]), s.index.idf);

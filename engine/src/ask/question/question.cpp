@@ -862,6 +862,8 @@ void read_what_is_left(ReadState& s) {
     QV_RULE(read_freedom_from_count(s));
     QV_RULE(read_effect_in_spread_units(s));
     QV_RULE(read_effect_from_difference(s));
+    QV_RULE(read_effect_from_plain_spread(s));
+    QV_RULE(read_power_in_plain_words(s));
     QV_RULE(read_effect_from_two_means(s));
     QV_RULE(read_freedom_from_layout(s));
     QV_RULE(read_freedom_from_assigned_layout(s));

@@ -575,6 +575,8 @@ std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>
 bool spans_a_following_list(const ReadState& s, std::size_t i);
 bool counts_a_placed_list(const ReadState& s, std::size_t i);
 void place_spelled_numbers(ReadState& s, const std::vector<std::size_t>& at);
+bool next_label_follows(const ReadState& s, std::size_t i, std::size_t extra);
+std::vector<WeightedWord> own_context_words(const ReadState& s, std::size_t i, std::size_t extra);
 void read_two_values_as_list(ReadState& s);
 void read_count_from_share_of_size(ReadState& s);
 void mark_read(ReadState& s, std::size_t i);
@@ -598,6 +600,8 @@ std::size_t difference_named_after(const ReadState& s, std::size_t i, IsDifferen
 
 void read_effect_from_difference(ReadState& s);
 void read_power_said_as_a_chance(ReadState& s);
+void read_effect_from_plain_spread(ReadState& s);
+void read_power_in_plain_words(ReadState& s);
 
 // The one candidate number other than at and spread measured in the unit said
 // after the number at ("504 g" and "500 g"); none when at has no unit or when

@@ -327,6 +327,10 @@ std::size_t heading_end(const ReadState& s) {
             return end;
         if (!is_word(t) || !(t.text[0] >= 'A' && t.text[0] <= 'Z')) continue;
         if (label_noun(s, t.lower, "course_part") && k + 1 < end && s.tokens[k + 1].kind == QuestionTokenKind::Number) return end;
+        // "Problem set 2", "Lab worksheet 4": two nouns of a course's items name one.
+        if (label_noun(s, t.lower, "course_part") && k + 2 < end && is_word(s.tokens[k + 1]) &&
+            label_noun(s, s.tokens[k + 1].lower, "course_part") && s.tokens[k + 2].kind == QuestionTokenKind::Number)
+            return end;
         if (t.lower.size() >= 2 && t.lower[0] == 'q' &&
             std::all_of(t.lower.begin() + 1, t.lower.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return end;
@@ -396,6 +400,22 @@ bool weekday_at(const ReadState& s, std::size_t k) {
     return k < s.n && is_word(s.tokens[k]) && s.model.pack.lexicon.is_base("weekday", s.tokens[k].lower);
 }
 
+// The first number of "9/30" or "9/30/2025" at k, or any of its numbers,
+// after "due", "dated" or "deadline": a day and a month, each glued to its slash.
+bool slash_date_at(const ReadState& s, std::size_t k) {
+    auto part = [&](std::size_t j) { return j < s.n && whole_at(s, j) && s.tokens[j].value >= 1; };
+    auto slash = [&](std::size_t j) { return j < s.n && s.tokens[j].text == "/" && glued(s, j) && glued(s, j + 1); };
+    std::size_t first = k;
+    if (k >= 2 && slash(k - 1) && part(k - 2)) first = k - 2;
+    if (first >= 2 && slash(first - 1) && part(first - 2)) first -= 2;
+    if (first == 0 || !part(first) || !slash(first + 1) || !part(first + 2)) return false;
+    const double a = s.tokens[first].value, b = s.tokens[first + 2].value;
+    if (a > 31 || b > 31 || (a > 12 && b > 12)) return false;
+    std::size_t w = first - 1;
+    if (s.tokens[w].text == ":" && w > 0) --w;
+    return word_at(s, w, "due") || word_at(s, w, "dated") || word_at(s, w, "deadline") || word_at(s, w, "submitted");
+}
+
 // Years and dates that say when: "Fall 2025", "Oct 2021", "12 April", "1 to
 // 15 April", "(2024)", "(2020 harvest)", "Tuesday 10:30". `k` is the number.
 bool dates_the_setting(const ReadState& s, std::size_t k) {
@@ -434,6 +454,10 @@ bool dates_the_setting(const ReadState& s, std::size_t k) {
             month_at(s, k + 3))
             return true;
     }
+    // "due 9/30", "dated 14/3/2024", "deadline 3/14": a day and month written
+    // with slashes after a word that dates a piece of work. "18/20" after
+    // other words is a count of a total and stays.
+    if (slash_date_at(s, k)) return true;
     // "Tuesday 10:30", "Tuesday 8 am": a time of a weekday ("Monday 14" is a count).
     const bool clock = k + 1 < s.n && (word_at(s, k + 1, "am") || word_at(s, k + 1, "pm") ||
                                        (s.tokens[k + 1].text == ":" && glued(s, k + 1) && glued(s, k + 2) && whole_at(s, k + 2)));
