@@ -583,6 +583,56 @@ std::size_t assumed_equal_spreads_at(const Toks& t, std::size_t i) {
     return 0;
 }
 
+// "x_i: 10, 20, 30", "fᵢ = 3, 7, 6": a list labelled by its letter with the
+// running index, as a book heads a table's columns; the label is the letter.
+// A lone value ("x_i = 5") or a letter in a formula keeps its index.
+bool indexed_list_label_at(const Toks& t, std::size_t i) {
+    if (i >= t.size() || t[i].kind != QuestionTokenKind::Word) return false;
+    const std::string& w = t[i].lower;
+    if (!(w.ends_with("_i") || w.ends_with("ᵢ")) || bare_letters(w).size() != 1) return false;
+    if (!text_at(t, i + 1, ":") && !text_at(t, i + 1, "=")) return false;
+    const std::size_t k = i + 2;
+    if (k < t.size() && t[k].kind == QuestionTokenKind::List) return true;
+    return k + 2 < t.size() && t[k].kind == QuestionTokenKind::Number && text_at(t, k + 1, ",") &&
+           t[k + 2].kind == QuestionTokenKind::Number;
+}
+
+// "A_2·R̄", "D₄·R̄", "2.66·MR̄", "B_3 s̄": a control chart's tabled constant
+// times the mean range or deviation, as its limits are written. The chart
+// takes its constants from the subgroup size, so the product says only the
+// mean it scales. Its end, or 0; the mean's token goes through bar.
+std::size_t chart_constant_product_at(const Toks& t, std::size_t i, std::size_t& bar) {
+    if (i >= t.size()) return 0;
+    const std::string& w = t[i].lower;
+    const bool constant = t[i].kind == QuestionTokenKind::Number ||
+                          (t[i].kind == QuestionTokenKind::Word && w.size() == 2 && (w[0] == 'a' || w[0] == 'b' || w[0] == 'd' || w[0] == 'e') &&
+                           w[1] >= '2' && w[1] <= '6');
+    if (!constant) return 0;
+    std::size_t k = i + 1;
+    if (text_at(t, k, "*") || text_at(t, k, "·") || text_at(t, k, "×")) ++k;
+    else if (t[i].kind == QuestionTokenKind::Number) return 0;
+    if (!word_at(t, k, {"rbar", "mrbar", "sbar"})) return 0;
+    bar = k;
+    return k + 1;
+}
+
+// "R̄", "s̄", "MR̄", "x̿": a chart's barred letters reach us as "rbar",
+// "sbar", "mrbar" and "x" with a double bar; books and the charts' own
+// names write them "R-bar", "s-bar", "moving range", "x-double-bar".
+// Rewrites the letter at i; the number of words it now takes, or 0.
+std::size_t read_barred_letter(Toks& t, std::size_t i) {
+    if (word_at(t, i, {"rbar"})) replace(t, i, i + 1, {"r-bar"});
+    else if (word_at(t, i, {"sbar"})) replace(t, i, i + 1, {"s-bar"});
+    else if (word_at(t, i, {"mrbar"})) {
+        replace(t, i, i + 1, {"moving", "range"});
+        return 2;
+    } else if (word_at(t, i, {"x"}) && text_at(t, i + 1, "\u033f") && !t[i + 1].space_before)
+        replace(t, i, i + 2, {"x-double-bar"});
+    else
+        return 0;
+    return 1;
+}
+
 }  // namespace
 
 bool read_written_formulas(std::vector<QuestionToken>& written) {
@@ -610,6 +660,15 @@ bool read_written_formulas(std::vector<QuestionToken>& written) {
             ++i;
         } else if (asked_size_letter_at(tokens, i)) replace(tokens, i, i + 1, {"sample", "size"});
         else if ((to = assumed_equal_spreads_at(tokens, i))) replace(tokens, i, to, {"equal", "variances"});
+        else if (std::size_t bar = 0; (to = chart_constant_product_at(tokens, i, bar))) {
+            const std::string mean = tokens[bar].lower;
+            replace(tokens, i, to, {mean});
+        } else if (indexed_list_label_at(tokens, i)) {
+            const bool space = tokens[i].space_before;
+            const std::string letter = bare_letters(tokens[i].lower);
+            replace(tokens, i, i + 1, {letter});
+            tokens[i].space_before = space;
+        }
         else if (mean_absolute_deviation_at(tokens, i, from, to))
             replace(tokens, named_from(tokens, from, {"mad", "md"}), to, {"mean", "absolute", "deviation"});
         else if (geometric_mean_at(tokens, i, to))
@@ -638,6 +697,11 @@ bool read_written_formulas(std::vector<QuestionToken>& written) {
             continue;
         replaced = true;
     }
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (const std::size_t words = read_barred_letter(tokens, i)) {
+            i += words - 1;
+            replaced = true;
+        }
     if (replaced) written = std::move(tokens);
     return replaced;
 }
