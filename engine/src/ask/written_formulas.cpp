@@ -525,6 +525,8 @@ std::optional<double> asked_percentile_at(const Toks& t, std::size_t i) {
     const bool asked_before = i > 0 && word_at(t, i - 1, {"find", "compute", "calculate", "determine", "obtain", "estimate", "give"});
     const bool asked_after = text_at(t, i + 1, "=") && text_at(t, i + 2, "?");
     if (!asked_before && !asked_after) return std::nullopt;
+    // "the 40th percentile P₄₀ = ?": the letter restates a percentile named.
+    if (i > 0 && word_at(t, i - 1, {"percentile"})) return std::nullopt;
     return std::stod(w.substr(1));
 }
 
@@ -535,14 +537,6 @@ QuestionToken number_token(double v, bool space_before) {
     out.space_before = space_before;
     out.kind = QuestionTokenKind::Number;
     return out;
-}
-
-// "the minimum n", "the smallest n needed", "the required n": the sample
-// size asked by its letter. "n = 40" or "n observations" give it, and stay.
-bool asked_size_letter_at(const Toks& t, std::size_t i) {
-    if (!word_at(t, i, {"n"}) || i == 0) return false;
-    if (!word_at(t, i - 1, {"minimum", "smallest", "required", "necessary", "min"})) return false;
-    return !(text_at(t, i + 1, "=") || (i + 1 < t.size() && t[i + 1].kind == QuestionTokenKind::Number));
 }
 
 // The index of a spread's letter: "σ1", "σ₂²", "sigma1^2" give 1 or 2 (0
@@ -658,8 +652,7 @@ bool read_written_formulas(std::vector<QuestionToken>& written) {
             tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i), number_token(*pct, tokens[i].space_before));
             tokens[i + 1].space_before = false;
             ++i;
-        } else if (asked_size_letter_at(tokens, i)) replace(tokens, i, i + 1, {"sample", "size"});
-        else if ((to = assumed_equal_spreads_at(tokens, i))) replace(tokens, i, to, {"equal", "variances"});
+        } else if ((to = assumed_equal_spreads_at(tokens, i))) replace(tokens, i, to, {"equal", "variances"});
         else if (std::size_t bar = 0; (to = chart_constant_product_at(tokens, i, bar))) {
             const std::string mean = tokens[bar].lower;
             replace(tokens, i, to, {mean});

@@ -118,9 +118,9 @@ TEST(Symbols, FormulaWrittenAsTheRequest) {
 // More of the formulas and marks a book writes a summary or a chart by: the
 // deviations squared over n − 1 or N (under a root, the standard deviation),
 // the largest order statistic less the smallest, a typeset exponent {1/n},
-// a summary as a function of X, a percentile asked by its letter, the size
-// asked as "the minimum n", equal spreads assumed, lists labelled x_i and
-// f_i, and a chart's tabled constants times R̄, s̄ or MR̄.
+// a summary as a function of X, a percentile asked by its letter, equal
+// spreads assumed, lists labelled x_i and f_i, and a chart's tabled
+// constants times R̄, s̄ or MR̄.
 TEST(Symbols, FormulasAndMarksOfSummariesAndCharts) {
     const ReplyCase cases[] = {
         {"Values 6, 10, 13, 7. Compute s = √[Σ(x_i − x̄)² / (n − 1)].", "SOLVED", "sample_standard_deviation",
@@ -133,13 +133,11 @@ TEST(Symbols, FormulasAndMarksOfSummariesAndCharts) {
          nullptr},
         {"x = (7.5, 6.1, 8.8, 5.9); compute R = x_(n) − x_(1).", "SOLVED", "range", R"({"x":[7.5,6.1,8.8,5.9]})"},
         {"Give x_{(n)} − x_{(1)} for 40, 52, 38, 61.", "SOLVED", "range", R"({"x":[40,52,38,61]})"},
-        {"Index values 1.02, 0.98, 1.10: find (∏ x_i)^{1/n}.", "SOLVED", "geometric_mean", R"({"x":[1.02,0.98,1.1]})"},
+        {"Index values 1.02, 0.98, 1.12: find (∏ x_i)^{1/n}.", "SOLVED", "geometric_mean", R"({"x":[1.02,0.98,1.12]})"},
         {"x = 3, 8, 8, 1, 8, 3. Find Mo(X).", "SOLVED", "mode", R"({"x":[3,8,8,1,8,3]})"},
         {"Find Med(X) for x = 9, 2, 7, 4, 6.", "SOLVED", "median", R"({"x":[9,2,7,4,6]})"},
         {"x = 10, 14, 19, 23, 30, 35; find P_{80} by linear interpolation.", "SOLVED", "percentile",
          R"({"x":[10,14,19,23,30,35],"p":80,"method":"linear"})"},
-        {"σ = 5, E = 1, 1 − α = 0.95: find the minimum n.", "SOLVED", "sample_size_mean",
-         R"({"sigma":5,"margin":1,"confidence":0.95})"},
         {"x: 8, 9, 11, 10; y: 6, 7, 5, 8, 6. Assume σ₁² = σ₂². Find a 95% CI for μ1 − μ2.", "SOLVED", "ci_two_means",
          R"({"x":[8,9,11,10],"y":[6,7,5,8,6],"confidence":0.95,"variance":"pooled"})"},
         {"x_i: 5, 6, 7, 8; f_i: 2, 9, 4, 1. Find Σ f_i x_i / Σ f_i and s.", "SOLVED", "frequency_table_statistics",
@@ -150,7 +148,9 @@ TEST(Symbols, FormulasAndMarksOfSummariesAndCharts) {
          "xbar_r_chart", R"({"data":[[2.1,2.4,2.2],[2.3,2.0,2.5],[2.2,2.6,2.1]]})"},
         {"Subgroups (2.1, 2.4, 2.2), (2.3, 2.0, 2.5), (2.2, 2.6, 2.1). Find x̿ ± A_3·s̄ and B_4·s̄.", "SOLVED",
          "xbar_s_chart", R"({"data":[[2.1,2.4,2.2],[2.3,2.0,2.5],[2.2,2.6,2.1]]})"},
-        // Unchanged: "P25" that nobody asks for is a name.
+        // Unchanged: "P25" that nobody asks for is a name; a percentile named and restated by its letter.
+        {"x = (31, 27, 40, 35, 29, 38); the 60th percentile P₆₀ = ?", "SOLVED", "percentile",
+         R"({"x":[31,27,40,35,29,38],"p":60})"},
         {"The P25 batch gave 4, 6, 9, 3; find the mean.", "SOLVED", "mean", R"({"x":[4,6,9,3]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
