@@ -627,12 +627,33 @@ std::size_t read_barred_letter(Toks& t, std::size_t i) {
     return 1;
 }
 
+// "P(X = x) = 0.1, 0.3, 0.6", "P(X = xᵢ): 0.2, 0.5, 0.3": a distribution's
+// probabilities given for each of its values, one list, read as the word
+// "probabilities". Its end before the list, or 0. One probability ("P(X =
+// 2) = 0.3") is a statement about one value, and stays.
+std::size_t probability_list_head_at(const Toks& t, std::size_t i) {
+    if (!word_at(t, i, {"p"}) || !text_at(t, i + 1, "(") || !word_at(t, i + 2, {"x"}) || !text_at(t, i + 3, "=")) return 0;
+    if (i + 4 >= t.size() || t[i + 4].kind != QuestionTokenKind::Word || bare_letters(t[i + 4].lower) != "x" ||
+        !text_at(t, i + 5, ")"))
+        return 0;
+    const std::size_t k = i + 6;
+    if (!text_at(t, k, "=") && !text_at(t, k, ":")) return 0;
+    std::size_t j = k + 1, count = 0;
+    for (; j < t.size() && t[j].kind == QuestionTokenKind::Number; j += 2) {
+        if (!(t[j].value >= 0 && t[j].value <= 1)) return 0;
+        ++count;
+        if (!text_at(t, j + 1, ",")) break;
+    }
+    return count >= 2 ? k + 1 : 0;
+}
+
 }  // namespace
 
 bool read_written_formulas(std::vector<QuestionToken>& written) {
     bool replaced = false;
     Toks tokens = written;
     open_formula_lists(tokens);
+    bool distribution_listed = false;
     // Each formula is rewritten once at most; the tokens only shrink.
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         std::size_t from = i, to = 0;
@@ -656,7 +677,11 @@ bool read_written_formulas(std::vector<QuestionToken>& written) {
         else if (std::size_t bar = 0; (to = chart_constant_product_at(tokens, i, bar))) {
             const std::string mean = tokens[bar].lower;
             replace(tokens, i, to, {mean});
-        } else if (indexed_list_label_at(tokens, i)) {
+        } else if ((to = probability_list_head_at(tokens, i))) {
+            replace(tokens, i, to, {"probabilities"});
+            distribution_listed = true;
+        }
+        else if (indexed_list_label_at(tokens, i)) {
             const bool space = tokens[i].space_before;
             const std::string letter = bare_letters(tokens[i].lower);
             replace(tokens, i, i + 1, {letter});
@@ -690,6 +715,11 @@ bool read_written_formulas(std::vector<QuestionToken>& written) {
             continue;
         replaced = true;
     }
+    // "E(X)" of a distribution whose probabilities are listed: its expected value.
+    for (std::size_t i = 0; distribution_listed && i + 3 < tokens.size(); ++i)
+        if (word_at(tokens, i, {"e"}) && text_at(tokens, i + 1, "(") && !tokens[i + 1].space_before &&
+            word_at(tokens, i + 2, {"x"}) && text_at(tokens, i + 3, ")"))
+            replace(tokens, i, i + 4, {"expected", "value"});
     for (std::size_t i = 0; i < tokens.size(); ++i)
         if (const std::size_t words = read_barred_letter(tokens, i)) {
             i += words - 1;

@@ -119,8 +119,8 @@ TEST(Symbols, FormulaWrittenAsTheRequest) {
 // deviations squared over n − 1 or N (under a root, the standard deviation),
 // the largest order statistic less the smallest, a typeset exponent {1/n},
 // a summary as a function of X, a percentile asked by its letter, equal
-// spreads assumed, lists labelled x_i and f_i, and a chart's tabled
-// constants times R̄, s̄ or MR̄.
+// spreads assumed, lists labelled x_i and f_i, a chart's tabled constants
+// times R̄, s̄ or MR̄, and a distribution's probabilities listed as P(X = x).
 TEST(Symbols, FormulasAndMarksOfSummariesAndCharts) {
     const ReplyCase cases[] = {
         {"Values 6, 10, 13, 7. Compute s = √[Σ(x_i − x̄)² / (n − 1)].", "SOLVED", "sample_standard_deviation",
@@ -148,6 +148,13 @@ TEST(Symbols, FormulasAndMarksOfSummariesAndCharts) {
          "xbar_r_chart", R"({"data":[[2.1,2.4,2.2],[2.3,2.0,2.5],[2.2,2.6,2.1]]})"},
         {"Subgroups (2.1, 2.4, 2.2), (2.3, 2.0, 2.5), (2.2, 2.6, 2.1). Find x̿ ± A_3·s̄ and B_4·s̄.", "SOLVED",
          "xbar_s_chart", R"({"data":[[2.1,2.4,2.2],[2.3,2.0,2.5],[2.2,2.6,2.1]]})"},
+        {"X takes the values 0, 1, 2 with P(X = x) = 0.5, 0.3, 0.2. Find E(X).", "SOLVED", "discrete_random_variable",
+         R"({"x":[0,1,2],"p":[0.5,0.3,0.2]})"},
+        {"Values x_i = 2, 4, 6, 8; P(X = x_i) = 0.25, 0.25, 0.3, 0.2. Compute E(X) and Var(X).", "SOLVED",
+         "discrete_random_variable", R"({"x":[2,4,6,8],"p":[0.25,0.25,0.3,0.2]})"},
+        // Unchanged: one probability of one value, and E(X) of a named family.
+        {"X ~ Bin(10, 0.3). Find P(X = 2).", "SOLVED", "binomial_exactly", R"({"n":10,"p":0.3,"k":2})"},
+        {"X ~ B(n = 30, p = 0.4). Find E(X), Var(X) and SD(X).", "SOLVED", "binomial_mean_sd", R"({"n":30,"p":0.4})"},
         // Unchanged: "P25" that nobody asks for is a name; a percentile named and restated by its letter.
         {"x = (31, 27, 40, 35, 29, 38); the 60th percentile P₆₀ = ?", "SOLVED", "percentile",
          R"({"x":[31,27,40,35,29,38],"p":60})"},
