@@ -153,7 +153,7 @@ TEST(Symbols, FormulasAndMarksOfSummariesAndCharts) {
         {"Values x_i = 2, 4, 6, 8; P(X = x_i) = 0.25, 0.25, 0.3, 0.2. Compute E(X) and Var(X).", "SOLVED",
          "discrete_random_variable", R"({"x":[2,4,6,8],"p":[0.25,0.25,0.3,0.2]})"},
         // Unchanged: one probability of one value, and E(X) of a named family.
-        {"X ~ Bin(10, 0.3). Find P(X = 2).", "SOLVED", "binomial_exactly", R"({"n":10,"p":0.3,"k":2})"},
+        {"X ~ Bin(10, 0.3). Find P(X = 2).", "SOLVED", "binomial_exactly", R"({"n":10,"k":2,"p":0.3})"},
         {"X ~ B(n = 30, p = 0.4). Find E(X), Var(X) and SD(X).", "SOLVED", "binomial_mean_sd", R"({"n":30,"p":0.4})"},
         // Unchanged: "P25" that nobody asks for is a name; a percentile named and restated by its letter.
         {"x = (31, 27, 40, 35, 29, 38); the 60th percentile P₆₀ = ?", "SOLVED", "percentile",
