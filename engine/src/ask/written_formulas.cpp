@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,12 +63,12 @@ bool mean_letter_at(const Toks& t, std::size_t k) {
     return word_at(t, k, {"xbar", "mean", "μ", "mu", "m"});
 }
 
-// "1/n" or "(1/n)" starting at k: its end, or 0.
+// "1/n", "(1/n)" or, as an exponent is typeset, "{1/n}" starting at k: its end, or 0.
 std::size_t one_over_n(const Toks& t, std::size_t k) {
-    const bool open = text_at(t, k, "(");
+    const bool open = text_at(t, k, "(") || text_at(t, k, "{");
     const std::size_t a = open ? k + 1 : k;
     if (!number_at(t, a, 1) || !text_at(t, a + 1, "/") || !word_at(t, a + 2, {"n"})) return 0;
-    if (open) return text_at(t, a + 3, ")") ? a + 4 : 0;
+    if (open) return text_at(t, a + 3, text_at(t, k, "(") ? ")" : "}") ? a + 4 : 0;
     return a + 3;
 }
 
@@ -133,7 +134,7 @@ bool mean_absolute_deviation_at(const Toks& t, std::size_t i, std::size_t& from,
     return true;
 }
 
-// "(∏xᵢ)^(1/n)", "(x1·x2·…·xn)^(1/n)": the geometric mean.
+// "(∏xᵢ)^(1/n)", "(x1·x2·…·xn)^(1/n)", "(∏ x_i)^{1/n}": the geometric mean.
 bool geometric_mean_at(const Toks& t, std::size_t i, std::size_t& to) {
     if (!text_at(t, i, "(")) return false;
     std::size_t close = 0;
@@ -158,7 +159,7 @@ bool geometric_mean_at(const Toks& t, std::size_t i, std::size_t& to) {
     }
     if (!close || !product || !text_at(t, close + 1, "^")) return false;
     const std::size_t end = one_over_n(t, close + 2);
-    if (!end || !text_at(t, close + 2, "(")) return false;
+    if (!end || !(text_at(t, close + 2, "(") || text_at(t, close + 2, "{"))) return false;
     to = end;
     return true;
 }
@@ -372,15 +373,320 @@ std::size_t model_equation_at(const Toks& t, std::size_t i) {
     return k;
 }
 
+// The sum of squared deviations from k: "Σ(xᵢ − x̄)²", "∑(x - μ)^2",
+// "Σ(xi-xbar)^2". Its end, or 0; whether the deviations are from the sample
+// mean (x̄) rather than the population's (μ) goes through sample.
+std::size_t squared_deviations_at(const Toks& t, std::size_t k, bool& sample) {
+    if (!text_at(t, k, "Σ") && !text_at(t, k, "∑")) return 0;
+    if (!text_at(t, k + 1, "(")) return 0;
+    std::size_t j = k + 2;
+    std::string mean;
+    if (data_letter_at(t, j) && minus_at(t, j + 1) && j + 2 < t.size() && t[j + 2].kind == QuestionTokenKind::Word) {
+        mean = t[j + 2].lower;
+        j += 3;
+    } else if (j < t.size() && t[j].kind == QuestionTokenKind::Word) {
+        // "xi-xbar" written as one word.
+        const std::string& w = t[j].lower;
+        const std::size_t cut = w.find('-');
+        if (cut == std::string::npos || bare_letters(w.substr(0, cut)) != "x") return 0;
+        mean = w.substr(cut + 1);
+        ++j;
+    } else
+        return 0;
+    if (mean == "xbar" || mean == "mean") sample = true;
+    else if (mean == "μ" || mean == "mu") sample = false;
+    else return 0;
+    if (!text_at(t, j, ")")) return 0;
+    if (text_at(t, j + 1, "²")) return j + 2;
+    if (text_at(t, j + 1, "^") && number_at(t, j + 2, 2)) return j + 3;
+    return 0;
+}
+
+// The divisor after "/" at k: "(n − 1)", "n-1", "n", "N". Its end, or 0;
+// whether it is one less than the count goes through less_one.
+std::size_t divisor_at(const Toks& t, std::size_t k, bool& less_one) {
+    if (!text_at(t, k, "/")) return 0;
+    std::size_t j = k + 1;
+    const bool open = text_at(t, j, "(");
+    if (open) ++j;
+    if (!word_at(t, j, {"n"})) {
+        if (j < t.size() && t[j].kind == QuestionTokenKind::Word && t[j].lower == "n-1") less_one = true, ++j;
+        else return 0;
+    } else if (minus_at(t, j + 1) && number_at(t, j + 2, 1)) {
+        less_one = true;
+        j += 3;
+    } else
+        ++j;
+    if (open) {
+        if (!text_at(t, j, ")")) return 0;
+        ++j;
+    }
+    return j;
+}
+
+// "s = √[Σ(xᵢ − x̄)² / (n − 1)]", "Σ(x − μ)²/N", "sqrt(Σ(x - x̄)^2/(n-1))":
+// the variance, or under a root the standard deviation, of a sample (from
+// x̄, over n − 1) or of a population (from μ, over N). A sum of squares
+// alone, or x̄ over N, μ over n − 1, is none of them.
+std::size_t deviation_formula_at(const Toks& t, std::size_t i, bool& root, bool& sample) {
+    std::size_t k = i;
+    root = false;
+    bool open = false;
+    if (text_at(t, k, "√") || word_at(t, k, {"sqrt"})) {
+        root = true;
+        ++k;
+        if (!text_at(t, k, "(") && !text_at(t, k, "[")) return 0;
+        open = true;
+        ++k;
+    }
+    const std::size_t sum_end = squared_deviations_at(t, k, sample);
+    if (!sum_end) return 0;
+    bool less_one = false;
+    std::size_t end = divisor_at(t, sum_end, less_one);
+    if (!end || less_one != sample) return 0;
+    if (open) {
+        if (!text_at(t, end, ")") && !text_at(t, end, "]")) return 0;
+        ++end;
+    }
+    if (text_at(t, end, "*") || text_at(t, end, "·") || text_at(t, end, "^") || text_at(t, end, "/")) return 0;
+    return end;
+}
+
+// A bracket written as a list ("√[Σ(xᵢ − x̄)² / (n − 1)]") holding a sum
+// or product sign is a formula, never data: its tokens, bracket and all.
+void open_formula_lists(Toks& t) {
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind != QuestionTokenKind::List || t[i].text.size() < 3) continue;
+        const std::string& w = t[i].text;
+        if (w.find("Σ") == std::string::npos && w.find("∑") == std::string::npos && w.find("∏") == std::string::npos)
+            continue;
+        const char open = w.front(), close = w.back();
+        if (!((open == '[' && close == ']') || (open == '(' && close == ')'))) continue;
+        Toks inner = tokenize_question(std::string_view(w).substr(1, w.size() - 2));
+        if (inner.empty()) continue;
+        QuestionToken left = word_token(std::string(1, open), t[i].space_before), right = word_token(std::string(1, close), false);
+        left.kind = right.kind = QuestionTokenKind::Symbol;
+        inner.front().space_before = false;
+        inner.insert(inner.begin(), std::move(left));
+        inner.push_back(std::move(right));
+        t.erase(t.begin() + static_cast<std::ptrdiff_t>(i));
+        t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), inner.begin(), inner.end());
+        i += inner.size() - 1;
+    }
+}
+
+// "x_(n) − x_(1)", "x(n) - x(1)", "x_{(n)} − x_{(1)}": the largest order
+// statistic less the smallest, the range. Its end, or 0.
+std::size_t order_statistic_at(const Toks& t, std::size_t i, std::string_view index) {
+    if (i >= t.size() || t[i].kind != QuestionTokenKind::Word) return 0;
+    const std::string& w = t[i].lower;
+    if (w != "x" && w != "x_" && w != "y" && w != "y_") return 0;
+    std::size_t k = i + 1;
+    const bool brace = text_at(t, k, "{");
+    if (brace) ++k;
+    if (!text_at(t, k, "(") || k + 2 >= t.size() || t[k + 1].lower != index || !text_at(t, k + 2, ")")) return 0;
+    k += 3;
+    if (brace) {
+        if (!text_at(t, k, "}")) return 0;
+        ++k;
+    }
+    return k;
+}
+
+std::size_t order_statistic_range_at(const Toks& t, std::size_t i) {
+    const std::size_t top = order_statistic_at(t, i, "n");
+    if (!top || !minus_at(t, top)) return 0;
+    const std::size_t low = order_statistic_at(t, top + 1, "1");
+    if (!low || bare_letters(t[top + 1].lower) != bare_letters(t[i].lower)) return 0;
+    return low;
+}
+
+// "Mo(X)", "Med(x)", "Md(X)": a summary written as a function of the
+// variable; the summary named, or empty.
+std::string_view summary_function_at(const Toks& t, std::size_t i, std::size_t& to) {
+    std::string_view name;
+    if (word_at(t, i, {"mo"})) name = "mode";
+    else if (word_at(t, i, {"med", "md"})) name = "median";
+    else return {};
+    if (!text_at(t, i + 1, "(") || t[i + 1].space_before || !word_at(t, i + 2, {"x", "y"}) || !text_at(t, i + 3, ")"))
+        return {};
+    to = i + 4;
+    return name;
+}
+
+// "find P_25", "P₉₀ = ?": a percentile asked by its letter and whole
+// percent (its subscript already read as digits). Only where it is asked,
+// after a verb or before "= ?": elsewhere "P25" may name anything.
+std::optional<double> asked_percentile_at(const Toks& t, std::size_t i) {
+    if (i >= t.size() || t[i].kind != QuestionTokenKind::Word) return std::nullopt;
+    const std::string& w = t[i].text;
+    if ((w.size() != 2 && w.size() != 3) || w[0] != 'P' || w[1] < '1' || w[1] > '9') return std::nullopt;
+    if (w.size() == 3 && (w[2] < '0' || w[2] > '9')) return std::nullopt;
+    const bool asked_before = i > 0 && word_at(t, i - 1, {"find", "compute", "calculate", "determine", "obtain", "estimate", "give"});
+    const bool asked_after = text_at(t, i + 1, "=") && text_at(t, i + 2, "?");
+    if (!asked_before && !asked_after) return std::nullopt;
+    // "the 40th percentile P₄₀ = ?": the letter restates a percentile named.
+    if (i > 0 && word_at(t, i - 1, {"percentile"})) return std::nullopt;
+    return std::stod(w.substr(1));
+}
+
+QuestionToken number_token(double v, bool space_before) {
+    QuestionToken out;
+    out.text = out.lower = std::to_string(static_cast<int>(v));
+    out.value = v;
+    out.space_before = space_before;
+    out.kind = QuestionTokenKind::Number;
+    return out;
+}
+
+// The index of a spread's letter: "σ1", "σ₂²", "sigma1^2" give 1 or 2 (0
+// for none); squared says whether it is written squared.
+int spread_index(const Toks& t, std::size_t k, bool& squared, std::size_t& end) {
+    if (k >= t.size() || t[k].kind != QuestionTokenKind::Word) return 0;
+    std::string w = t[k].lower;
+    squared = false;
+    end = k + 1;
+    if (w.ends_with("²")) w.resize(w.size() - std::string_view("²").size()), squared = true;
+    else if (text_at(t, k + 1, "^") && number_at(t, k + 2, 2)) squared = true, end = k + 3;
+    for (std::string_view sub : {"₁", "₂", "₃"})
+        if (w.ends_with(sub)) w = w.substr(0, w.size() - sub.size()) + std::to_string(1 + (sub[2] - "₁"[2]));
+    for (std::string_view letter : {"σ", "sigma", "σ_", "sigma_"})
+        if (w.size() == letter.size() + 1 && w.starts_with(letter) && (w.back() >= '1' && w.back() <= '3'))
+            return w.back() - '0';
+    return 0;
+}
+
+// "Assume σ1² = σ2²", "σ₁ = σ₂ assumed": equal spreads taken as given,
+// not tested; read as the words "equal variances". A hypothesis
+// ("H0: σ1² = σ2²") is what a test tests, and stays.
+std::size_t assumed_equal_spreads_at(const Toks& t, std::size_t i) {
+    bool sq1 = false, sq2 = false;
+    std::size_t e1 = 0, e2 = 0;
+    if (spread_index(t, i, sq1, e1) != 1 || !text_at(t, e1, "=")) return 0;
+    if (spread_index(t, e1 + 1, sq2, e2) != 2 || sq1 != sq2) return 0;
+    std::size_t end = e2;
+    // A third group: "= σ3²".
+    while (text_at(t, end, "=")) {
+        bool sq3 = false;
+        std::size_t e3 = 0;
+        if (spread_index(t, end + 1, sq3, e3) < 3 || sq3 != sq1) return 0;
+        end = e3;
+    }
+    const auto assumed = [&](std::size_t k) { return word_at(t, k, {"assume", "assuming", "assumed", "given"}); };
+    if ((i > 0 && assumed(i - 1)) || (i > 1 && assumed(i - 2)) || assumed(end)) return end;
+    return 0;
+}
+
+// "x_i: 10, 20, 30", "fᵢ = 3, 7, 6": a list labelled by its letter with the
+// running index, as a book heads a table's columns; the label is the letter.
+// A lone value ("x_i = 5") or a letter in a formula keeps its index.
+bool indexed_list_label_at(const Toks& t, std::size_t i) {
+    if (i >= t.size() || t[i].kind != QuestionTokenKind::Word) return false;
+    const std::string& w = t[i].lower;
+    if (!(w.ends_with("_i") || w.ends_with("ᵢ")) || bare_letters(w).size() != 1) return false;
+    if (!text_at(t, i + 1, ":") && !text_at(t, i + 1, "=")) return false;
+    const std::size_t k = i + 2;
+    if (k < t.size() && t[k].kind == QuestionTokenKind::List) return true;
+    return k + 2 < t.size() && t[k].kind == QuestionTokenKind::Number && text_at(t, k + 1, ",") &&
+           t[k + 2].kind == QuestionTokenKind::Number;
+}
+
+// "A_2·R̄", "D₄·R̄", "2.66·MR̄", "B_3 s̄": a control chart's tabled constant
+// times the mean range or deviation, as its limits are written. The chart
+// takes its constants from the subgroup size, so the product says only the
+// mean it scales. Its end, or 0; the mean's token goes through bar.
+std::size_t chart_constant_product_at(const Toks& t, std::size_t i, std::size_t& bar) {
+    if (i >= t.size()) return 0;
+    const std::string& w = t[i].lower;
+    const bool constant = t[i].kind == QuestionTokenKind::Number ||
+                          (t[i].kind == QuestionTokenKind::Word && w.size() == 2 && (w[0] == 'a' || w[0] == 'b' || w[0] == 'd' || w[0] == 'e') &&
+                           w[1] >= '2' && w[1] <= '6');
+    if (!constant) return 0;
+    std::size_t k = i + 1;
+    if (text_at(t, k, "*") || text_at(t, k, "·") || text_at(t, k, "×")) ++k;
+    else if (t[i].kind == QuestionTokenKind::Number) return 0;
+    if (!word_at(t, k, {"rbar", "mrbar", "sbar"})) return 0;
+    bar = k;
+    return k + 1;
+}
+
+// "R̄", "s̄", "MR̄", "x̿": a chart's barred letters reach us as "rbar",
+// "sbar", "mrbar" and "x" with a double bar; books and the charts' own
+// names write them "R-bar", "s-bar", "moving range", "x-double-bar".
+// Rewrites the letter at i; the number of words it now takes, or 0.
+std::size_t read_barred_letter(Toks& t, std::size_t i) {
+    if (word_at(t, i, {"rbar"})) replace(t, i, i + 1, {"r-bar"});
+    else if (word_at(t, i, {"sbar"})) replace(t, i, i + 1, {"s-bar"});
+    else if (word_at(t, i, {"mrbar"})) {
+        replace(t, i, i + 1, {"moving", "range"});
+        return 2;
+    } else if (word_at(t, i, {"x"}) && text_at(t, i + 1, "\u033f") && !t[i + 1].space_before)
+        replace(t, i, i + 2, {"x-double-bar"});
+    else
+        return 0;
+    return 1;
+}
+
+// "P(X = x) = 0.1, 0.3, 0.6", "P(X = xᵢ): 0.2, 0.5, 0.3": a distribution's
+// probabilities given for each of its values, one list, read as the word
+// "probabilities". Its end before the list, or 0. One probability ("P(X =
+// 2) = 0.3") is a statement about one value, and stays.
+std::size_t probability_list_head_at(const Toks& t, std::size_t i) {
+    if (!word_at(t, i, {"p"}) || !text_at(t, i + 1, "(") || !word_at(t, i + 2, {"x"}) || !text_at(t, i + 3, "=")) return 0;
+    if (i + 4 >= t.size() || t[i + 4].kind != QuestionTokenKind::Word || bare_letters(t[i + 4].lower) != "x" ||
+        !text_at(t, i + 5, ")"))
+        return 0;
+    const std::size_t k = i + 6;
+    if (!text_at(t, k, "=") && !text_at(t, k, ":")) return 0;
+    std::size_t j = k + 1, count = 0;
+    for (; j < t.size() && t[j].kind == QuestionTokenKind::Number; j += 2) {
+        if (!(t[j].value >= 0 && t[j].value <= 1)) return 0;
+        ++count;
+        if (!text_at(t, j + 1, ",")) break;
+    }
+    return count >= 2 ? k + 1 : 0;
+}
+
 }  // namespace
 
-bool read_written_formulas(std::vector<QuestionToken>& tokens) {
+bool read_written_formulas(std::vector<QuestionToken>& written) {
     bool replaced = false;
+    Toks tokens = written;
+    open_formula_lists(tokens);
+    bool distribution_listed = false;
     // Each formula is rewritten once at most; the tokens only shrink.
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         std::size_t from = i, to = 0;
         char weight = 0;
+        bool root = false, sample = false;
+        std::string_view summary;
         if ((to = range_at(tokens, i))) replace(tokens, named_from(tokens, from, {"r"}), to, {"range"});
+        else if ((to = order_statistic_range_at(tokens, i))) replace(tokens, named_from(tokens, from, {"r"}), to, {"range"});
+        else if ((to = deviation_formula_at(tokens, i, root, sample))) {
+            if (root && sample) replace(tokens, named_from(tokens, from, {"s", "sd"}), to, {"sample", "standard", "deviation"});
+            else if (root) replace(tokens, named_from(tokens, from, {"σ", "sigma", "sd"}), to, {"population", "standard", "deviation"});
+            else if (sample) replace(tokens, named_from(tokens, from, {"s²", "var"}), to, {"sample", "variance"});
+            else replace(tokens, named_from(tokens, from, {"σ²", "var"}), to, {"population", "variance"});
+        } else if (!(summary = summary_function_at(tokens, i, to)).empty()) replace(tokens, i, to, {summary});
+        else if (const std::optional<double> pct = asked_percentile_at(tokens, i)) {
+            replace(tokens, i, i + 1, {"th", "percentile"});
+            tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i), number_token(*pct, tokens[i].space_before));
+            tokens[i + 1].space_before = false;
+            ++i;
+        } else if ((to = assumed_equal_spreads_at(tokens, i))) replace(tokens, i, to, {"equal", "variances"});
+        else if (std::size_t bar = 0; (to = chart_constant_product_at(tokens, i, bar))) {
+            const std::string mean = tokens[bar].lower;
+            replace(tokens, i, to, {mean});
+        } else if ((to = probability_list_head_at(tokens, i))) {
+            replace(tokens, i, to, {"probabilities"});
+            distribution_listed = true;
+        }
+        else if (indexed_list_label_at(tokens, i)) {
+            const bool space = tokens[i].space_before;
+            const std::string letter = bare_letters(tokens[i].lower);
+            replace(tokens, i, i + 1, {letter});
+            tokens[i].space_before = space;
+        }
         else if (mean_absolute_deviation_at(tokens, i, from, to))
             replace(tokens, named_from(tokens, from, {"mad", "md"}), to, {"mean", "absolute", "deviation"});
         else if (geometric_mean_at(tokens, i, to))
@@ -409,6 +715,17 @@ bool read_written_formulas(std::vector<QuestionToken>& tokens) {
             continue;
         replaced = true;
     }
+    // "E(X)" of a distribution whose probabilities are listed: its expected value.
+    for (std::size_t i = 0; distribution_listed && i + 3 < tokens.size(); ++i)
+        if (word_at(tokens, i, {"e"}) && text_at(tokens, i + 1, "(") && !tokens[i + 1].space_before &&
+            word_at(tokens, i + 2, {"x"}) && text_at(tokens, i + 3, ")"))
+            replace(tokens, i, i + 4, {"expected", "value"});
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (const std::size_t words = read_barred_letter(tokens, i)) {
+            i += words - 1;
+            replaced = true;
+        }
+    if (replaced) written = std::move(tokens);
     return replaced;
 }
 

@@ -115,6 +115,72 @@ TEST(Symbols, FormulaWrittenAsTheRequest) {
     }
 }
 
+// More of the formulas and marks a book writes a summary or a chart by: the
+// deviations squared over n − 1 or N (under a root, the standard deviation),
+// the largest order statistic less the smallest, a typeset exponent {1/n},
+// a summary as a function of X, a percentile asked by its letter, equal
+// spreads assumed, lists labelled x_i and f_i, a chart's tabled constants
+// times R̄, s̄ or MR̄, and a distribution's probabilities listed as P(X = x).
+TEST(Symbols, FormulasAndMarksOfSummariesAndCharts) {
+    const ReplyCase cases[] = {
+        {"Values 6, 10, 13, 7. Compute s = √[Σ(x_i − x̄)² / (n − 1)].", "SOLVED", "sample_standard_deviation",
+         R"({"x":[6,10,13,7]})"},
+        {"Sample 1.2, 1.9, 1.4, 2.3: what is Σ(x_i − x̄)²/(n − 1)?", "SOLVED", "sample_variance",
+         R"({"x":[1.2,1.9,1.4,2.3]})"},
+        {"Population of 4 shops: 31, 35, 28, 40. Find σ² = Σ(x_i − μ)²/N.", "SOLVED", "population_variance",
+         R"({"x":[31,35,28,40]})"},
+        {"Find s = sqrt(Σ(x - x̄)^2/(n-1)) for the readings listed earlier.", "NEEDS_INPUT", "sample_standard_deviation",
+         nullptr},
+        {"x = (7.5, 6.1, 8.8, 5.9); compute R = x_(n) − x_(1).", "SOLVED", "range", R"({"x":[7.5,6.1,8.8,5.9]})"},
+        {"Give x_{(n)} − x_{(1)} for 40, 52, 38, 61.", "SOLVED", "range", R"({"x":[40,52,38,61]})"},
+        {"Index values 1.02, 0.98, 1.12: find (∏ x_i)^{1/n}.", "SOLVED", "geometric_mean", R"({"x":[1.02,0.98,1.12]})"},
+        {"x = 3, 8, 8, 1, 8, 3. Find Mo(X).", "SOLVED", "mode", R"({"x":[3,8,8,1,8,3]})"},
+        {"Find Med(X) for x = 9, 2, 7, 4, 6.", "SOLVED", "median", R"({"x":[9,2,7,4,6]})"},
+        {"x = 10, 14, 19, 23, 30, 35; find P_{80} by linear interpolation.", "SOLVED", "percentile",
+         R"({"x":[10,14,19,23,30,35],"p":80,"method":"linear"})"},
+        {"x: 8, 9, 11, 10; y: 6, 7, 5, 8, 6. Assume σ₁² = σ₂². Find a 95% CI for μ1 − μ2.", "SOLVED", "ci_two_means",
+         R"({"x":[8,9,11,10],"y":[6,7,5,8,6],"confidence":0.95,"variance":"pooled"})"},
+        {"x_i: 5, 6, 7, 8; f_i: 2, 9, 4, 1. Find Σ f_i x_i / Σ f_i and s.", "SOLVED", "frequency_table_statistics",
+         R"({"x":[5,6,7,8],"f":[2,9,4,1]})"},
+        {"Readings in order: 8.1, 7.9, 8.4, 8.0, 8.3, 7.8. Find MR̄ and the limits x̄ ± 2.66·MR̄.", "SOLVED",
+         "individuals_moving_range_chart", R"({"x":[8.1,7.9,8.4,8.0,8.3,7.8]})"},
+        {"Subgroups (2.1, 2.4, 2.2), (2.3, 2.0, 2.5), (2.2, 2.6, 2.1). Find x̿ ± A_2·R̄ and D_4·R̄.", "SOLVED",
+         "xbar_r_chart", R"({"data":[[2.1,2.4,2.2],[2.3,2.0,2.5],[2.2,2.6,2.1]]})"},
+        {"Subgroups (2.1, 2.4, 2.2), (2.3, 2.0, 2.5), (2.2, 2.6, 2.1). Find x̿ ± A_3·s̄ and B_4·s̄.", "SOLVED",
+         "xbar_s_chart", R"({"data":[[2.1,2.4,2.2],[2.3,2.0,2.5],[2.2,2.6,2.1]]})"},
+        {"X takes the values 0, 1, 2 with P(X = x) = 0.5, 0.3, 0.2. Find E(X).", "SOLVED", "discrete_random_variable",
+         R"({"x":[0,1,2],"p":[0.5,0.3,0.2]})"},
+        {"Values x_i = 2, 4, 6, 8; P(X = x_i) = 0.25, 0.25, 0.3, 0.2. Compute E(X) and Var(X).", "SOLVED",
+         "discrete_random_variable", R"({"x":[2,4,6,8],"p":[0.25,0.25,0.3,0.2]})"},
+        // Unchanged: one probability of one value, and E(X) of a named family.
+        {"X ~ Bin(10, 0.3). Find P(X = 2).", "SOLVED", "binomial_exactly", R"({"n":10,"k":2,"p":0.3})"},
+        {"X ~ B(n = 30, p = 0.4). Find E(X), Var(X) and SD(X).", "SOLVED", "binomial_mean_sd", R"({"n":30,"p":0.4})"},
+        // Unchanged: "P25" that nobody asks for is a name; a percentile named and restated by its letter.
+        {"x = (31, 27, 40, 35, 29, 38); the 60th percentile P₆₀ = ?", "SOLVED", "percentile",
+         R"({"x":[31,27,40,35,29,38],"p":60})"},
+        {"The P25 batch gave 4, 6, 9, 3; find the mean.", "SOLVED", "mean", R"({"x":[4,6,9,3]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Not these: a sum of squares not divided, one order statistic alone,
+    // equal spreads stated as the hypothesis a test tests.
+    const struct {
+        const char* question;
+        const char* not_capability;
+    } near[] = {
+        {"For 3, 5, 8, 10 compute Σ(x_i − x̄)².", "sample_variance"},
+        {"For 3, 5, 8, 10 compute Σ(x_i − x̄)².", "sample_standard_deviation"},
+        {"For the data 4, 8, 15, 16, 23 compute x_(n).", "range"},
+        {"x: 12, 15, 11, 14, 13; y: 9, 10, 12, 8, 11, 10. Test H0: σ1² = σ2² vs H1: σ1² ≠ σ2².", "t_test_two_sample_pooled"},
+        {"x: 12, 15, 11, 14, 13; y: 9, 10, 12, 8, 11, 10. Test H0: σ1² = σ2² vs H1: σ1² ≠ σ2².", "ci_two_means"},
+    };
+    for (const auto& c : near) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        EXPECT_FALSE(r.get("outcome").as_string() == "SOLVED" && r.get("capability").is_string() &&
+                     r.get("capability").as_string() == c.not_capability)
+            << c.question << "\n" << json::write(r);
+    }
+}
+
 // A summary's letter set equal to a question mark asks for that summary
 // ("s = ?", "s^2 = ?", "σ² = ?", "Mo = ?", "z = ?"), and "x̄ and s" asked
 // together are the mean and the standard deviation. A letter given a value,
