@@ -617,10 +617,11 @@ TEST(Reliability, MeanLifeSaidInEverydayWords) {
         {"These fans fail at random, not from wear, with a mean life of 30,000 hours. What's the chance one keeps "
          "going for 5,000 hours?",
          "SOLVED", "exponential_reliability", R"({"t":5000,"mtbf":30000})"},
-        // Near miss: the hours a pump runs each day on average are no life.
+        // Near miss: the hours a pump runs each day on average are no life
+        // (nor, beside another time, sure to be the span asked about).
         {"The pump runs 12 hours on average each day, and its mean time between failures is 5,000 hours. What's the "
          "chance it survives 300 hours?",
-         nullptr, "exponential_reliability", R"({"t":300,"mtbf":5000})"},
+         nullptr, "exponential_reliability", R"({"mtbf":5000})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }

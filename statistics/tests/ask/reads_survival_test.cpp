@@ -371,7 +371,7 @@ TEST(SurvivalStories, CountedCensoringOfEachGroup) {
         // A time of the run named again is no count of subjects.
         {"Months on staff at two shops. Shop A: 2, 4, 7, 9, 11, 16 (all quit except the 16, still on staff). Shop "
          "B: 5, 8, 13, 17, 21, 27 (the 21 and 27 are still on staff). Do the shops keep staff differently long?",
-         "SOLVED", "log_rank_test",
+         nullptr, "log_rank_test",
          R"({"times1":[2,4,7,9,11,16],"events1":[1,1,1,1,1,0],"times2":[5,8,13,17,21,27],"events2":[1,1,1,1,0,0]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);

@@ -687,7 +687,7 @@ std::size_t count_before_censoring(const ReadState& s, const std::vector<std::si
     if (t.kind != QuestionTokenKind::Number || s.used[k] || t.value < 1.0 || t.value > 1000.0 || t.value != std::floor(t.value))
         return 0;
     if (std::any_of(run.begin(), run.end(), [&](std::size_t a) { return s.tokens[a].value == t.value; })) return 0;
-    if (k > 0 && (word_at(s, k - 1, "the") || word_at(s, k - 1, "at") || word_at(s, k - 1, "and"))) return 0;
+    if (k > 0 && (word_at(s, k - 1, "the") || word_at(s, k - 1, "at"))) return 0;
     std::size_t j = k + 1;
     if (j < stop && (word_at(s, j, "were") || word_at(s, j, "was") || word_at(s, j, "are") || word_at(s, j, "is") ||
                      word_at(s, j, "remained") || word_at(s, j, "remain")))
