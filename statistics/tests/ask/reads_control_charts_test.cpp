@@ -159,5 +159,23 @@ TEST(ControlCharts, TheSizeOfOneThingIsNoSampleSize) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Charts told by what is counted or measured: flaws counted on units of one
+// size are a c chart, a share of faulty items in samples a p chart, single
+// readings with no subgroups an individuals chart.
+TEST(ControlCharts, ChartToldByWhatIsCounted) {
+    const ReplyCase cases[] = {
+        {"Every shift we count the flaws on one sheet of glass, all sheets the same size: 3, 5, 2, 4, 6, 3, 4. What "
+         "control limits should the count stay within?",
+         "SOLVED", "c_chart", R"({"counts":[3,5,2,4,6,3,4]})"},
+        // Near miss: faulty items among those inspected are a share.
+        {"Each shift we inspect 50 bottles and count how many are faulty: 3, 5, 2, 4, 6, 3, 4. What control limits "
+         "should the share stay within?",
+         nullptr, "p_chart", R"({"defectives":[3,5,2,4,6,3,4],"n":50})"},
+        {"One pressure reading per shift, no subgroups: 7.2, 7.5, 6.9, 7.8, 7.1, 7.4, 7.0. What control limits fit?",
+         nullptr, "individuals_moving_range_chart", R"({"x":[7.2,7.5,6.9,7.8,7.1,7.4,7.0]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

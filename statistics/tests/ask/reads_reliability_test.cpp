@@ -603,5 +603,39 @@ TEST(Reliability, NumberAfterEveryCountingAPeriodIsNoSampleSize) {
                  "exceeds 33 months?",
                  "SOLVED", "sample_mean_probability_above", R"({"x":33,"mu":30,"sigma":6,"n":9})");
 }
+// A mean life said in words: "runs 12,000 hours on average", "a mean life of
+// 4 years" is the mean time to failure; the span to survive is the other
+// time. A time followed by more of its clause, or two such times, is not.
+TEST(Reliability, MeanLifeSaidInEverydayWords) {
+    const ReplyCase cases[] = {
+        {"The maker says this pump runs 12,000 hours on average, and it fails at random rather than from wearing "
+         "out. What is the chance it gets through a 3,000-hour season without failing?",
+         nullptr, "exponential_reliability", R"({"t":3000,"mtbf":12000})"},
+        {"Our routers fail randomly with a mean life of 4 years, no ageing effect. How likely is a router to last 2 "
+         "years?",
+         nullptr, "exponential_reliability", R"({"t":2,"mtbf":4})"},
+        {"These fans fail at random, not from wear, with a mean life of 30,000 hours. What's the chance one keeps "
+         "going for 5,000 hours?",
+         "SOLVED", "exponential_reliability", R"({"t":5000,"mtbf":30000})"},
+        // Near miss: the hours a pump runs each day on average are no life
+        // (nor, beside another time, sure to be the span asked about).
+        {"The pump runs 12 hours on average each day, and its mean time between failures is 5,000 hours. What's the "
+         "chance it survives 300 hours?",
+         nullptr, "exponential_reliability", R"({"mtbf":5000})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A wear-out life told by its shape factor and characteristic life, without
+// the distribution's name.
+TEST(Reliability, WearOutLifeByItsShapeAndCharacteristicLife) {
+    const ReplyCase cases[] = {
+        {"Our bearings wear out, failing more often with age. The shape factor is 2.5 and the characteristic life "
+         "is 20,000 hours. What is the chance one lasts 15,000 hours?",
+         "SOLVED", "weibull_reliability", R"({"beta":2.5,"eta":20000,"t":15000})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

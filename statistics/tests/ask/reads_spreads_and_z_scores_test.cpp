@@ -422,5 +422,33 @@ TEST(SpreadsAndZScores, ASpreadSaidInEverydayWords) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Spreads asked for by what they measure, without their names: the gap
+// between the cheapest and the dearest, the spread as a fraction of the
+// average, the average squared distance from the average. Near misses ask
+// for the average or a spread of another kind.
+TEST(SpreadsAndZScores, SpreadsAskedWithoutTheirNames) {
+    const ReplyCase cases[] = {
+        {"My grocery bills this month were 41, 67, 38, 92 and 55 dollars. How far apart are the cheapest and the "
+         "most expensive one?",
+         "SOLVED", "range", R"({"x":[41,67,38,92,55]})"},
+        {"Quotes for the new roof came in at 900, 1250, 1100 and 980 pounds. What's the gap between the cheapest and "
+         "the dearest?",
+         "SOLVED", "range", R"({"x":[900,1250,1100,980]})"},
+        {"Weekly sales at my stall were 220, 245, 198, 260 and 231. How big is the spread as a fraction of the "
+         "average?",
+         "SOLVED", "coefficient_of_variation", R"({"x":[220,245,198,260,231]})"},
+        {"All six goats in my herd, the whole herd: 41, 38, 45, 50, 36, 42 kg. What is the average squared distance "
+         "from the herd's average weight?",
+         "SOLVED", "population_variance", R"({"x":[41,38,45,50,36,42]})"},
+        // Near misses: the middle value itself, and the plain average distance.
+        {"Response times in ms: 15, 17, 14, 16, 45, 15, 18. What is the median?", "SOLVED", "median",
+         R"({"x":[15,17,14,16,45,15,18]})"},
+        {"All six goats in my herd, the whole herd: 41, 38, 45, 50, 36, 42 kg. What is the average distance from the "
+         "herd's average weight?",
+         nullptr, "mean_absolute_deviation", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

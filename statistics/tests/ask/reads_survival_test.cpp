@@ -343,5 +343,39 @@ TEST(SurvivalStories, CensoredTimesNamedWhereTheyStand) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Two groups whose censored members are counted ("two were still intact
+// when the test ended at 90", "with 2 still alive at 15 and 20"): one time
+// for them all, or one each. A count the times do not match, or none at all
+// ("the rest"), leaves the group unread.
+TEST(SurvivalStories, CountedCensoringOfEachGroup) {
+    const ReplyCase cases[] = {
+        {"Two batches of fuses were tested. Batch 1 blew at 40, 55, 61 and 72 minutes, and two were still intact "
+         "when the test ended at 90 minutes. Batch 2 blew at 22, 35, 48, 50 and 66 minutes, and one was still intact "
+         "at 90. Do the batches last differently?",
+         nullptr, "log_rank_test",
+         R"({"times1":[40,55,61,72,90,90],"events1":[1,1,1,1,0,0],"times2":[22,35,48,50,66,90],"events2":[1,1,1,1,1,0]})"},
+        {"Two strains of mice were followed. Strain A died at 5, 8 and 12 weeks, with 2 still alive at 15 and 20 "
+         "weeks. Strain B died at 3, 4, 7 and 9 weeks, with one still alive at 20 weeks. Do the strains survive "
+         "differently?",
+         "SOLVED", "log_rank_test",
+         R"({"times1":[5,8,12,15,20],"events1":[1,1,1,0,0],"times2":[3,4,7,9,20],"events2":[1,1,1,1,0]})"},
+        // Near misses: three counted beside two times, and "the rest" counted by no number.
+        {"Two strains of mice were followed. Strain A died at 5, 8 and 12 weeks, with three still alive at 15 and 20 "
+         "weeks. Strain B died at 3, 4, 7 and 9 weeks, with one still alive at 20 weeks. Do the strains survive "
+         "differently?",
+         "NEEDS_INPUT", "log_rank_test", nullptr},
+        {"Two batches of fuses were tested. Batch 1 blew at 40, 55, 61 and 72 minutes, and the rest were still "
+         "intact when the test ended at 90 minutes. Batch 2 blew at 22, 35, 48, 50 and 66 minutes, and one was still "
+         "intact at 90. Do the batches last differently?",
+         "NEEDS_INPUT", "log_rank_test", nullptr},
+        // A time of the run named again is no count of subjects.
+        {"Months on staff at two shops. Shop A: 2, 4, 7, 9, 11, 16 (all quit except the 16, still on staff). Shop "
+         "B: 5, 8, 13, 17, 21, 27 (the 21 and 27 are still on staff). Do the shops keep staff differently long?",
+         nullptr, "log_rank_test",
+         R"({"times1":[2,4,7,9,11,16],"events1":[1,1,1,1,1,0],"times2":[5,8,13,17,21,27],"events2":[1,1,1,1,0,0]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -479,10 +479,35 @@ void read_mean_life_in_words(ReadState& s) {
     for (std::size_t i = 0; i < s.n && !averaged; ++i)
         averaged = word_at(s, i, "average") || word_at(s, i, "averages") || word_at(s, i, "averaging") ||
                    word_at(s, i, "mean") || word_at(s, i, "typically") || word_at(s, i, "typical");
+    auto life = [&](std::size_t k) {
+        return word_at(s, k, "life") || word_at(s, k, "lifetime") || word_at(s, k, "lifespan");
+    };
     std::optional<std::size_t> at;
     for (std::size_t i = 0; i + 3 < s.n; ++i) {
         if (!free_number_at(s, i) || percent_mark(s, i) > 0 || !(s.tokens[i].value > 0) || !time_unit_word(s, i + 1)) continue;
+        // "a mean life of 10,000 hours", "an average lifetime is 4 years":
+        // the life named as a mean, right before its time.
+        std::size_t b = i;
+        if (b > 0 && (word_at(s, b - 1, "of") || word_at(s, b - 1, "is") || s.tokens[b - 1].text == "=")) --b;
+        if (b >= 2 && life(b - 1) &&
+            (word_at(s, b - 2, "mean") || word_at(s, b - 2, "average") || word_at(s, b - 2, "expected"))) {
+            if (at) return;
+            at = i;
+            continue;
+        }
         std::size_t j = i + 2;
+        // "lasts 40,000 hours on average, and ...", "runs 9,000 hours on
+        // average.": a time said with "on average" and nothing after it in
+        // its clause is a mean life; the span a unit must survive is no average.
+        if (word_at(s, j, "on") && word_at(s, j + 1, "average") &&
+            (j + 2 >= s.n || sentence_end(s.tokens[j + 2]) || s.tokens[j + 2].text == "," || s.tokens[j + 2].text == ";" ||
+             word_at(s, j + 2, "and")) &&
+            i > 0 && (word_at(s, i - 1, "lasts") || word_at(s, i - 1, "last") || word_at(s, i - 1, "runs") ||
+                      word_at(s, i - 1, "run") || word_at(s, i - 1, "survives") || word_at(s, i - 1, "survive"))) {
+            if (at) return;
+            at = i;
+            continue;
+        }
         // "... hours on average between failures", "... hours of running before a failure".
         if (word_at(s, j, "on") && word_at(s, j + 1, "average")) j += 2;
         else if (word_at(s, j, "of") && (word_at(s, j + 1, "running") || word_at(s, j + 1, "use") || word_at(s, j + 1, "service")))

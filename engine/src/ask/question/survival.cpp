@@ -677,6 +677,24 @@ void read_censored_runs(ReadState& s) {
 // Every group must be read: its statuses written out after it, censored times
 // named by value or as the last ones, or every time an event ("all relapsed",
 // or an event said before the times and nothing after). Otherwise nothing.
+// The count at k of the subjects a censoring word right after it speaks of
+// ("two were still running", "3 still alive"); 0 when none. A time of the
+// group's run named again ("the 24 and 36 are still active") counts nothing.
+template <class IsCensoring>
+std::size_t count_before_censoring(const ReadState& s, const std::vector<std::size_t>& run, std::size_t k, std::size_t stop,
+                                   IsCensoring censor_word) {
+    const QuestionToken& t = s.tokens[k];
+    if (t.kind != QuestionTokenKind::Number || s.used[k] || t.value < 1.0 || t.value > 1000.0 || t.value != std::floor(t.value))
+        return 0;
+    if (std::any_of(run.begin(), run.end(), [&](std::size_t a) { return s.tokens[a].value == t.value; })) return 0;
+    if (k > 0 && (word_at(s, k - 1, "the") || word_at(s, k - 1, "at"))) return 0;
+    std::size_t j = k + 1;
+    if (j < stop && (word_at(s, j, "were") || word_at(s, j, "was") || word_at(s, j, "are") || word_at(s, j, "is") ||
+                     word_at(s, j, "remained") || word_at(s, j, "remain")))
+        ++j;
+    return j < stop && censor_word(j) ? static_cast<std::size_t>(t.value) : 0;
+}
+
 void read_group_censoring_words(ReadState& s) {
     const auto [times, events] = open_times_and_events(s);
     if (times.empty() || times.size() != events.size()) return;
@@ -684,7 +702,8 @@ void read_group_censoring_words(ReadState& s) {
                                                      "removed", "active", "survived", "ongoing", "surviving"};
     static constexpr std::string_view kEvent[] = {"died", "dead", "failed", "left", "churned", "relapsed", "quit",
                                                   "cancelled", "canceled", "broke", "burned", "laid", "stopped",
-                                                  "recurred", "crashed", "resigned", "wore", "expired"};
+                                                  "recurred", "crashed", "resigned", "wore", "expired", "wilted",
+                                                  "blew", "burst", "cracked", "leaked", "tripped", "snapped"};
     auto among = [&](std::size_t k, const auto& words) {
         return is_word(s.tokens[k]) && std::find(std::begin(words), std::end(words), s.tokens[k].lower) != std::end(words);
     };
@@ -748,7 +767,7 @@ void read_group_censoring_words(ReadState& s) {
         std::size_t stop = r.back() + 1;
         while (stop < end && stop < r.back() + 30 && !sentence_end(s.tokens[stop])) ++stop;
         bool censored = false, all = false, last = false, one = false, event_after = false;
-        std::size_t last_count = 1;
+        std::size_t last_count = 1, still_count = 0;
         std::vector<std::size_t> named, strange;
         for (std::size_t k = r.back() + 1; k < stop; ++k) {
             censored = censored || censor_word(k);
@@ -759,6 +778,13 @@ void read_group_censoring_words(ReadState& s) {
             if (word_at(s, k, "one") || (s.tokens[k].kind == QuestionTokenKind::Number && s.spelled[k] && s.tokens[k].value == 1.0 &&
                                          k + 1 < stop && censor_word(k + 1)))
                 one = true;
+            // "two were still working", "with 3 still alive": how many of the
+            // group were censored, counted before the word that says so.
+            if (const std::size_t c = count_before_censoring(s, r, k, stop, censor_word); c > 0) {
+                still_count = c;
+                if (!s.spelled[k]) group.spent.push_back(k);
+                continue;
+            }
             if (word_at(s, k, "last")) {
                 last = true;
                 if (k + 1 < stop && s.tokens[k + 1].kind == QuestionTokenKind::Number && s.tokens[k + 1].value >= 1.0 &&
@@ -794,6 +820,11 @@ void read_group_censoring_words(ReadState& s) {
                 }
             } else if (one && named.empty() && strange.size() == 1 && !last && event_before) {
                 group.extra = strange;
+            } else if (still_count > 0 && named.empty() && !last && event_before &&
+                       (strange.size() == still_count || strange.size() == 1)) {
+                // "two were still working when we stopped at 1600": one time
+                // for them all; "two still alive at 15 and 20": one each.
+                for (std::size_t c = 0; c < still_count; ++c) group.extra.push_back(strange[strange.size() == 1 ? 0 : c]);
             } else {
                 return;
             }
