@@ -695,6 +695,38 @@ std::size_t count_before_censoring(const ReadState& s, const std::vector<std::si
     return j < stop && censor_word(j) ? static_cast<std::size_t>(t.value) : 0;
 }
 
+// One group's times in the order written, a censored time told after them
+// last, and its statuses (1 the event, 0 censored).
+struct CensoredGroup {
+    std::vector<std::size_t> at;
+    std::vector<int> status;
+    std::vector<std::size_t> extra;      // a censored time told after the run ("and one still alive at 100")
+    std::vector<std::size_t> spent;      // the tokens read
+    std::vector<std::size_t> negations;  // "all died except the 19", "not yet laying": read here
+};
+
+void place_censored_group(ReadState& s, const CensoredGroup& group, const ProcedureInput& times,
+                          const ProcedureInput& events) {
+    json::Value t = json::Value::array(), tw = json::Value::array(), e = json::Value::array();
+    for (std::size_t k = 0; k < group.at.size(); ++k) {
+        t.push_back(json::Value(s.tokens[group.at[k]].value));
+        tw.push_back(written_number(s.tokens[group.at[k]]));
+        e.push_back(json::Value(group.status[k]));
+        s.used[group.at[k]] = true;
+    }
+    for (std::size_t k : group.extra) {
+        t.push_back(json::Value(s.tokens[k].value));
+        tw.push_back(written_number(s.tokens[k]));
+        e.push_back(json::Value(0));
+    }
+    for (std::size_t k : group.extra) s.used[k] = true;
+    for (std::size_t k : group.spent) s.used[k] = true;
+    s.reading.table_tokens.insert(s.reading.table_tokens.end(), group.negations.begin(), group.negations.end());
+    std::sort(s.reading.table_tokens.begin(), s.reading.table_tokens.end());
+    s.place(times.symbol, InputValue::of_json(std::move(t)), std::move(tw));
+    s.place(events.symbol, InputValue::of_json(e), e);
+}
+
 void read_group_censoring_words(ReadState& s) {
     const auto [times, events] = open_times_and_events(s);
     if (times.empty() || times.size() != events.size()) return;
@@ -725,13 +757,7 @@ void read_group_censoring_words(ReadState& s) {
     auto statuses_run = [&](const std::vector<std::size_t>& r) {
         return std::all_of(r.begin(), r.end(), [&](std::size_t k) { return s.tokens[k].value == 0.0 || s.tokens[k].value == 1.0; });
     };
-    struct Group {
-        std::vector<std::size_t> at;
-        std::vector<int> status;
-        std::vector<std::size_t> extra;  // a censored time told after the run ("and one still alive at 100")
-        std::vector<std::size_t> spent;  // the tokens read
-        std::vector<std::size_t> negations;  // "all died except the 19", "not yet laying": read here
-    };
+    using Group = CensoredGroup;
     std::vector<Group> groups;
     bool plus_marks = false;
     for (std::size_t k = 1; k < s.n; ++k)
@@ -836,26 +862,7 @@ void read_group_censoring_words(ReadState& s) {
         groups.push_back(std::move(group));
     }
     if (groups.size() != times.size() || (!any_censored && !plus_marks)) return;
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        json::Value t = json::Value::array(), tw = json::Value::array(), e = json::Value::array();
-        for (std::size_t k = 0; k < groups[g].at.size(); ++k) {
-            t.push_back(json::Value(s.tokens[groups[g].at[k]].value));
-            tw.push_back(written_number(s.tokens[groups[g].at[k]]));
-            e.push_back(json::Value(groups[g].status[k]));
-            s.used[groups[g].at[k]] = true;
-        }
-        for (std::size_t k : groups[g].extra) {
-            t.push_back(json::Value(s.tokens[k].value));
-            tw.push_back(written_number(s.tokens[k]));
-            e.push_back(json::Value(0));
-        }
-        for (std::size_t k : groups[g].extra) s.used[k] = true;
-        for (std::size_t k : groups[g].spent) s.used[k] = true;
-        s.reading.table_tokens.insert(s.reading.table_tokens.end(), groups[g].negations.begin(), groups[g].negations.end());
-        std::sort(s.reading.table_tokens.begin(), s.reading.table_tokens.end());
-        s.place(times[g]->symbol, InputValue::of_json(std::move(t)), std::move(tw));
-        s.place(events[g]->symbol, InputValue::of_json(e), e);
-    }
+    for (std::size_t g = 0; g < groups.size(); ++g) place_censored_group(s, groups[g], *times[g], *events[g]);
 }
 
 }  // namespace reader
