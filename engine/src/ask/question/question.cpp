@@ -751,7 +751,6 @@ void read_notation_levels_and_chances(ReadState& s) {
     QV_RULE(read_named_level_cells(s));
     QV_RULE(read_value_pairs(s));
     QV_RULE(read_ratio_notation(s));
-    QV_RULE(read_power_said_as_a_chance(s));
     QV_RULE(read_percent_shares(s));
     QV_RULE(read_level_phrases(s));
     by_rule(s, "read_probability_statements", [&] {

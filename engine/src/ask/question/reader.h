@@ -599,7 +599,6 @@ std::size_t difference_named_after(const ReadState& s, std::size_t i, IsDifferen
 }
 
 void read_effect_from_difference(ReadState& s);
-void read_power_said_as_a_chance(ReadState& s);
 void read_effect_from_plain_spread(ReadState& s);
 void read_power_in_plain_words(ReadState& s);
 
