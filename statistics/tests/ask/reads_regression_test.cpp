@@ -122,6 +122,14 @@ TEST(Regression, PointAskedInAQuestionOfWhatOrHowMuch) {
         {"Machine ages 2, 3, 5, 6, 8 and repair costs 120, 150, 210, 230, 300. Estimate the least-squares line.",
          "SOLVED", "simple_linear_regression", R"({"x":[2,3,5,6,8],"y":[120,150,210,230,300]})"},
         {"What is the mean of 4, 8, 15, 16?", "SOLVED", "mean", R"({"x":[4,8,15,16]})"},
+        // The point set in a condition before the asking word.
+        {"Machine ages 2, 3, 5, 6, 8 and repair costs 120, 150, 210, 230, 300. If a machine is 4 years old, about "
+         "what should its repairs cost, going by a straight line through these?",
+         "SOLVED", "regression_prediction", R"({"x":[2,3,5,6,8],"y":[120,150,210,230,300],"x0":4})"},
+        // Near miss: a condition on the data, with the line's own result asked, is no point.
+        {"Machine ages 2, 3, 5, 6, 8 and repair costs 120, 150, 210, 230, 300. If all 5 machines are kept, what is "
+         "the slope of the least-squares line?",
+         "SOLVED", "simple_linear_regression", R"({"x":[2,3,5,6,8],"y":[120,150,210,230,300]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }

@@ -1137,5 +1137,24 @@ TEST(SettingNumbers, SlashDatesAndTwoWordItemsOfACourse) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "2 groups of 40", "Groups: 2", "two treatment arms": how many groups there
+// are is no size per group; the size said after "of" or "per group" stays.
+TEST(SettingNumbers, CountOfGroupsIsNoSizePerGroup) {
+    const ReplyCase cases[] = {
+        {"Trial plan:\nEffect size d\t0.45\nGroups\t2\nalpha\t0.05\nWhat power does a two-sample z test give?",
+         "NEEDS_INPUT", "power_two_sample_z", R"({"d":0.45,"alpha":0.05})"},
+        {"Power of a two-sample z test for 2 treatment groups of 35, effect size 0.4, alpha 0.05", "SOLVED",
+         "power_two_sample_z", R"({"d":0.4,"n":35,"alpha":0.05})"},
+        {"Power of a two-sample z test with effect size 0.4, alpha 0.05 and 35 per group; groups: 2", "SOLVED",
+         "power_two_sample_z", R"({"d":0.4,"n":35,"alpha":0.05})"},
+        // Near misses: the size of the groups, said after "of" or as "per group", is read.
+        {"Power of a two-sample z test, effect size 0.4, alpha 0.05, in groups of 35", "SOLVED", "power_two_sample_z",
+         R"({"d":0.4,"n":35,"alpha":0.05})"},
+        {"Power of a two-sample z test, effect size 0.4, alpha 0.05, 6 per group", "SOLVED", "power_two_sample_z",
+         R"({"d":0.4,"n":6,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

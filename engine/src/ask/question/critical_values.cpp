@@ -901,10 +901,14 @@ bool asks_value_at_number(const ReadState& s, std::size_t i) {
     while (begin > 0 && !sentence_end(s.tokens[begin - 1])) --begin;
     while (end < s.n && !sentence_end(s.tokens[end])) ++end;
     const bool question = end < s.n && s.tokens[end].text == "?";
-    bool asks = false;
+    bool asks = false, condition = false;
     for (std::size_t k = begin; k < end; ++k) {
         if (!is_word(s.tokens[k])) continue;
         const std::string& w = s.tokens[k].lower;
+        // "If I run 12 km, how long should it take?": the number set in a
+        // condition before the asking word.
+        if (k < i && (w == "if" || w == "suppose" || w == "supposing")) condition = true;
+        if (k > i && condition && question && (w == "what" || w == "how" || w == "whats")) asks = true;
         if (w == "slope" || w == "intercept" || w == "correlation" || w == "coefficient" || w == "coefficients" ||
             w == "equation" || w == "r" || w == "residual" || w == "residuals" || w == "significant")
             return false;

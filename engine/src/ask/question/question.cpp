@@ -713,6 +713,7 @@ void read_names_and_set_asides(ReadState& s, Tokens tokens) {
     QV_RULE(read_name_numbers(s));
     QV_RULE(set_aside_digit_name_words(s));
     QV_RULE(set_aside_code_numbers(s));
+    QV_RULE(set_aside_count_of_groups(s));
     QV_RULE(set_aside_counts_of_deviations(s));
     QV_RULE(set_aside_die_faces(s));
     QV_RULE(set_aside_thousands_notes(s, tokens));

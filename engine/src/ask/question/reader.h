@@ -451,6 +451,7 @@ std::optional<std::string_view> digit_spaced_before_sample(Tokens tokens, std::s
 void set_aside_digit_name_words(ReadState& s);
 void set_aside_die_faces(ReadState& s);
 void set_aside_code_numbers(ReadState& s);
+void set_aside_count_of_groups(ReadState& s);
 void set_aside_counts_of_deviations(ReadState& s);
 void set_aside_marked_labels(ReadState& s);
 void set_aside_thousands_notes(ReadState& s, Tokens written);

@@ -106,6 +106,32 @@ void set_aside_code_numbers(ReadState& s) {
     }
 }
 
+// "2 groups of 40", "Groups: 3", "two treatment arms": how many groups a
+// study has is no size of one of them. For a capability that takes a size per
+// group, a whole number said right before a noun of groups, or right after one
+// as its value, is set aside; in "groups of 5" the 5 is the size and stays.
+void set_aside_count_of_groups(ReadState& s) {
+    const bool per_group = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
+        return is_scalar_type(in.type) && meaning_has(in, {"per group", "size of group"});
+    });
+    if (!per_group) return;
+    const Lexicon& lex = s.model.pack.lexicon;
+    auto group_noun = [&](std::size_t k) { return k < s.n && is_word(s.tokens[k]) && lex.has("counted_groups", s.tokens[k].lower); };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.kind != QuestionTokenKind::Number || s.used[i] || t.value < 2 || t.value > 20 || t.value != std::trunc(t.value))
+            continue;
+        std::size_t after = i + 1;
+        while (after < s.n && after <= i + 2 && is_word(s.tokens[after]) && lex.has("kinds_of_groups", s.tokens[after].lower))
+            ++after;
+        const bool before_noun = group_noun(after);
+        std::size_t label = i;
+        while (label > 0 && label + 2 >= i && (s.tokens[label - 1].text == ":" || s.tokens[label - 1].text == "=")) --label;
+        const bool after_label = label > 0 && group_noun(label - 1) && !word_at(s, i + 1, "per") && !word_at(s, i + 1, "each");
+        if (before_noun || after_label) s.used[i] = true;
+    }
+}
+
 // "more than 2 standard deviations above the mean", "within 1.5 SD of the
 // mean": a count of standard deviations from the mean is no value of the
 // variable, nor its mean or spread. In a capability that takes a mean and a
