@@ -367,6 +367,11 @@ TEST(OtherSubjects, DerivativesAndTablesNoReadingTakesAreNotRead) {
         {"Let g(x) = x\u00b3 + 2x. Work out g\u2032(1) and the range of g on [0, 2].", "OUT_OF_SCOPE", nullptr, nullptr},
         {"Take f(x) = x^2 - 6x. What is f'(4), and the range of f on the interval [1, 5]?", "OUT_OF_SCOPE", nullptr,
          nullptr},
+        // Where a function written out has its slope zero is calculus too.
+        {"Let h(x) = 2x\u00b3 - 3x\u00b2. Find its stationary points and the range of h on [-1, 2].", "OUT_OF_SCOPE",
+         nullptr, nullptr},
+        {"For f(x) = x^3 - 12x, find the critical points and state the range of f on [0, 3].", "OUT_OF_SCOPE", nullptr,
+         nullptr},
         {"Ferries to the island\nLeaves,Arrives,Fare\n07:10,08:25,\u00a312\n09:40,10:50,\u00a315\n"
          "13:05,14:30,\u00a39\nWhich ferry is quickest, and is it the cheapest one?",
          "OUT_OF_SCOPE", nullptr, nullptr},
@@ -375,6 +380,8 @@ TEST(OtherSubjects, DerivativesAndTablesNoReadingTakesAreNotRead) {
          "one-way ANOVA on the three classes.",
          "SOLVED", "one_way_anova", R"({"g1":[12,14,13,15],"g2":[15,17,16,18],"g3":[11,10,12,11]})"},
         {"Find the range of 4, 9, 2, 7 and 5.", "SOLVED", "range", R"({"x":[4,9,2,7,5]})"},
+        {"Find the critical z value for a two-tailed test at alpha = 0.05.", "SOLVED", "z_critical_value",
+         R"({"alpha":0.05,"tails":"two-tailed"})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }

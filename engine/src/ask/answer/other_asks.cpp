@@ -835,8 +835,10 @@ bool asks_geometry_or_calculus(Tokens tokens) {
                                                      "radius", "diameter", "angle", "angles", "length", "sides",
                                                      "vertices", "vertex", "median", "medians", "centroid", "altitude", "altitudes",
                                                      "bisector", "bisectors"};
-    static constexpr std::string_view kCalculus[] = {"theorem", "derivative", "integral", "integrate", "differentiate",
-                                                     "tangent", "value"};
+    static constexpr std::string_view kCalculus[] = {"theorem",   "derivative", "integral",  "integrate", "differentiate",
+                                                     "tangent",   "value",      "stationary", "turning",   "inflection",
+                                                     "concave",   "concavity",  "extrema",   "extremum",  "asymptote",
+                                                     "asymptotes", "domain",     "roots",     "zeros"};
     bool shape = false, measure = false, calculus = false, function = false;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const QuestionToken& t = tokens[i];
@@ -844,6 +846,9 @@ bool asks_geometry_or_calculus(Tokens tokens) {
             shape = shape || is_one_of(kShapes, t.lower);
             measure = measure || is_one_of(kMeasures, t.lower);
             calculus = calculus || is_one_of(kCalculus, t.lower);
+            // "the critical points of f": where a function's slope is zero, not a critical value.
+            calculus = calculus || (t.lower == "critical" && i + 1 < tokens.size() &&
+                                    is_one_of({"point", "points", "numbers"}, tokens[i + 1].lower));
             // "f′(2)", "g'(x)": a derivative written with its prime (what follows may be read as an item number).
             if (char_count(t.lower) == 1 && i + 1 < tokens.size() && !tokens[i + 1].space_before &&
                 is_one_of({"'", "\u2032", "\u2033"}, std::string_view(tokens[i + 1].text)))

@@ -636,6 +636,39 @@ bool says_waiting_family(const ReadState& s) {
                        [&](const QuestionToken& t) { return is_word(t) && lex.begins("waiting_family", t.lower); });
 }
 
+// "9 visitors on a Tuesday afternoon ... can cope with 12 at most": a mean
+// said as a count of things in a period, with no unit of time or distance on
+// any value read, counts events; a capability of waiting times or lives does
+// not answer it, whatever fits its inputs. Waits, lives and gaps said in
+// words keep it.
+void check_waiting_time_told_as_counts(ReadState& s) {
+    const Lexicon& lex = s.model.pack.lexicon;
+    if (!lex.within("waiting_family", lower_text(s.procedure.name)) || says_waiting_family(s)) return;
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (is_word(s.tokens[i]) && lex.has("waits_and_lives", s.tokens[i].lower)) return;
+    std::vector<double> values;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        const auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end() || !is_scalar_type(in.type)) continue;
+        if (it->second.is_int()) values.push_back(static_cast<double>(it->second.as_int()));
+        if (it->second.is_float()) values.push_back(it->second.as_float());
+    }
+    if (values.size() < 2) return;
+    std::optional<std::size_t> counted;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number ||
+            std::find(values.begin(), values.end(), s.tokens[i].value) == values.end())
+            continue;
+        for (std::size_t k = i + 1; k < s.n && k <= i + 2; ++k)
+            if (is_word(s.tokens[k]) && lex.has("units_of_waiting", s.tokens[k].lower)) return;
+        if (i + 1 < s.n && is_word(s.tokens[i + 1]) && !is_stop_word(s.tokens[i + 1].lower) &&
+            s.tokens[i + 1].lower.size() > 2 && s.tokens[i + 1].lower.ends_with("s"))
+            counted = i + 1;
+    }
+    if (counted)
+        s.doubt(fill("the values count '{}' in a period, not a time waited or lived", s.tokens[*counted].lower));
+}
+
 // "the chance a motor survives a 2-year service interval": the everyday
 // chance of a reliability says the time to survive as its event; the time,
 // read, is no quantity asked.

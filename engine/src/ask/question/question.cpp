@@ -943,6 +943,7 @@ void check_the_reading(ReadState& s) {
     QV_RULE(check_fixed_table_shape(s));
     QV_RULE(check_count_as_condition_of_whole(s));
     QV_RULE(check_prediction_asked(s));
+    QV_RULE(check_waiting_time_told_as_counts(s));
     QV_RULE(read_asked_phrase(s));
     QV_RULE(check_weight_as_measure(s));
     QV_RULE(mark_complement_negations(s));

@@ -1034,6 +1034,7 @@ std::optional<std::size_t> asks_whether_listed_value_is_outlier(const ReadState&
 void set_aside_value_asked_as_outlier(ReadState& s);
 bool asks_chart_result_tersely(const ReadState& s);
 bool says_waiting_family(const ReadState& s);
+void check_waiting_time_told_as_counts(ReadState& s);
 bool asks_chance_of_lasting_the_time(const ReadState& s, const ProcedureInput& in);
 bool labels_a_part(const ReadState& s, const std::string& nn);
 bool word_among(const ReadState& s, std::size_t k, std::initializer_list<std::string_view> ws);
