@@ -881,20 +881,7 @@ struct NegationReader {
     }
     bool except_censored(const Reading& r, std::size_t i) {
         if (tokens[i].lower != "except") return false;
-        const bool statuses = std::any_of(r.inputs.begin(), r.inputs.end(), [](const NamedInput& in) {
-            const json::Value v = input_value_to_json(in.value);
-            if (!v.is_array() || v.size() < 3) return false;
-            bool zero = false;
-            for (std::size_t k = 0; k < v.size(); ++k) {
-                const json::Value& e = v.at(k);
-                if (!e.is_number()) return false;
-                const double x = e.if_number()->to_double();
-                if (x != 0 && x != 1) return false;
-                zero = zero || x == 0;
-            }
-            return zero;
-        });
-        if (!statuses) return false;
+        if (!reads_censored_statuses(r)) return false;
         for (std::size_t k = i + 1; k < tokens.size() && k <= i + 16; ++k) {
             const std::string& t = tokens[k].text;
             if (t == "." || t == "?" || t == "!" || t == ";") return false;
