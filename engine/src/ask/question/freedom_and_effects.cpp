@@ -148,8 +148,7 @@ void read_effect_from_difference(ReadState& s) {
     static constexpr std::string_view kChangeBy[] = {"cut", "cuts", "raise", "raises", "lift", "lifts",
                                                      "reduce", "reduces", "lower", "lowers", "boost", "boosts",
                                                      "improve", "improves", "increases", "decreases", "increase",
-                                                     "decrease", "change", "shift", "drift", "drifts", "drifted", "slip",
-                                                     "slips", "slipped", "move", "moves", "moved"};
+                                                     "decrease", "change", "shift"};
     auto is_difference_word = [](std::string_view w) {
         return std::find(std::begin(kDifference), std::end(kDifference), w) != std::end(kDifference);
     };
@@ -182,8 +181,9 @@ void read_effect_from_difference(ReadState& s) {
                 break;
             }
             if (is_difference_word(t.lower) ||
-                (word_at(s, i - 1, "by") && std::find(std::begin(kChangeBy), std::end(kChangeBy), t.lower) !=
-                                                std::end(kChangeBy))) {
+                (word_at(s, i - 1, "by") && (std::find(std::begin(kChangeBy), std::end(kChangeBy), t.lower) !=
+                                                     std::end(kChangeBy) ||
+                                                 lex.has("difference_said_plainly", t.lower)))) {
                 differences.push_back(i);
                 names.push_back(k);
                 break;
