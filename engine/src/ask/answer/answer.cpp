@@ -294,6 +294,7 @@ void rank_readings(const Model& model, const SearchIndex& index, Tokens tokens, 
     apply_reading_rules(model, &index, tokens, readings, "rank_late");
     known_sigma_for_a_population_deviation(model, tokens, readings);
     sample_deviation_when_sigma_unknown(model, tokens, readings);
+    sample_deviation_named(model, tokens, readings);
     reading_needing_fewer_of_the_same_first(readings);
     reading_without_a_count_for_a_chance_first(model, readings);
 }
@@ -1202,6 +1203,7 @@ void doubt_and_settle(const Model& model, Tokens tokens, std::vector<Reading>& r
     one_list_before_an_unstated_second(model, readings);
     critical_value_before_its_test(model, tokens, readings);
     doubt_complete_readings_beside_a_named_one(model, tokens, readings);
+    name_doubts_of_counted_things(tokens, readings);
     // 14.
     if (!model.pack.formulas.empty()) {
         const bool complete_formula = std::any_of(readings.begin(), readings.end(), [&](const Reading& r) {
@@ -1338,6 +1340,14 @@ json::Value choose_reading(const Model& model, const std::vector<Reading>& readi
             });
         }
     }
+    // A close reading whose values its own capability rejects ("two sided"
+    // read as a power of 2) offers no choice beside one that solves.
+    if (!close.empty() && find_capability(model.pack.procedures, best.key) &&
+        solve(model, best.key, best.inputs, std::nullopt).outcome == kSolved)
+        std::erase_if(close, [&](std::size_t i) {
+            return find_capability(model.pack.procedures, later[i].key) &&
+                   solve(model, later[i].key, later[i].inputs, std::nullopt).outcome == kInvalidInput;
+        });
     if (!close.empty()) {
         std::vector<std::string> keys;
         for (std::size_t i : close) keys.push_back(later[i].key);

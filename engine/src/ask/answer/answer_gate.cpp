@@ -21,6 +21,7 @@ constexpr DoubtTemplate kDoubtTemplates[] = {
     // The asked words and the asked result.
     {"unmentioned_word", "the question asks about '*', which this capability does not mention"},
     {"asked_word_unknown", "the asked '*' is not a word of this capability"},
+    {"asked_counted_thing", "the asked '*' names what the question's values count or measure"},
     {"no_named_result", "the question does not name a result this capability gives"},
     {"unnamed_result_part", "the question asks about a result of '*', which this capability does not name"},
     {"unsaid_quantity", "the question does not say which quantity it asks for"},
@@ -79,6 +80,7 @@ constexpr DoubtTemplate kDoubtTemplates[] = {
     {"variances_not_equal", "the question says the variances are not assumed equal"},
     {"sigma_unknown", "the question says the population sigma is unknown"},
     {"population_sd_known", "the question calls the standard deviation the population's, which is a known sigma"},
+    {"sample_sd_named", "the question calls the standard deviation the sample's, which is no known sigma"},
     {"waiting_time_named", "the question names an * time, not *"},
     {"t_test_asked", "the question asks for a t-test, *"},
     {"count_bounded", "the question bounds a count, *"},

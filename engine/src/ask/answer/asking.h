@@ -203,6 +203,7 @@ void doubt_one_value_for_an_average(const Model& model, Tokens tokens, std::vect
 bool says_no_as_an_answer(Tokens tokens, std::size_t i);
 bool names_a_cell_of_paired_answers(Tokens tokens, const Reading& r, std::size_t i);
 void settle_paired_answers_asked_as_change(const Model& model, Tokens tokens, std::vector<Reading>& readings);
+void name_doubts_of_counted_things(Tokens tokens, std::vector<Reading>& readings);
 bool joined_negation_names_a_thing(std::string_view word);
 void doubt_sampling_without_replacement_when_put_back(const Model& model, Tokens tokens, std::vector<Reading>& readings);
 void doubt_deviation_for_distances_measured(const Model& model, Tokens tokens, std::vector<Reading>& readings);
@@ -220,6 +221,7 @@ bool says_sigma_unknown(Tokens tokens);
 bool says_sigma_unknown(const Lexicon& lexicon, Tokens tokens);
 bool lacks_population_spread(const Lexicon& lexicon, Tokens tokens, std::size_t i);
 void sample_deviation_when_sigma_unknown(const Model& model, Tokens tokens, std::vector<Reading>& readings);
+void sample_deviation_named(const Model& model, Tokens tokens, std::vector<Reading>& readings);
 void one_list_before_an_unstated_second(const Model& model, std::vector<Reading>& readings);
 void known_sigma_for_a_population_deviation(const Model& model, Tokens tokens, std::vector<Reading>& readings);
 std::vector<std::string> list_labels(Tokens tokens);

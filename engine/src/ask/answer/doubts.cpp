@@ -211,6 +211,12 @@ bool names_a_cell_of_paired_answers(Tokens tokens, const Reading& r, std::size_t
         for (std::size_t k = i; k > 0 && k + 3 > i; --k)
             if (std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), k - 1)) return true;
     if (w == "no") {
+        // "Before: No | 22 | 48", "After: No" over a column: a label of a
+        // pasted table's row or column, beside a "yes" label of its own.
+        const bool labels = (i > 0 && (tokens[i - 1].text == ":" || tokens[i - 1].text == "|")) ||
+                            (i + 1 < tokens.size() && tokens[i + 1].kind == QuestionTokenKind::Number);
+        if (labels && std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) { return t.lower == "yes"; }))
+            return true;
         for (std::size_t k = i; k > 0 && k + 4 > i && !ends(k - 1); --k)
             if (tokens[k - 1].lower == "yes") return true;
         for (std::size_t k = i + 1; k < tokens.size() && k <= i + 4 && !ends(k); ++k)
@@ -255,6 +261,41 @@ void settle_paired_answers_asked_as_change(const Model& model, Tokens tokens, st
                    (d.starts_with("the question does not say '") && d.find("which tells this capability from") != std::string::npos);
         });
     }
+}
+
+// "our four branches ... do the branches differ?", "3 questions ... do the
+// three questions hang together?", "12, 15, 9 minutes ... the minutes": an
+// asked word the question also says right after a stated number names the
+// things its values count or measure, not a result of another capability.
+// Such a doubt is of its own kind, for the answer gate to weigh apart.
+void name_doubts_of_counted_things(Tokens tokens, std::vector<Reading>& readings) {
+    auto is_number = [](const QuestionToken& t) {
+        return t.kind == QuestionTokenKind::Number || (is_word(t) && number_word_value(t.lower).has_value());
+    };
+    // The word as the doubt quotes it, its plural, or the stem of a plural ("batche" of "batches").
+    auto says = [](std::string_view token, std::string_view word) {
+        if (word.size() < 3 || !token.starts_with(word)) return false;
+        const std::string_view rest = token.substr(word.size());
+        return rest.empty() || rest == "s" || rest == "es";
+    };
+    auto counted = [&](std::string_view word) {
+        for (std::size_t i = 1; i < tokens.size(); ++i)
+            if (is_word(tokens[i]) && says(tokens[i].lower, word) && is_number(tokens[i - 1])) return true;
+        return false;
+    };
+    static constexpr std::pair<std::string_view, std::string_view> kAskedWord[] = {
+        {"the asked '", "' is not a word of this capability"},
+        {"the question asks about '", "', which this capability does not mention"},
+    };
+    for (Reading& r : readings)
+        for (std::string& d : r.doubts)
+            for (const auto& [head, tail] : kAskedWord) {
+                if (!d.starts_with(head) || !d.ends_with(tail) || d.size() <= head.size() + tail.size()) continue;
+                const std::string word = d.substr(head.size(), d.size() - head.size() - tail.size());
+                if (word.find('\'') == std::string::npos && counted(word))
+                    d = "the asked '" + word + "' names what the question's values count or measure";
+                break;
+            }
 }
 
 // "a no-show", "the no-nap days", "a no-claims bonus": "no" joined to a noun
@@ -577,15 +618,28 @@ bool lacks_population_spread(const Lexicon& lexicon, Tokens tokens, std::size_t 
     if (k >= tokens.size() || !is_word(tokens[k]) || !lexicon.has("states_a_lack", without_apostrophes(tokens[k].lower)))
         return false;
     bool population = false, spread = false;
-    for (std::size_t m = k + 1; m < tokens.size() && m <= k + 7; ++m) {
-        if (is_one_of({",", ".", ";", ":", "?", "!"}, std::string_view(tokens[m].text))) break;
-        if (!is_word(tokens[m])) continue;
-        const std::string w = without_apostrophes(tokens[m].lower);
+    auto read = [&](const QuestionToken& t) {
+        if (!is_word(t)) return;
+        const std::string w = without_apostrophes(t.lower);
         if (w == "sigma" || w == "σ") population = spread = true;
         if (w.starts_with("population") || w == "true" || w == "real") population = true;
         if (w == "sd" || w == "s.d" || w.starts_with("deviation") || w == "spread" || w.starts_with("varian") ||
             w == "variability")
             spread = true;
+    };
+    for (std::size_t m = k + 1; m < tokens.size() && m <= k + 7; ++m) {
+        if (is_one_of({",", ".", ";", ":", "?", "!"}, std::string_view(tokens[m].text))) break;
+        read(tokens[m]);
+    }
+    if (population && spread) return true;
+    // "the population sd I don't know it", "true sigma: we don't have": the
+    // spread may be named first, in the same sentence, with no value of it
+    // between ("the population SD is 4 but I don't know n" lacks no spread).
+    population = spread = false;
+    for (std::size_t m = i; m-- > 0 && m + 7 >= i;) {
+        if (is_one_of({".", ";", "?", "!"}, std::string_view(tokens[m].text)) || tokens[m].kind == QuestionTokenKind::Number)
+            break;
+        read(tokens[m]);
     }
     return population && spread;
 }
@@ -631,6 +685,43 @@ void sample_deviation_when_sigma_unknown(const Model& model, Tokens tokens, std:
         });
         move_to_front(readings, i);
         return;
+    }
+}
+
+// "a sample standard deviation of eighty five hours", "sample SD 3.2": a
+// spread the question calls the sample's is no known sigma, unless it names
+// a population's spread too. The readings that take it as a known sigma
+// meet a doubt, and a close one that takes it as s goes first.
+void sample_deviation_named(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    bool named = false;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (!is_word(tokens[i])) continue;
+        const std::string w = without_apostrophes(tokens[i].lower);
+        if (w.starts_with("population") || w == "sigma" || w == "σ" || w == "known") return;
+        if (w != "sample" && w != "samples") continue;
+        const std::string& a = tokens[i + 1].lower;
+        named = named || a == "sd" || a == "s.d" || a == "stdev" ||
+                (a == "standard" && i + 2 < tokens.size() && tokens[i + 2].lower == "deviation");
+    }
+    if (!named || readings.empty()) return;
+    auto placed = [](const Reading& r, std::string_view sym) {
+        return std::any_of(r.inputs.begin(), r.inputs.end(), [&](const NamedInput& in) { return in.symbol == sym; });
+    };
+    auto known_sigma = [&](const Reading& r) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        return p && placed(r, "sigma") && lower_text(p->name).find("sigma known") != std::string::npos;
+    };
+    for (Reading& r : readings)
+        if (known_sigma(r)) r.doubts.push_back("the question calls the standard deviation the sample's, which is no known sigma");
+    if (!known_sigma(readings.front())) return;
+    const Reading& top = readings.front();
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 2.0f < top.score) break;
+        if (placed(r, "s") && r.inputs.size() == top.inputs.size() && r.unread <= top.unread && r.needs.size() <= top.needs.size()) {
+            move_to_front(readings, i);
+            return;
+        }
     }
 }
 

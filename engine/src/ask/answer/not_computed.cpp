@@ -1,6 +1,7 @@
 #include "ask/answer/not_computed.h"
 
 #include "ask/answer/asking.h"
+#include "model/lexicon.h"
 #include "model/methods_not_computed.h"
 
 namespace qv {
@@ -103,12 +104,59 @@ std::optional<Asked> asked_method(const Model& model, Tokens tokens, const std::
     return std::nullopt;
 }
 
+// Whether the clause goes on past word `at`: another word follows it with
+// no mark between them.
+bool clause_goes_on(Tokens tokens, const std::vector<QuestionWord>& words, std::size_t at) {
+    return at + 1 < words.size() && !breaks_the_clause(tokens, words[at].token, words[at + 1].token) &&
+           words[at + 1].token == words[at].token + 1;
+}
+
+// "check whether these times are normally distributed", "see if they could
+// come from a bell curve", "test if the sequence is random": a check of
+// whether the values are what a method tests them for asks for that method
+// by what it checks. The property must be said of the values ("are", "come
+// from") within the clause of the check: "the mean of these normally
+// distributed weights" and "if the weights are normally distributed, find
+// ..." ask about something else.
+std::optional<Asked> checked_method(const Model& model, Tokens tokens, const std::vector<QuestionWord>& words) {
+    const Lexicon& lex = model.pack.lexicon;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (words[i].text != "whether" && words[i].text != "if") continue;
+        bool check = false;
+        for (std::size_t k = i; k-- > 0 && k + 3 >= i && !check;) {
+            if (breaks_the_clause(tokens, words[k].token, words[i].token)) break;
+            check = lex.has("checking_words", words[k].text);
+        }
+        if (!check) continue;
+        for (std::size_t at = i + 2; at < words.size() && at <= i + 9; ++at) {
+            // The values may be listed in the clause ("if the weights 4.1, 3.8, 4.4 kg come from ...").
+            bool broken = false;
+            for (std::size_t k = words[i].token + 1; k < words[at].token && !broken; ++k)
+                broken = breaks_the_clause(tokens, k - 1, k + 1) &&
+                         !(tokens[k].text == "," && tokens[k - 1].kind == QuestionTokenKind::Number);
+            if (broken) break;
+            bool said = false;
+            for (std::size_t k = at; k-- > i + 1 && k + 3 >= at && !said;) said = lex.has("said_of_values", words[k].text);
+            if (!said) continue;
+            for (const MethodNotComputed& m : model.pack.not_computed) {
+                const std::string cls = "property_checked:" + m.name;
+                for (const std::vector<std::string>& phrase : lex.phrases(cls))
+                    if (says_at(words, at, phrase)) return Asked{&m, at, at + phrase.size()};
+                // One word alone ("normal", "random") is the property only when it ends the clause.
+                if (lex.has(cls, words[at].text) && !clause_goes_on(tokens, words, at)) return Asked{&m, at, at + 1};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<json::Value> answer_method_not_computed(const Model& model, Tokens tokens) {
     if (model.pack.not_computed.empty()) return std::nullopt;
     const std::vector<QuestionWord> words = words_of(tokens);
-    const std::optional<Asked> asked = asked_method(model, tokens, words);
+    std::optional<Asked> asked = asked_method(model, tokens, words);
+    if (!asked) asked = checked_method(model, tokens, words);
     if (!asked) return std::nullopt;
     if (trace_on()) std::fprintf(stderr, "asks for a method not computed: %s\n", asked->method->name.c_str());
     json::Value rec = outcome_record(kOutOfScope, std::string(kNotComputedLead) + asked->method->name +
