@@ -160,6 +160,38 @@ TEST(MethodsNotComputed, DistributionsTheModelLacks) {
 // "repeated measures" of a Friedman test, "two-way ANOVA without
 // replication") is that capability's, and a distribution's name inside a
 // covered method ("Poisson probability", "exponential probability") too.
+// "check whether these are normally distributed", "see if they could come
+// from a bell curve", "is this sequence random": a check of what a method's
+// test checks, said of the values, asks for that method without its name.
+// The same words as a condition of the question ("if ... normally
+// distributed, what is the chance ...") or said of a result rather than of
+// the values ("the mean of these normally distributed weights", "a random
+// sample") leave the question to its capability.
+TEST(MethodsNotComputed, AskedForByWhatItsTestChecks) {
+    const NotComputedCase cases[] = {
+        {"Before comparing the two shifts I want to check whether these packing times are normally distributed: 41, "
+         "38, 45, 52, 39, 44, 47, 40 seconds.",
+         "Shapiro-Wilk", "skewness_kurtosis"},
+        {"can u see if my quiz marks could come from a bell curve 12 15 9 14 18 11 13 16", "Shapiro-Wilk",
+         "skewness_kurtosis"},
+        {"Is there a way to test if the weights 4.1, 3.8, 4.4, 4.0, 3.6, 4.3 kg follow a gaussian distribution?",
+         "Shapiro-Wilk", "skewness_kurtosis"},
+        {"Is there a test of whether this string of wins and losses is random? W W L W L L L W W L W L",
+         "Runs test", "sign_test"},
+    };
+    for (const NotComputedCase& c : cases) expect_not_computed(c);
+    const ReplyCase near_misses[] = {
+        {"If the fill volumes are normally distributed with mean 500 ml and sd 4 ml, what is the chance a bottle holds "
+         "less than 494 ml?",
+         "SOLVED", "normal_probability_below", R"({"x":494,"mu":500,"sigma":4})"},
+        {"Test whether the mean of these normally distributed weights differs from 50 g: 48, 52, 51, 49, 47, 53.",
+         "SOLVED", "t_test_one_sample", R"({"x":[48,52,51,49,47,53],"mu0":50,"alternative":"two-sided"})"},
+        {"I want to check if the random sample of 6 weights, 48, 52, 51, 49, 47, 53 g, has a mean different from 50 g.",
+         "SOLVED", "t_test_one_sample", R"({"x":[48,52,51,49,47,53],"mu0":50,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : near_misses) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 TEST(MethodsNotComputed, NamedInPassingOrInsideACoveredName) {
     const ReplyCase cases[] = {
         {"Rather than a logistic regression, just run a two-proportion z-test: 45 of 120 passed in one class and 30 of "

@@ -113,5 +113,22 @@ TEST(DoubtsAndRanking, AFullReadingBeforeOneThatNamesNothing) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "two sample ... two sided" read as a power of 2: a close reading whose
+// values its own capability rejects is no choice beside one that solves. A
+// question that states a power asks for the sample size.
+TEST(DoubtsAndRanking, AReadingItsCapabilityRejectsIsNoChoice) {
+    const ReplyCase cases[] = {
+        {"power of a two sample z test forty per group effect size point five alpha one percent two sided", "SOLVED",
+         "power_two_sample_z", R"({"d":0.5,"n":40,"alpha":0.01,"alternative":"two-sided"})"},
+        {"what power does a two sample z test have with twenty five in each group and an effect size of point eight at "
+         "alpha five percent two sided",
+         "SOLVED", "power_two_sample_z", R"({"d":0.8,"n":25,"alpha":0.05,"alternative":"two-sided"})"},
+        {"how many per group does a two sample z test need for an effect size of point five alpha five percent power "
+         "eighty percent two sided",
+         "SOLVED", "sample_size_two_means", R"({"d":0.5,"alpha":0.05,"power":0.8,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

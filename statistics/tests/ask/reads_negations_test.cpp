@@ -561,6 +561,44 @@ TEST(Negations, ALackOfThePopulationsSpreadSaysSigmaIsUnknown) {
                       "and sd 0.6 mm. Find a 90% confidence interval for the mean.");
 }
 
+// "the population standard deviation we do not know it", "the real sd of
+// the population, I don't have it": the lacked spread may be named first in
+// the sentence. A value of it between says it is known, and the lack is of
+// something else ("the population sd is 0.3 kg but I don't know the mean").
+TEST(Negations, APopulationsSpreadNamedBeforeItsLack) {
+    const ReplyCase cases[] = {
+        {"I timed my commute: 31, 28, 35, 30, 29, 33 minutes. Give a 90% confidence interval for my true mean "
+         "commute, the population standard deviation we do not know it.",
+         "SOLVED", "ci_mean_t", R"({"x":[31,28,35,30,29,33],"confidence":0.9})"},
+        {"Weights 4.2, 4.5, 3.9, 4.8, 4.1 kg. The real sd of the population, I don't have it. Please a 99% confidence "
+         "interval of the mean.",
+         "SOLVED", "ci_mean_t", R"({"x":[4.2,4.5,3.9,4.8,4.1],"confidence":0.99})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const json::Value r = answer_question(statistics_model(), "The population sd is 0.3 kg but I don't know the mean. "
+                                                              "Weights 4.2, 4.5, 3.9, 4.8, 4.1 kg. 99% confidence "
+                                                              "interval for the mean?");
+    EXPECT_NE(json::write(r.get("capability")), "\"ci_mean_t\"") << json::write(r);
+}
+
+// "After: Yes | After: No", "Before: No | 19 | 25": beside a yes/no table
+// pasted with its labels, a "no" after a label's colon or before the row's
+// counts names a row or column. A "no" that asks something ("Is there no
+// change?") still turns the reading round.
+TEST(Negations, TheNoLabelOfAPastedYesNoTable) {
+    const ReplyCase cases[] = {
+        {"Same 80 patients asked before and after the leaflet whether they'd get the jab:\n\tAfter: Yes\tAfter: "
+         "No\nBefore: Yes\t30\t6\nBefore: No\t19\t25\nDid the leaflet change minds? McNemar test.",
+         "SOLVED", "mcnemar_test", R"({"table":[[30,6],[19,25]]})"},
+        {"McNemar test on whether opinions changed\nBefore | After: Yes | After: No\nYes | 18 | 7\nNo | 15 | 20",
+         "SOLVED", "mcnemar_test", R"({"table":[[18,7],[15,20]]})"},
+        {"Same 80 patients asked before and after the leaflet whether they'd get the jab:\n\tAfter: Yes\tAfter: "
+         "No\nBefore: Yes\t30\t6\nBefore: No\t19\t25\nIs there no change? McNemar test.",
+         "NEEDS_INPUT", "mcnemar_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // "without using tables", "no calculator", "don't use software": an aid to
 // working the answer out set aside leaves the answer as it is. A "without"
 // that sets aside part of the data keeps its doubt.

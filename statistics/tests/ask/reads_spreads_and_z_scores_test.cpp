@@ -301,6 +301,25 @@ TEST(SpreadsAndZScores, AnUnknownSigmaMakesTheStatedDeviationASamples) {
 
 // "the population sigma is not known": the t interval from summaries reads
 // the negation as the unknown sigma; the z interval still may not.
+// "a sample standard deviation of three thousand", "sample sd six grams":
+// a spread called the sample's is the s of a t procedure, not a known sigma,
+// even said aloud with its numbers in words. A population's spread stays a
+// known sigma.
+TEST(SpreadsAndZScores, ASpreadCalledTheSamplesIsNoKnownSigma) {
+    const ReplyCase cases[] = {
+        {"a sample of sixteen tyres lasted a mean of forty two thousand km with a sample standard deviation of three "
+         "thousand km give the ninety five percent confidence interval for the mean",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":42000,"s":3000,"n":16,"confidence":0.95})"},
+        {"nine bags weighed on average five hundred and two grams sample sd six grams what is the ninety nine percent "
+         "confidence interval for the mean weight",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":502,"s":6,"n":9,"confidence":0.99})"},
+        {"sixteen tyres lasted a mean of forty two thousand km and the population standard deviation is three "
+         "thousand km give the ninety five percent confidence interval for the mean",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":42000,"sigma":3000,"n":16,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 TEST(SpreadsAndZScores, SigmaSaidNotKnown) {
     const ReplyCase cases[] = {
         {"For my report: 36 clients, average spend 410 euro, sample standard deviation 85 euro. I need a 90% "

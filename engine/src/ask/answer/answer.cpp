@@ -1203,7 +1203,6 @@ void doubt_and_settle(const Model& model, Tokens tokens, std::vector<Reading>& r
     one_list_before_an_unstated_second(model, readings);
     critical_value_before_its_test(model, tokens, readings);
     doubt_complete_readings_beside_a_named_one(model, tokens, readings);
-    name_doubts_of_counted_things(tokens, readings);
     // 14.
     if (!model.pack.formulas.empty()) {
         const bool complete_formula = std::any_of(readings.begin(), readings.end(), [&](const Reading& r) {

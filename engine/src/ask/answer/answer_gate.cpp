@@ -21,7 +21,6 @@ constexpr DoubtTemplate kDoubtTemplates[] = {
     // The asked words and the asked result.
     {"unmentioned_word", "the question asks about '*', which this capability does not mention"},
     {"asked_word_unknown", "the asked '*' is not a word of this capability"},
-    {"asked_counted_thing", "the asked '*' names what the question's values count or measure"},
     {"no_named_result", "the question does not name a result this capability gives"},
     {"unnamed_result_part", "the question asks about a result of '*', which this capability does not name"},
     {"unsaid_quantity", "the question does not say which quantity it asks for"},

@@ -203,7 +203,6 @@ void doubt_one_value_for_an_average(const Model& model, Tokens tokens, std::vect
 bool says_no_as_an_answer(Tokens tokens, std::size_t i);
 bool names_a_cell_of_paired_answers(Tokens tokens, const Reading& r, std::size_t i);
 void settle_paired_answers_asked_as_change(const Model& model, Tokens tokens, std::vector<Reading>& readings);
-void name_doubts_of_counted_things(Tokens tokens, std::vector<Reading>& readings);
 bool joined_negation_names_a_thing(std::string_view word);
 void doubt_sampling_without_replacement_when_put_back(const Model& model, Tokens tokens, std::vector<Reading>& readings);
 void doubt_deviation_for_distances_measured(const Model& model, Tokens tokens, std::vector<Reading>& readings);

@@ -263,41 +263,6 @@ void settle_paired_answers_asked_as_change(const Model& model, Tokens tokens, st
     }
 }
 
-// "our four branches ... do the branches differ?", "3 questions ... do the
-// three questions hang together?", "12, 15, 9 minutes ... the minutes": an
-// asked word the question also says right after a stated number names the
-// things its values count or measure, not a result of another capability.
-// Such a doubt is of its own kind, for the answer gate to weigh apart.
-void name_doubts_of_counted_things(Tokens tokens, std::vector<Reading>& readings) {
-    auto is_number = [](const QuestionToken& t) {
-        return t.kind == QuestionTokenKind::Number || (is_word(t) && number_word_value(t.lower).has_value());
-    };
-    // The word as the doubt quotes it, its plural, or the stem of a plural ("batche" of "batches").
-    auto says = [](std::string_view token, std::string_view word) {
-        if (word.size() < 3 || !token.starts_with(word)) return false;
-        const std::string_view rest = token.substr(word.size());
-        return rest.empty() || rest == "s" || rest == "es";
-    };
-    auto counted = [&](std::string_view word) {
-        for (std::size_t i = 1; i < tokens.size(); ++i)
-            if (is_word(tokens[i]) && says(tokens[i].lower, word) && is_number(tokens[i - 1])) return true;
-        return false;
-    };
-    static constexpr std::pair<std::string_view, std::string_view> kAskedWord[] = {
-        {"the asked '", "' is not a word of this capability"},
-        {"the question asks about '", "', which this capability does not mention"},
-    };
-    for (Reading& r : readings)
-        for (std::string& d : r.doubts)
-            for (const auto& [head, tail] : kAskedWord) {
-                if (!d.starts_with(head) || !d.ends_with(tail) || d.size() <= head.size() + tail.size()) continue;
-                const std::string word = d.substr(head.size(), d.size() - head.size() - tail.size());
-                if (word.find('\'') == std::string::npos && counted(word))
-                    d = "the asked '" + word + "' names what the question's values count or measure";
-                break;
-            }
-}
-
 // "a no-show", "the no-nap days", "a no-claims bonus": "no" joined to a noun
 // names a thing or a group of the user's; it negates nothing the reader
 // reads. "no-more-than" or "no-less" still say a bound.
