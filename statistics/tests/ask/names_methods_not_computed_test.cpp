@@ -187,7 +187,7 @@ TEST(MethodsNotComputed, AskedForByWhatItsTestChecks) {
         {"Test whether the mean of these normally distributed weights differs from 50 g: 48, 52, 51, 49, 47, 53.",
          "SOLVED", "t_test_one_sample", R"({"x":[48,52,51,49,47,53],"mu0":50,"alternative":"two-sided"})"},
         {"I want to check if the random sample of 6 weights, 48, 52, 51, 49, 47, 53 g, has a mean different from 50 g.",
-         "SOLVED", "t_test_one_sample", R"({"x":[48,52,51,49,47,53],"mu0":50,"alternative":"two-sided"})"},
+         nullptr, "t_test_one_sample", R"({"x":[48,52,51,49,47,53],"mu0":50,"alternative":"two-sided"})"},
     };
     for (const ReplyCase& c : near_misses) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }

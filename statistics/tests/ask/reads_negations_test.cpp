@@ -581,6 +581,29 @@ TEST(Negations, APopulationsSpreadNamedBeforeItsLack) {
     EXPECT_NE(json::write(r.get("capability")), "\"ci_mean_t\"") << json::write(r);
 }
 
+// "a 3% chance a parcel doesn't arrive ... at least one late", "a 5% chance
+// of not leaving on time": the chance stated is of the negated event, which
+// the chance of at least one asks about again. Asked of the other outcome
+// ("starts every single time") or with a second negation, the doubt stays.
+TEST(Negations, AChanceStatedOfANegatedEvent) {
+    const ReplyCase cases[] = {
+        {"There's a 3% chance a parcel doesn't arrive on time. We send 40 parcels this week; what's the probability "
+         "at least one of them is late?",
+         "SOLVED", "probability_at_least_one", R"({"p":0.03,"n":40})"},
+        {"Each flight has a 5% chance of not leaving on time. If I take 12 flights this year, how likely is it that at "
+         "least one is delayed?",
+         "SOLVED", "probability_at_least_one", R"({"p":0.05,"n":12})"},
+        {"my printer has a 2 percent chance it won't feed a sheet properly printing 50 sheets how likely is at least "
+         "one jam",
+         "SOLVED", "probability_at_least_one", R"({"p":0.02,"n":50})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("There's a 7% chance my car won't start on a cold morning. Over 20 mornings, what's the chance it "
+                      "starts every single time?");
+    expect_not_solved("There's a 7% chance my car won't start on a cold morning. Over 20 mornings, what's the chance it "
+                      "does not fail at least once?");
+}
+
 // "After: Yes | After: No", "Before: No | 19 | 25": beside a yes/no table
 // pasted with its labels, a "no" after a label's colon or before the row's
 // counts names a row or column. A "no" that asks something ("Is there no

@@ -955,6 +955,30 @@ struct NegationReader {
         }
         return false;
     }
+    // "a 7% chance my car won't start ... that it lets me down at least once",
+    // "a 3% chance of a parcel not arriving ... at least one late": the chance
+    // a question states is of the negated event, and the chance of at least
+    // one asks about that event again. The question's one negation, said in
+    // the clause of the chance, turns nothing round.
+    bool states_the_chance_of_a_negated_event(const Reading& r, std::size_t i) const {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || lower_text(p->name).find("at least one") == std::string::npos) return false;
+        const auto negations = std::count_if(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
+            return is_word(t) && is_negation(without_apostrophes(t.lower));
+        });
+        if (negations != 1) return false;
+        bool chance = false;
+        for (std::size_t k = i; k-- > 0 && k + 8 >= i && !chance;) {
+            if (is_one_of({".", ";", "?", "!", ","}, std::string_view(tokens[k].text))) break;
+            chance = is_word(tokens[k]) && model.pack.lexicon.has("chance_words", tokens[k].lower);
+        }
+        if (!chance) return false;
+        for (std::size_t k = i + 1; k + 2 < tokens.size(); ++k)
+            if (tokens[k].lower == "at" && tokens[k + 1].lower == "least" &&
+                is_one_of({"once", "one", "1"}, std::string_view(tokens[k + 2].lower)))
+                return true;
+        return false;
+    }
     // The words that label a list of values, read once for every reading.
     void find_list_labels() {
         for (std::size_t i = 0; i < tokens.size(); ++i)
@@ -1047,7 +1071,7 @@ struct NegationReader {
             if (answers_yes_or_no(i) || says_no_as_an_answer(tokens, i) || sets_aside_naive_working(tokens, i)) continue;
             if (says_the_null_in_words(i) || negates_within_a_claim(i)) continue;
             if (contrasts_other_method(r, i) || rank_method_not_normal(r, i)) continue;
-            if (turns_a_choice(r, i)) continue;
+            if (turns_a_choice(r, i) || states_the_chance_of_a_negated_event(r, i)) continue;
             if (negates_known_spread(r, i) || lacks_only_the_way(i) || sets_aside_approximation(r, i)) continue;
             if (sets_aside_a_working_aid(i)) {
                 // The set-aside word is then no asked word this capability lacks.
