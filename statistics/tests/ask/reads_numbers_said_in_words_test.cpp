@@ -105,6 +105,17 @@ TEST(NumbersInWords, SignWordsInsideSpelledLists) {
         {"exact wilcoxon signed rank test, first minus second, before twelve fifteen eleven fourteen thirteen "
          "after ten fourteen twelve eleven nine",
          nullptr, "wilcoxon_signed_rank_exact", R"({"x":[12,15,11,14,13],"y":[10,14,12,11,9]})"},
+        // The last value said after "and" keeps its sign, with or without a comma before it.
+        {"sign test on the changes two minus one four three and minus five", nullptr, "sign_test",
+         R"({"x":[2,-1,4,3,-5]})"},
+        {"durbin watson of the residuals point four minus point two point one point three and minus point six",
+         "SOLVED", "durbin_watson", R"({"residuals":[0.4,-0.2,0.1,0.3,-0.6]})"},
+        {"sample standard deviation of one point five, minus point five, two, and negative one", "SOLVED",
+         "sample_standard_deviation", R"({"x":[1.5,-0.5,2,-1]})"},
+        // Near miss: "and" before a word ends the first list said in words.
+        {"exact wilcoxon signed rank test, first minus second, before twelve fifteen eleven fourteen thirteen "
+         "and after ten fourteen twelve eleven nine",
+         nullptr, "wilcoxon_signed_rank_exact", R"({"x":[12,15,11,14,13],"y":[10,14,12,11,9]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
