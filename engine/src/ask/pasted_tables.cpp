@@ -25,12 +25,16 @@ bool names_a_month(std::string_view w) {
     return is_month_name(m) || std::find(kShort.begin(), kShort.end(), m) != kShort.end();
 }
 
-// "12", "$4.20", "-0.4", "1,250", "6.1 mmol/L", "45%": a number, with a sign or
+// "12", "$4.20", "-0.4", "1,250", "6.1 mmol/L", "45%", "±3%": a number, with a sign or
 // currency before it and a unit after it. "18-34", "55+" and "01/05" label a row.
 bool is_number_cell(std::string_view c) {
     std::size_t i = 0;
     auto starts = [&](std::string_view p) { return c.substr(i).starts_with(p); };
-    if (starts("-") || starts("+")) ++i;
+    // "±3%", "+/- 2.5": a margin either way, said without its sign.
+    if (starts("\u00b1")) i += 2;
+    else if (starts("+/-")) i += 3;
+    if (i > 0 && starts(" ")) ++i;
+    else if (starts("-") || starts("+")) ++i;
     else if (starts("\u2212")) i += 3;
     for (std::string_view money : {"$", "\u00a3", "\u20ac"})
         if (starts(money)) {
@@ -323,10 +327,10 @@ std::optional<Block> block_at(const std::vector<std::string>& lines, std::size_t
         if (row->size() < block.head.size() && *by == CellParting::Spaces) break;
         // "Kendall tau", "mean?": a line of prose under the rows asks about the table, it is no row.
         if (row->size() == 1 && block.head.size() >= 2 && says_in_words((*row)[0])) break;
-        // "For a normal variable, P(X < upper)?": a sentence with a comma in it
-        // is shorter than the header, holds no number cell and ends as
-        // sentences do.
-        if (row->size() < block.head.size() && prose_line(*row)) break;
+        // "For a normal variable, P(X < upper)?", "Correlation of x and y,
+        // please.": a sentence with a comma in it holds no number cell and
+        // ends as sentences do.
+        if (row->size() <= block.head.size() && prose_line(*row)) break;
         row->resize(block.head.size());
         for (std::string& c : *row)
             if (is_blank_cell(c)) c.clear();
