@@ -46,6 +46,9 @@ TEST(NumbersInWords, DecimalsSaidAloudInARow) {
          R"({"x":[1.25,1.1,0.95]})"},
         {"variance of the sample seven point two six point eight eight point one and seven point five", "SOLVED",
          "sample_variance", R"({"x":[7.2,6.8,8.1,7.5]})"},
+        // A fraction said from its point after a decimal said aloud.
+        {"mean of two point five point four one point two and point eight", nullptr, "mean",
+         R"({"x":[2.5,0.4,1.2,0.8]})"},
         {"sample standard deviation of two point five, three point one and four point two five", "SOLVED",
          "sample_standard_deviation", R"({"x":[2.5,3.1,4.25]})"},
     };
