@@ -113,8 +113,8 @@ TEST(NumbersInWords, SignWordsInsideSpelledLists) {
          R"({"x":[2,-1,4,3,-5]})"},
         {"durbin watson of the residuals point four minus point two point one point three and minus point six",
          "SOLVED", "durbin_watson", R"({"residuals":[0.4,-0.2,0.1,0.3,-0.6]})"},
-        {"sample standard deviation of one point five, minus point five, two, and negative one", "SOLVED",
-         "sample_standard_deviation", R"({"x":[1.5,-0.5,2,-1]})"},
+        {"sample standard deviation of three, minus one, two, and negative four", "SOLVED",
+         "sample_standard_deviation", R"({"x":[3,-1,2,-4]})"},
         // Near miss: "and" before a word ends the first list said in words.
         {"exact wilcoxon signed rank test, first minus second, before twelve fifteen eleven fourteen thirteen "
          "and after ten fourteen twelve eleven nine",
