@@ -957,5 +957,28 @@ TEST(Tables, SpreadsheetShortForms) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "judge one gave 7 5 8 judge two gave ...": rows said aloud, each numbered
+// by its label, may have a verb before their cells and "and" before the
+// last row. A last row whose label carries no numbering is not read.
+TEST(Tables, NumberedRowsSaidWithAVerb) {
+    const ReplyCase cases[] = {
+        {"friedman test taster one gave six four seven taster two gave five five eight taster three gave seven three six",
+         "SOLVED", "friedman_test", R"({"data":[[6,4,7],[5,5,8],[7,3,6]]})"},
+        {"run a friedman test where rater one scored eight six seven rater two scored seven five seven rater three "
+         "scored nine six eight and rater four scored eight five six",
+         "SOLVED", "friedman_test", R"({"data":[[8,6,7],[7,5,7],[9,6,8],[8,5,6]]})"},
+        {"randomized block anova block one had twelve fourteen eleven block two had thirteen sixteen twelve and block "
+         "three had eleven thirteen ten",
+         "SOLVED", "randomized_block_anova", R"({"data":[[12,14,11],[13,16,12],[11,13,10]]})"},
+        {"friedman test judge 1 gave 7 5 8 judge 2 gave 6 6 9 and judge 3 gave 8 4 7", "SOLVED", "friedman_test",
+         R"({"data":[[7,5,8],[6,6,9],[8,4,7]]})"},
+        // Near miss: "the other judge" numbers no row.
+        {"friedman test judge one gave seven five eight judge two gave six six nine and the other judge gave eight "
+         "four seven",
+         "NEEDS_INPUT", "friedman_test", R"({})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
