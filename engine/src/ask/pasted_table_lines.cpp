@@ -96,6 +96,12 @@ bool is_blank_cell(std::string_view cell) {
 
 std::string number_cell_text(std::string_view cell) {
     std::string out;
+    // "±3%": a margin either way is its size.
+    for (std::string_view either : {"\u00b1", "+/-"})
+        if (cell.starts_with(either)) {
+            cell = trim_white_space(cell.substr(either.size()));
+            break;
+        }
     // "€ 4,10": no blank between a currency sign and its amount.
     for (std::string_view money : {"$", "\u00a3", "\u20ac"})
         if (cell.starts_with(money)) {

@@ -25,12 +25,16 @@ bool names_a_month(std::string_view w) {
     return is_month_name(m) || std::find(kShort.begin(), kShort.end(), m) != kShort.end();
 }
 
-// "12", "$4.20", "-0.4", "1,250", "6.1 mmol/L", "45%": a number, with a sign or
+// "12", "$4.20", "-0.4", "1,250", "6.1 mmol/L", "45%", "±3%": a number, with a sign or
 // currency before it and a unit after it. "18-34", "55+" and "01/05" label a row.
 bool is_number_cell(std::string_view c) {
     std::size_t i = 0;
     auto starts = [&](std::string_view p) { return c.substr(i).starts_with(p); };
-    if (starts("-") || starts("+")) ++i;
+    // "±3%", "+/- 2.5": a margin either way, said without its sign.
+    if (starts("\u00b1")) i += 2;
+    else if (starts("+/-")) i += 3;
+    if (i > 0 && starts(" ")) ++i;
+    else if (starts("-") || starts("+")) ++i;
     else if (starts("\u2212")) i += 3;
     for (std::string_view money : {"$", "\u00a3", "\u20ac"})
         if (starts(money)) {
@@ -147,15 +151,28 @@ std::string_view header_word(std::string_view w) {
     return w;
 }
 
+// "Daily failure prob.", "Avg wait": a header's words cut short (a word of
+// the lexicon's `header_short_forms` class, its point dropped) said whole.
+std::string short_forms_said_whole(const std::string& h, const Lexicon& words) {
+    std::string out;
+    for (const std::string& w : split_at(h, ' ')) {
+        std::string bare = lower_text(w);
+        if (bare.ends_with(".")) bare.pop_back();
+        const std::string* whole = bare.empty() ? nullptr : words.base("header_short_forms", bare);
+        out += (out.empty() ? "" : " ") + (whole && *whole != bare ? *whole : w);
+    }
+    return out;
+}
+
 // A header cell as it is laid out: "df_num" is "numerator df", a symbol
 // after the word that qualifies it, as people say it; "sample_size" is
 // "sample size".
-std::string head_text(std::string h) {
+std::string head_text(std::string h, const Lexicon& words) {
     const std::vector<std::string> parts = split_at(h, '_');
     if (parts.size() == 2 && !parts[0].empty() && parts[0].size() <= 3 && header_word(parts[1]) != parts[1])
         return std::string(header_word(parts[1])) + " " + parts[0];
     std::replace(h.begin(), h.end(), '_', ' ');
-    return h;
+    return short_forms_said_whole(h, words);
 }
 
 // A table as pasted: a header line over rows of cells parted the same way.
@@ -200,6 +217,15 @@ bool says_in_words(std::string_view c) {
     c = trim_white_space(c);
     if (c.empty() || is_number_cell(c) || is_blank_cell(c)) return false;
     return c.find(' ') != std::string_view::npos || c.back() == '?' || c.back() == '.' || c.back() == '!' || c.back() == ':';
+}
+
+// Cells that are a sentence parted at its commas: words only, no number
+// cell, the last closed by a mark ("..., between from and to?").
+bool prose_line(const Cells& row) {
+    if (std::any_of(row.begin(), row.end(), [](const std::string& c) { return is_number_cell(c); })) return false;
+    const std::string_view last = trim_white_space(row.back());
+    if (last.empty() || (last.back() != '?' && last.back() != '.' && last.back() != '!')) return false;
+    return std::any_of(row.begin(), row.end(), [](const std::string& c) { return c.find(' ') != std::string::npos; });
 }
 
 // "72 kg", "$45,000", "1,250": a number cell dressed with a unit, a currency
@@ -301,6 +327,10 @@ std::optional<Block> block_at(const std::vector<std::string>& lines, std::size_t
         if (row->size() < block.head.size() && *by == CellParting::Spaces) break;
         // "Kendall tau", "mean?": a line of prose under the rows asks about the table, it is no row.
         if (row->size() == 1 && block.head.size() >= 2 && says_in_words((*row)[0])) break;
+        // "For a normal variable, P(X < upper)?", "Correlation of x and y,
+        // please.": a sentence with a comma in it holds no number cell and
+        // ends as sentences do.
+        if (row->size() <= block.head.size() && prose_line(*row)) break;
         row->resize(block.head.size());
         for (std::string& c : *row)
             if (is_blank_cell(c)) c.clear();
@@ -478,7 +508,7 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, c
         // "P(x)" heads the chances as a statement of them: "P(x) = 0.2, 0.5".
         const std::string_view h = trim_white_space(head[m]);
         const bool statement = (h.starts_with("P(") || h.starts_with("p(")) && h.ends_with(")") && h.size() <= 12;
-        out.by_columns += (out.by_columns.empty() ? "" : "; ") + head_text(head[m]) + (statement ? " = " : ": ") + list;
+        out.by_columns += (out.by_columns.empty() ? "" : "; ") + head_text(head[m], words) + (statement ? " = " : ": ") + list;
     }
     for (const Cells& r : rows) {
         std::string row;
@@ -549,7 +579,7 @@ std::optional<std::string> records_of(const Cells& head, const std::vector<Cells
             }
             if (is_number_cell(r[m])) ++numbers;
             const bool bare = labelled && value_columns == 1 && rows.size() >= 2 && !symbol_head;
-            row += (row.empty() ? "" : ", ") + (bare ? "" : head_text(head[m]) + " ") + cell_text(r[m]);
+            row += (row.empty() ? "" : ", ") + (bare ? "" : head_text(head[m], words) + " ") + cell_text(r[m]);
         }
         if (numbers == 0) return std::nullopt;
         // "09:00-10:00", "2024": the label of a lone row names no value, and its
@@ -651,6 +681,47 @@ std::string cells_named_in_statements(std::string text, const std::vector<std::p
     return text;
 }
 
+// "at least the threshold", "between low and high" under a table of one row
+// headed "threshold", "low", "high": a header named after a word of the
+// lexicon's `bound_words` class (or after the "and" that closes "between
+// low") is the bound asked about, so its cell is written in its place.
+std::string cells_named_after_bounds(const std::string& text, const std::vector<std::pair<std::string, std::string>>& cells,
+                                     const Lexicon& words) {
+    auto letter = [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; };
+    std::string lower = text;
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    std::string out;
+    bool between_open = false;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!letter(text[i]) || (i > 0 && letter(text[i - 1]))) {
+            out += text[i++];
+            continue;
+        }
+        std::size_t j = i;
+        while (j < text.size() && letter(text[j])) ++j;
+        const std::string word = lower.substr(i, j - i);
+        out += text.substr(i, j - i);
+        const bool bound = words.has("bound_words", word) || (word == "and" && between_open);
+        between_open = false;
+        i = j;
+        if (!bound) continue;
+        std::size_t k = j;
+        while (k < text.size() && text[k] == ' ') ++k;
+        if (lower.compare(k, 4, "the ") == 0) k += 4;
+        for (const auto& [name, value] : cells) {
+            const std::string n = lower_text(name);
+            if (n.size() < 2 || !letter(n[0]) || lower.compare(k, n.size(), n) != 0 || !whole_word_at(lower, k, k + n.size()))
+                continue;
+            out += " " + value;
+            i = k + n.size();
+            between_open = word == "between";
+            break;
+        }
+    }
+    return out;
+}
+
 // "Parameter | Value", "item,value": a header naming no column of its own,
 // over lines of a name and its value.
 bool names_the_parts_of_named_values(const Cells& head) {
@@ -719,16 +790,21 @@ std::optional<Block> named_values_at(const std::vector<std::string>& lines, std:
     return block;
 }
 
-// "successes needed (r)": the symbol a name closes with in brackets.
+// "successes needed (r)": the symbol a name closes with in brackets; "r
+// (successes needed)": the symbol it opens with, its meaning in brackets.
 std::optional<std::pair<std::string, std::string>> name_and_symbol(const std::string& name) {
     if (!name.ends_with(")")) return std::nullopt;
     const std::size_t open = name.rfind('(');
     if (open == std::string::npos || open == 0 || name[open - 1] != ' ') return std::nullopt;
-    const std::string symbol = name.substr(open + 1, name.size() - open - 2);
-    if (symbol.empty() || symbol.size() > 3 || !std::isalpha(static_cast<unsigned char>(symbol[0])) ||
-        !std::all_of(symbol.begin(), symbol.end(), [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; }))
-        return std::nullopt;
-    return std::make_pair(std::string(trim_white_space(std::string_view(name).substr(0, open))), symbol);
+    auto is_symbol = [](const std::string& symbol) {
+        return !symbol.empty() && symbol.size() <= 3 && std::isalpha(static_cast<unsigned char>(symbol[0])) &&
+               std::all_of(symbol.begin(), symbol.end(), [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; });
+    };
+    const std::string before(trim_white_space(std::string_view(name).substr(0, open)));
+    const std::string inside = name.substr(open + 1, name.size() - open - 2);
+    if (is_symbol(inside)) return std::make_pair(before, inside);
+    if (is_symbol(before) && before.size() <= 2 && inside.find(' ') != std::string::npos) return std::make_pair(inside, before);
+    return std::nullopt;
 }
 
 // The name without a unit in brackets ("value" of "value (hours)").
@@ -782,7 +858,7 @@ std::optional<std::string> pasted_records_laid_out(std::string_view question, co
                     cells.emplace_back(b.head[m], number_cell_text(b.rows[0][m]));
         return laid;
     }, find);
-    if (text && !cells.empty()) text = cells_named_in_statements(std::move(*text), cells);
+    if (text && !cells.empty()) text = cells_named_after_bounds(cells_named_in_statements(std::move(*text), cells), cells, words);
     return text;
 }
 

@@ -61,11 +61,13 @@ std::string head_of(Tokens tokens, const std::vector<std::size_t>& label) {
 
 // "judge 1 7 5 6 judge 2 8 6 7": a word and a whole number after it that
 // carry on a numbering said earlier in the question ("judge 1") label the
-// next row, even with no mark between the rows.
+// next row, even with no mark between the rows. A verb may stand before
+// the cells ("judge 2 gave 8 6 7").
 bool numbers_next_row(Tokens tokens, std::size_t j) {
-    if (j + 2 >= tokens.size() || tokens[j].kind != TK::Word || tokens[j + 1].kind != TK::Number ||
-        tokens[j + 2].kind != TK::Number)
-        return false;
+    if (j + 2 >= tokens.size() || tokens[j].kind != TK::Word || tokens[j + 1].kind != TK::Number) return false;
+    const bool verb_between = j + 3 < tokens.size() && tokens[j + 2].kind == TK::Word &&
+                              tokens[j + 2].lower != tokens[j].lower && tokens[j + 3].kind == TK::Number;
+    if (tokens[j + 2].kind != TK::Number && !verb_between) return false;
     const double v = tokens[j + 1].value;
     if (!(v >= 2.0 && v <= 99.0) || v != std::trunc(v)) return false;
     // Every number from 1 up to this one after the same word before it.
@@ -158,6 +160,9 @@ std::size_t read_cell(Tokens tokens, const std::vector<bool>& used, std::size_t 
                 tokens[j + 3].kind == TK::Number)
                 break;
             if (numbers_next_row(tokens, j) || opens_row_said_again(tokens, used, j, row_key)) break;
+            // "... 9 6 8 and rater 4 scored ...": "and" before the last row.
+            if (t.lower == "and" && (numbers_next_row(tokens, j + 1) || opens_row_said_again(tokens, used, j + 1, row_key)))
+                break;
             cell.words.push_back(normalize_word(without_apostrophes(t.lower)));
             ++j;
             continue;
@@ -498,6 +503,12 @@ std::optional<WordTable> find_word_table(Tokens tokens, const std::vector<bool>&
             }
             if (!hard && opens_row_said_again(tokens, used, j, row_key)) {
                 next = j;
+                hard = true;
+            }
+            // "... and judge 4 gave 5 3 9": "and" before the last row said aloud.
+            if (!hard && sep.kind == TK::Word && sep.lower == "and" && j + 1 < n && !used[j + 1] &&
+                (numbers_next_row(tokens, j + 1) || opens_row_said_again(tokens, used, j + 1, row_key))) {
+                next = j + 1;
                 hard = true;
             }
             if (!hard && !is_text(sep, ",")) {

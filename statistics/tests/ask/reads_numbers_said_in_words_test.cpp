@@ -46,6 +46,9 @@ TEST(NumbersInWords, DecimalsSaidAloudInARow) {
          R"({"x":[1.25,1.1,0.95]})"},
         {"variance of the sample seven point two six point eight eight point one and seven point five", "SOLVED",
          "sample_variance", R"({"x":[7.2,6.8,8.1,7.5]})"},
+        // A fraction said from its point after a decimal said aloud.
+        {"mean of two point five point four one point two and point eight", nullptr, "mean",
+         R"({"x":[2.5,0.4,1.2,0.8]})"},
         {"sample standard deviation of two point five, three point one and four point two five", "SOLVED",
          "sample_standard_deviation", R"({"x":[2.5,3.1,4.25]})"},
     };
@@ -104,6 +107,17 @@ TEST(NumbersInWords, SignWordsInsideSpelledLists) {
         // Near misses: "minus" between words, and two lists said in words.
         {"exact wilcoxon signed rank test, first minus second, before twelve fifteen eleven fourteen thirteen "
          "after ten fourteen twelve eleven nine",
+         nullptr, "wilcoxon_signed_rank_exact", R"({"x":[12,15,11,14,13],"y":[10,14,12,11,9]})"},
+        // The last value said after "and" keeps its sign, with or without a comma before it.
+        {"sign test on the changes two minus one four three and minus five", nullptr, "sign_test",
+         R"({"x":[2,-1,4,3,-5]})"},
+        {"durbin watson of the residuals point four minus point two point one point three and minus point six",
+         "SOLVED", "durbin_watson", R"({"residuals":[0.4,-0.2,0.1,0.3,-0.6]})"},
+        {"sample standard deviation of three, minus one, two, and negative four", "SOLVED",
+         "sample_standard_deviation", R"({"x":[3,-1,2,-4]})"},
+        // Near miss: "and" before a word ends the first list said in words.
+        {"exact wilcoxon signed rank test, first minus second, before twelve fifteen eleven fourteen thirteen "
+         "and after ten fourteen twelve eleven nine",
          nullptr, "wilcoxon_signed_rank_exact", R"({"x":[12,15,11,14,13],"y":[10,14,12,11,9]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);

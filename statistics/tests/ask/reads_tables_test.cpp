@@ -893,5 +893,92 @@ TEST(Tables, RowsSaidAloudOpenedByTheirLabelSaidAgain) {
                       "nine seven");
 }
 
+// "at most the limit", "between low and high", "exactly the max" under a
+// table of one row: a header named after a bound word is that row's cell.
+// A header named elsewhere, or a bound stated as a number, is read as before.
+TEST(Tables, OneRowHeadersNamedAsBounds) {
+    const ReplyCase cases[] = {
+        {"Store | Avg returns per day | Limit\nNorth branch | 2.4 | 4\nPoisson: chance the returns stay at most the "
+         "limit on a day?",
+         "SOLVED", "poisson_at_most", R"({"lam":2.4,"k":4})"},
+        {"Mean | SD | Low | High\n100 | 15 | 85 | 120\nNormal: chance a score falls between low and high?", "SOLVED",
+         "normal_probability_between", R"({"a":85,"b":120,"mu":100,"sigma":15})"},
+        {"Trials\tSuccess rate\tCap\n12\t0.2\t3\nBinomial, what's the chance of at most the cap?", "SOLVED",
+         "binomial_at_most", R"({"n":12,"k":3,"p":0.2})"},
+        {"Hour | Avg calls | Max\n9-10 | 4.2 | 6\nPoisson: probability of exactly the max in an hour?", "SOLVED",
+         "poisson_exactly", R"({"lam":4.2,"k":6})"},
+        // Near miss: the header is not the bound asked about.
+        {"Store | Avg returns per day | Limit\nNorth branch | 2.4 | 4\nPoisson: chance of exactly 2 returns on a day?",
+         "NEEDS_INPUT", "poisson_exactly", R"({"lam":2.4,"k":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "For a normal variable, what is P(a < X < b)?", "Correlation of x and y,
+// please.": a sentence under a comma table, parted by its own comma, holds
+// no number and ends as sentences do; it is no row of the table.
+TEST(Tables, SentenceWithACommaUnderACommaTable) {
+    const ReplyCase cases[] = {
+        {"mu,sigma,a,b\n20,2.5,18,24\nFor a normal variable, what is P(a < X < b)?", "SOLVED",
+         "normal_probability_between", R"({"a":18,"b":24,"mu":20,"sigma":2.5})"},
+        {"score,hours\n78,5\n85,7\n69,3\n90,8\nCorrelation between score and hours, please.", "SOLVED",
+         "pearson_correlation", R"({"x":[78,85,69,90],"y":[5,7,3,8]})"},
+        {"temperature,yield\n20,55\n25,61\n30,64\n35,70\nRegression of yield on temperature, slope please.", "SOLVED",
+         "simple_linear_regression", R"({"x":[20,25,30,35],"y":[55,61,64,70]})"},
+        // Near miss: a sentence with no comma was never a row.
+        {"score,hours\n78,5\n85,7\n69,3\n90,8\nCorrelation between score and hours?", "SOLVED", "pearson_correlation",
+         R"({"x":[78,85,69,90],"y":[5,7,3,8]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Cells and names as spreadsheets write them: "±5%" and "+/- 2" are margins
+// of that size, "Avg" and "Std dev" are the words cut short, and "p (each
+// attempt)" is the symbol with its meaning in brackets after it.
+TEST(Tables, SpreadsheetShortForms) {
+    const ReplyCase cases[] = {
+        {"Survey design\nMargin of error\t±5%\nConfidence\t99%\nSample size for estimating a proportion?", "SOLVED",
+         "sample_size_proportion", R"({"margin":0.05,"confidence":0.99})"},
+        {"Item | Value\nSD (pilot) | 12\nMargin of error | +/- 2\nConfidence | 95%\nWhat sample size do I need to "
+         "estimate the mean?",
+         "SOLVED", "sample_size_mean", R"({"sigma":12,"margin":2,"confidence":0.95})"},
+        {"Machine | Avg breakdowns per week\nLathe | 1.8\nPoisson: probability of exactly 3 breakdowns in a week?",
+         "SOLVED", "poisson_exactly", R"({"lam":1.8,"k":3})"},
+        {"Group | Avg | Std dev | n\nA | 52.1 | 4.3 | 25\n95% confidence interval for the mean?", "SOLVED",
+         "ci_mean_t_summary", R"({"xbar":52.1,"s":4.3,"n":25,"confidence":0.95})"},
+        {"r (successes wanted)\t2\np (each attempt)\t0.25\nn\t6\nChance the 2nd success lands on attempt 6?", "SOLVED",
+         "negative_binomial_probability", R"({"r":2,"p":0.25,"n":6})"},
+        {"n (number of trials) | 20\np (success chance) | 0.35\nk (minimum) | 9\nBinomial P(X >= k)?", "SOLVED",
+         "binomial_at_least", R"({"n":20,"k":9,"p":0.35})"},
+        // Near miss: a margin written plainly reads as before.
+        {"Survey design\nMargin of error\t5%\nConfidence\t99%\nSample size for estimating a proportion?", "SOLVED",
+         "sample_size_proportion", R"({"margin":0.05,"confidence":0.99})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "judge one gave 7 5 8 judge two gave ...": rows said aloud, each numbered
+// by its label, may have a verb before their cells and "and" before the
+// last row. A last row whose label carries no numbering is not read.
+TEST(Tables, NumberedRowsSaidWithAVerb) {
+    const ReplyCase cases[] = {
+        {"friedman test taster one gave six four seven taster two gave five five eight taster three gave seven three six",
+         "SOLVED", "friedman_test", R"({"data":[[6,4,7],[5,5,8],[7,3,6]]})"},
+        {"run a friedman test where rater one scored eight six seven rater two scored seven five seven rater three "
+         "scored nine six eight and rater four scored eight five six",
+         "SOLVED", "friedman_test", R"({"data":[[8,6,7],[7,5,7],[9,6,8],[8,5,6]]})"},
+        {"randomized block anova block one had twelve fourteen eleven block two had thirteen sixteen twelve and block "
+         "three had eleven thirteen ten",
+         "SOLVED", "randomized_block_anova", R"({"data":[[12,14,11],[13,16,12],[11,13,10]]})"},
+        {"friedman test judge 1 gave 7 5 8 judge 2 gave 6 6 9 and judge 3 gave 8 4 7", "SOLVED", "friedman_test",
+         R"({"data":[[7,5,8],[6,6,9],[8,4,7]]})"},
+        // Near miss: "the other judge" numbers no row.
+        {"friedman test judge one gave seven five eight judge two gave six six nine and the other judge gave eight "
+         "four seven",
+         "NEEDS_INPUT", "friedman_test", R"({})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -539,12 +539,15 @@ std::optional<std::pair<double, std::size_t>> compound_number_words(Tokens token
         if (const auto v = value(i)) whole = std::make_pair(*v, std::size_t{1});
     // "point four", "point zero five": a fraction said without its zero,
     // unless a whole number stands right before ("4 point 5" is read apart);
-    // a fraction may ("point nine eight point nine nine"). "this point two
-    // ..." and "the point three ..." use "point" as a word.
+    // a fraction may ("point nine eight point nine nine", "two point five
+    // point four"). "this point two ..." and "the point three ..." use
+    // "point" as a word.
+    auto whole_number = [&](std::size_t k) {
+        return tokens[k].kind == QuestionTokenKind::Number && std::abs(tokens[k].value) >= 1.0 &&
+               tokens[k].value == std::floor(tokens[k].value);
+    };
     const bool bare_point =
-        !whole && word(i, "point") &&
-        (i == 0 || (!(tokens[i - 1].kind == QuestionTokenKind::Number && std::abs(tokens[i - 1].value) >= 1.0) &&
-                    !value(i - 1))) &&
+        !whole && word(i, "point") && (i == 0 || (!whole_number(i - 1) && !value(i - 1))) &&
         !(i > 0 && (word(i - 1, "the") || word(i - 1, "this") || word(i - 1, "that") || word(i - 1, "a") ||
                     word(i - 1, "some") || word(i - 1, "each") || word(i - 1, "every") || word(i - 1, "which") ||
                     word(i - 1, "what") || word(i - 1, "no") || word(i - 1, "any")));

@@ -251,7 +251,8 @@ void rescale_spelled_thousands(Tokens written, std::vector<QuestionToken>& merge
 // "fourteen minus three nine twenty two": inside a list said in words,
 // "minus" (or "negative") before a number said in words is its sign, not a
 // subtraction or a break between two lists. Only inside a run of at least
-// four numbers said in words, so "ten minus three" stays as written.
+// four numbers said in words, so "ten minus three" stays as written. The
+// last number of a list said aloud often comes after "and".
 void sign_spelled_negatives(std::vector<QuestionToken>& merged, std::vector<bool>& spelled,
                             std::vector<std::size_t>& origin) {
     if (merged.size() != spelled.size() || merged.size() != origin.size()) return;
@@ -263,6 +264,9 @@ void sign_spelled_negatives(std::vector<QuestionToken>& merged, std::vector<bool
                (merged[k].lower == "minus" || merged[k].lower == "negative");
     };
     auto comma = [&](std::size_t k) { return k < merged.size() && merged[k].text == ","; };
+    auto and_word = [&](std::size_t k) {
+        return k < merged.size() && merged[k].kind == QuestionTokenKind::Word && merged[k].lower == "and";
+    };
     std::vector<bool> negate(merged.size(), false);
     std::size_t i = 0;
     while (i < merged.size()) {
@@ -273,6 +277,7 @@ void sign_spelled_negatives(std::vector<QuestionToken>& merged, std::vector<bool
         while (k < merged.size()) {
             std::size_t j = k;
             if (count > 0 && comma(j)) ++j;
+            if (count > 0 && and_word(j)) ++j;
             const bool sign = sign_word(j);
             if (sign) ++j;
             if (!spelled_number(j)) break;
