@@ -118,6 +118,36 @@ TEST(Reliability, MttfStatedIsTheMeanLife) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A mean life named with what ends it and hedged before its number ("an
+// average life between breakdowns of", "mean time to failure is roughly") is
+// the MTBF. A mean time ended by anything but a failure, or a span the item
+// must survive, is not.
+TEST(Reliability, MeanLifeNamedWithWhatEndsIt) {
+    const ReplyCase cases[] = {
+        {"The pumps have an average life between breakdowns of 12,000 hours and fail at random, with no wear-out. "
+         "What is the chance one keeps running for 3,000 hours?",
+         "SOLVED", "exponential_reliability", R"({"t":3000,"mtbf":12000})"},
+        {"The expected lifetime before failure is about 8,000 hours for these lamps, with no wear-out. What's the "
+         "chance a lamp is still lit after 2,000 hours?",
+         "SOLVED", "exponential_reliability", R"({"t":2000,"mtbf":8000})"},
+        {"Failures of the conveyor motor come at random, and its average lifespan between failures is roughly "
+         "15,000 hours. What's the probability it lasts 4,000 hours?",
+         "SOLVED", "exponential_reliability", R"({"t":4000,"mtbf":15000})"},
+        {"A generator with an average time between failures of 2,500 hours fails at random. What is its "
+         "reliability over 500 hours?",
+         "SOLVED", "exponential_reliability", R"({"t":500,"mtbf":2500})"},
+        // A span that must pass before a failure is the mission time.
+        {"Failures come at random at a rate of 0.0001 per hour, and each unit must run 3,000 hours before a "
+         "failure is allowed. What is the chance it makes it?",
+         "SOLVED", "exponential_reliability", R"({"t":3000,"rate":0.0001})"},
+        // A mean time between inspections is no life.
+        {"Failures come at random at 0.0004 per hour; the average time between inspections is 700 hours. What is "
+         "the reliability over 700 hours?",
+         "NEEDS_INPUT", "exponential_reliability", R"({"t":700,"rate":0.0004})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // A period said in words and restated in the units of the life ("a full
 // year (8,760 h)", "one year of continuous use, that is 8760 hours") is the
 // time the item must run. A bare year beside an hourly life stays unread.

@@ -459,6 +459,37 @@ void read_reliability_phrases(ReadState& s) {
     if (count) s.used[*count] = true;
 }
 
+// The words before the number at i name a mean life: "mean life of",
+// "average lifetime between failures is about", "mean time to failure =".
+static bool mean_life_named_before(const ReadState& s, std::size_t i) {
+    std::size_t b = i;
+    auto hedge = [&](std::size_t k) {
+        return word_at(s, k, "about") || word_at(s, k, "around") || word_at(s, k, "roughly") ||
+               word_at(s, k, "approximately") || word_at(s, k, "some") || word_at(s, k, "nearly");
+    };
+    if (b > 0 && hedge(b - 1)) --b;
+    if (b > 0 && (word_at(s, b - 1, "of") || word_at(s, b - 1, "is") || word_at(s, b - 1, "was") ||
+                  s.tokens[b - 1].text == "="))
+        --b;
+    auto failure = [&](std::size_t k) {
+        return word_at(s, k, "failures") || word_at(s, k, "breakdowns") || word_at(s, k, "failure") ||
+               word_at(s, k, "breakdown") || word_at(s, k, "failing");
+    };
+    bool ended_by_failure = false;
+    if (b >= 2 && failure(b - 1) &&
+        (word_at(s, b - 2, "between") || word_at(s, b - 2, "to") || word_at(s, b - 2, "before"))) {
+        b -= 2;
+        ended_by_failure = true;
+    } else if (b >= 3 && failure(b - 1) && word_at(s, b - 2, "a") && word_at(s, b - 3, "before")) {
+        b -= 3;
+        ended_by_failure = true;
+    }
+    if (b < 2) return false;
+    const bool life = word_at(s, b - 1, "life") || word_at(s, b - 1, "lifetime") || word_at(s, b - 1, "lifespan") ||
+                      (ended_by_failure && word_at(s, b - 1, "time"));
+    return life && (word_at(s, b - 2, "mean") || word_at(s, b - 2, "average") || word_at(s, b - 2, "expected"));
+}
+
 // "rated at 40,000 hours between failures on average", "they average 9,000
 // hours before failing", "about 600 days between breakdowns": the mean life
 // said in words is the MTBF, not a failure rate. A stretch between failures
@@ -485,12 +516,11 @@ void read_mean_life_in_words(ReadState& s) {
     std::optional<std::size_t> at;
     for (std::size_t i = 0; i + 3 < s.n; ++i) {
         if (!free_number_at(s, i) || percent_mark(s, i) > 0 || !(s.tokens[i].value > 0) || !time_unit_word(s, i + 1)) continue;
-        // "a mean life of 10,000 hours", "an average lifetime is 4 years":
-        // the life named as a mean, right before its time.
-        std::size_t b = i;
-        if (b > 0 && (word_at(s, b - 1, "of") || word_at(s, b - 1, "is") || s.tokens[b - 1].text == "=")) --b;
-        if (b >= 2 && life(b - 1) &&
-            (word_at(s, b - 2, "mean") || word_at(s, b - 2, "average") || word_at(s, b - 2, "expected"))) {
+        // "a mean life of 10,000 hours", "an average lifetime is 4 years",
+        // "its average life between failures is roughly 50,000 hours": the
+        // life named as a mean before its time, hedged or not; a time named
+        // as a mean is a life only when what ends it is a failure.
+        if (mean_life_named_before(s, i)) {
             if (at) return;
             at = i;
             continue;
