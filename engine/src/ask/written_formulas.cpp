@@ -1,5 +1,6 @@
 #include "ask/written_formulas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -454,16 +455,31 @@ std::size_t deviation_formula_at(const Toks& t, std::size_t i, bool& root, bool&
 
 // A bracket written as a list ("√[Σ(xᵢ − x̄)² / (n − 1)]") holding a sum
 // or product sign is a formula, never data: its tokens, bracket and all.
-void open_formula_lists(Toks& t) {
+// "P[X ≤ 3]", "E[X]", "Var[Y]", "SD[X̄]": an operator of a random variable
+// glued to square brackets, as some books write what others write "P(X ≤ 3)".
+// The brackets hold a variable, not a list of values.
+bool operator_brackets_at(const Toks& t, std::size_t i) {
+    const std::string& w = t[i].text;
+    if (i == 0 || t[i].space_before || w.front() != '[' || w.back() != ']') return false;
+    if (!word_at(t, i - 1, {"p", "pr", "prob", "e", "v", "var", "sd", "cov", "corr"})) return false;
+    const Toks inner = tokenize_question(std::string_view(w).substr(1, w.size() - 2));
+    return !inner.empty() && inner.front().kind == QuestionTokenKind::Word && !bare_letters(inner.front().lower).empty() &&
+           bare_letters(inner.front().lower).size() <= 2;
+}
+
+bool open_formula_lists(Toks& t) {
+    bool opened = false;
     for (std::size_t i = 0; i < t.size(); ++i) {
         if (t[i].kind != QuestionTokenKind::List || t[i].text.size() < 3) continue;
         const std::string& w = t[i].text;
-        if (w.find("Σ") == std::string::npos && w.find("∑") == std::string::npos && w.find("∏") == std::string::npos)
+        const bool variable = operator_brackets_at(t, i);
+        if (!variable && w.find("Σ") == std::string::npos && w.find("∑") == std::string::npos && w.find("∏") == std::string::npos)
             continue;
-        const char open = w.front(), close = w.back();
-        if (!((open == '[' && close == ']') || (open == '(' && close == ')'))) continue;
+        const char open = variable ? '(' : w.front(), close = variable ? ')' : w.back();
+        if (!variable && !((open == '[' && close == ']') || (open == '(' && close == ')'))) continue;
         Toks inner = tokenize_question(std::string_view(w).substr(1, w.size() - 2));
         if (inner.empty()) continue;
+        opened = opened || variable;
         QuestionToken left = word_token(std::string(1, open), t[i].space_before), right = word_token(std::string(1, close), false);
         left.kind = right.kind = QuestionTokenKind::Symbol;
         inner.front().space_before = false;
@@ -473,6 +489,7 @@ void open_formula_lists(Toks& t) {
         t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), inner.begin(), inner.end());
         i += inner.size() - 1;
     }
+    return opened;
 }
 
 // "x_(n) − x_(1)", "x(n) - x(1)", "x_{(n)} − x_{(1)}": the largest order
@@ -591,6 +608,45 @@ bool indexed_list_label_at(const Toks& t, std::size_t i) {
            t[k + 2].kind == QuestionTokenKind::Number;
 }
 
+// The letter of an indexed element and its index: "x1" gives "x" and "1",
+// "xn", "x_n", "xₙ" give "x" and "n"; false for any other word.
+bool indexed_element(const QuestionToken& t, std::string& letter, std::string& index) {
+    if (t.kind != QuestionTokenKind::Word) return false;
+    std::string w = t.lower;
+    if (w.ends_with("ₙ")) w = w.substr(0, w.size() - std::string_view("ₙ").size()) + "n";
+    std::size_t k = 0;
+    while (k < w.size() && w[k] >= 'a' && w[k] <= 'z') ++k;
+    // "xn", "yk": a letter and a letter for the last index.
+    if (k == 2 && k == w.size() && (w[1] == 'n' || w[1] == 'm' || w[1] == 'k')) k = 1;
+    if (k == 0 || k > 2) return false;
+    letter = w.substr(0, k);
+    index = w.substr(k);
+    if (index.starts_with("_")) index = index.substr(1);
+    if (index.empty()) return false;
+    const bool digits = index.size() <= 4 && std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits || index == "n" || index == "m" || index == "k" || index == "n1" || index == "n2";
+}
+
+// "x_1, …, x_12", "X₁,...,Xₙ", "y1, y2, ..., yn": a sample written by its
+// first and last elements names the sample, not a result asked of it. Its
+// end, or 0. A run labelling the values that follow ("x_1, …, x_5 = 3, 4,
+// ...") keeps its letters.
+std::size_t indexed_sample_at(const Toks& t, std::size_t i) {
+    std::string letter, index, last_letter, last_index;
+    if (i >= t.size() || !indexed_element(t[i], letter, index) || index != "1") return 0;
+    std::size_t k = i + 1;
+    // "x1, x2, ..., xn": further elements before the dots.
+    for (std::string l, x; text_at(t, k, ",") && k + 1 < t.size() && indexed_element(t[k + 1], l, x) && l == letter; k += 2) {}
+    if (text_at(t, k, ",")) ++k;
+    const std::size_t dots = k;
+    while (text_at(t, k, "…") || text_at(t, k, "...") || text_at(t, k, "⋯") || text_at(t, k, ".")) ++k;
+    if (k == dots || !text_at(t, k, ",") || k + 1 >= t.size()) return 0;
+    if (!indexed_element(t[k + 1], last_letter, last_index) || last_letter != letter || last_index == "1") return 0;
+    const std::size_t end = k + 2;
+    if (text_at(t, end, "=") || text_at(t, end, ":")) return 0;
+    return end;
+}
+
 // "A_2·R̄", "D₄·R̄", "2.66·MR̄", "B_3 s̄": a control chart's tabled constant
 // times the mean range or deviation, as its limits are written. The chart
 // takes its constants from the subgroup size, so the product says only the
@@ -650,9 +706,8 @@ std::size_t probability_list_head_at(const Toks& t, std::size_t i) {
 }  // namespace
 
 bool read_written_formulas(std::vector<QuestionToken>& written) {
-    bool replaced = false;
     Toks tokens = written;
-    open_formula_lists(tokens);
+    bool replaced = open_formula_lists(tokens);
     bool distribution_listed = false;
     // Each formula is rewritten once at most; the tokens only shrink.
     for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -687,6 +742,7 @@ bool read_written_formulas(std::vector<QuestionToken>& written) {
             replace(tokens, i, i + 1, {letter});
             tokens[i].space_before = space;
         }
+        else if ((to = indexed_sample_at(tokens, i))) replace(tokens, i, to, {"values"});
         else if (mean_absolute_deviation_at(tokens, i, from, to))
             replace(tokens, named_from(tokens, from, {"mad", "md"}), to, {"mean", "absolute", "deviation"});
         else if (geometric_mean_at(tokens, i, to))

@@ -387,5 +387,23 @@ TEST(CriticalValues, CriticalValueForANamedTest) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "F_{0.05}(4, 22) = ? (upper tail)": the notation with its tail area writes
+// the critical value itself, whatever tail words stand beside it; without
+// the area, or with a statistic's value after it, the tail words still doubt.
+TEST(CriticalValues, TheNotationWithItsAreaBesideTailWords) {
+    const ReplyCase cases[] = {
+        {"F_{0.05}(4, 22) = ? (upper tail, ν1 = 4, ν2 = 22)", "SOLVED", "f_critical_value",
+         R"({"df1":4,"df2":22,"alpha":0.05})"},
+        {"Find F_{0.01}(6, 30), the point with right-tail area 0.01.", "SOLVED", "f_critical_value",
+         R"({"df1":6,"df2":30,"alpha":0.01})"},
+        {"χ²_{0.10}(7): the value cutting off an upper tail of area 0.10", "SOLVED", "chi_square_critical_value",
+         R"({"df":7,"alpha":0.1})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // No tail area in the notation, or a statistic's value after it.
+    expect_not_solved("F(3, 20): upper tail area?");
+    expect_not_solved("F(2, 27) = 3.1, upper-tail p-value?");
+}
+
 }  // namespace
 }  // namespace qv::stats

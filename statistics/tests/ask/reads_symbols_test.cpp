@@ -530,5 +530,35 @@ TEST(Symbols, IndexRangesSaidInWordsAreNoData) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "E[X]", "Var[X]", "P[X ≤ 4]": square brackets glued to a variable's
+// operator hold the variable, as parentheses do; brackets of numbers after
+// the same letters stay a list of values.
+TEST(Symbols, BracketsAfterAVariablesOperator) {
+    const ReplyCase cases[] = {
+        {"X ~ Bin(n = 60, p = 0.25). Compute E[X] and Var[X].", "SOLVED", "binomial_mean_sd", R"({"n":60,"p":0.25})"},
+        {"Let X ~ B(120, 0.4). Find E[X], V[X] and SD[X].", "SOLVED", "binomial_mean_sd", R"({"n":120,"p":0.4})"},
+        {"X ~ Bin(12, 0.35). Find P[X ≤ 4].", "SOLVED", "binomial_at_most", R"({"n":12,"k":4,"p":0.35})"},
+        {"X ~ Pois(2.5). Find P[X = 4].", "SOLVED", "poisson_exactly", R"({"lam":2.5,"k":4})"},
+        // Numbers in the brackets: the values themselves.
+        {"Var[2, 4, 4, 5, 7] = ?", nullptr, "sample_variance", R"({"x":[2,4,4,5,7]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "x_1, …, x_30", "y₁, ..., yₙ", "X_1, ..., X_n": a sample written by its
+// first and last elements names the sample, and asks nothing of them; the
+// same run set equal to values labels them.
+TEST(Symbols, ASampleWrittenByItsFirstAndLastElements) {
+    const ReplyCase cases[] = {
+        {"Find Mo(X) for the sample x_1, …, x_30 collected in the lab.", "NEEDS_INPUT", "mode", "{}"},
+        {"Compute Med(X) for the sample y₁, ..., yₙ.", "NEEDS_INPUT", "median", "{}"},
+        {"X_1, ..., X_n is a random sample with x̄ = 12.1, s = 2, n = 16. Find a 95% CI for μ.", "SOLVED",
+         "ci_mean_t_summary", R"({"xbar":12.1,"s":2,"n":16,"confidence":0.95})"},
+        // The run labels the values after it.
+        {"Find the mean of x_1, …, x_5: 3, 4, 5, 6, 7.", "SOLVED", "mean", R"({"x":[3,4,5,6,7]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -341,6 +341,8 @@ std::vector<std::string> asked_conventional_letters(const ReadState& s, const Wo
 // critical value's everyday names, for a capability whose result is one.
 bool names_critical_value_in_other_words(const ReadState& s) {
     if (lower_text(s.procedure.primary) != "critical_value") return false;
+    // "F_{0.05}(4, 22)": the notation with its tail area writes the value itself.
+    if (s.critical_notation) return true;
     for (std::size_t i = 0; i < s.tokens.size(); ++i) {
         if (!is_word(s.tokens[i])) continue;
         const std::string& w = s.tokens[i].lower;
