@@ -382,18 +382,22 @@ RunSpans summary_spans(const ReadState& s) {
 // after the first sample's values from those before the second's. After
 // its values a label is short ("19 of 240 non-smokers") or in brackets;
 // longer words there tell what befell the sample, which both may share.
-void labels_around_summaries(const ReadState& s, std::size_t at, const RunSpans& spans, SampleLabels& labels) {
+bool labels_around_summaries(const ReadState& s, std::size_t at, const RunSpans& spans, SampleLabels& labels) {
     // "Old line: 52 of 80": a colon marks the label, so only a sentence's end stops it.
     auto clause_edge = [&](std::size_t i) { return sentence_end(s.tokens[i]); };
     auto gather = [&](int k, std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i)
             for (std::string& w : comparison_words(s, i)) labels[k].push_back(std::move(w));
     };
+    int bracketed = 0;
     auto trailing = [&](int k, std::size_t from, std::size_t to) {
         if (from < to && s.tokens[from].text == "(") {
             std::size_t close = from + 1;
             while (close < to && close <= from + 6 && s.tokens[close].text != ")") ++close;
-            if (close < to && s.tokens[close].text == ")") gather(k, from + 1, close);
+            if (close < to && s.tokens[close].text == ")") {
+                gather(k, from + 1, close);
+                ++bracketed;
+            }
             return;
         }
         gather(k, from, std::min(to, from + 3));
@@ -406,7 +410,7 @@ void labels_around_summaries(const ReadState& s, std::size_t at, const RunSpans&
     while (cut < spans[1].first && !clause_edge(cut) &&
            !is_one_of({",", "and", "vs", "versus", "while", "whereas", "but", "compared", "against"}, s.tokens[cut].lower))
         ++cut;
-    if (cut == spans[1].first) return;  // no break: whose words they are is not said
+    if (cut == spans[1].first) return false;  // no break: whose words they are is not said
     trailing(0, spans[0].second, cut);
     std::size_t start = cut + 1;
     for (std::size_t i = cut; i < spans[1].first; ++i)
@@ -415,6 +419,18 @@ void labels_around_summaries(const ReadState& s, std::size_t at, const RunSpans&
     std::size_t to = spans[1].second;
     while (to < s.n && !clause_edge(to) && s.tokens[to].text != ",") ++to;
     trailing(1, spans[1].second, to);
+    // "Replies: 23 of 400 (short letter) and 41 of 410 (long letter)": with
+    // both labels in brackets, the words before the first are the setting.
+    if (bracketed == 2) {
+        labels[0].clear();
+        labels[1].clear();
+        trailing(0, spans[0].second, cut);
+        trailing(1, spans[1].second, to);
+    }
+    // "route A (31 of 200) lower than route B (48 of 210)", "45 of 150
+    // improved on the drug and 30 of 140 on placebo": a comparison or verb
+    // among the summaries is read with them, not of a label after them.
+    return at < from || at >= to;
 }
 
 }  // namespace
@@ -433,7 +449,7 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb, bool by
     if (runs.size() < 2) {
         runs = summary_spans(s);
         if (runs.size() < 2) return 0;
-        labels_around_summaries(s, at, runs, labels);
+        if (!labels_around_summaries(s, at, runs, labels)) return 0;
     } else {
         labels_before_runs(s, at, runs, labels);
     }
