@@ -824,6 +824,47 @@ TEST(Sides, TemperatureComparativesSayTheSide) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Two groups given by summaries: the side is said of the group a comparison
+// names, whether its label stands before its values ("the old press let 44
+// of 900", "Riverside clinic: mean 14.2") or after them in brackets ("23 of
+// 400 (short letter)"). Named second, it turns the side round; named first,
+// by words both groups share, or by none, it leaves the side as said.
+TEST(Sides, SideSaidOfTheGroupASummaryNames) {
+    const char* kPress = "The old press let 44 of 900 cans through with a dent; the new press let 27 of 880 through. ";
+    const char* kLetters = "Replies: 23 of 400 (short letter) and 41 of 410 (long letter). ";
+    const char* kClinics = "Mean 14.2, SD 2.1, n = 20 (Riverside clinic); mean 12.9, SD 3.4, n = 24 (Hilltop clinic). ";
+    const char* kPressLower = R"({"x1":44,"n1":900,"x2":27,"n2":880,"alternative":"less"})";
+    const char* kPressHigher = R"({"x1":44,"n1":900,"x2":27,"n2":880,"alternative":"greater"})";
+    const char* kStayLower = R"({"m1":14.2,"s1":2.1,"n1":20,"m2":12.9,"s2":3.4,"n2":24,"variance":"welch","alternative":"less"})";
+    const char* kStayHigher =
+        R"({"m1":14.2,"s1":2.1,"n1":20,"m2":12.9,"s2":3.4,"n2":24,"variance":"welch","alternative":"greater"})";
+    const struct {
+        std::string question;
+        const char* capability;
+        const char* inputs;
+    } cases[] = {
+        {std::string(kPress) + "Is the new press's dent rate lower?", "two_proportion_z_test", kPressHigher},
+        {std::string(kPress) + "Is the old press's dent rate higher?", "two_proportion_z_test", kPressHigher},
+        {std::string(kLetters) + "Does the long letter get a higher share of replies? Two-proportion z-test.",
+         "two_proportion_z_test", R"({"x1":23,"n1":400,"x2":41,"n2":410,"alternative":"less"})"},
+        {std::string(kLetters) + "Does the short letter get a higher share of replies? Two-proportion z-test.",
+         "two_proportion_z_test", R"({"x1":23,"n1":400,"x2":41,"n2":410,"alternative":"greater"})"},
+        {"Riverside clinic: mean 14.2 days, SD 2.1, n = 20. Hilltop clinic: mean 12.9 days, SD 3.4, n = 24. Is the "
+         "mean stay at Hilltop shorter? Welch t-test.",
+         "t_test_summary_statistics", kStayHigher},
+        {std::string(kClinics) + "Is the mean stay at Hilltop shorter? Welch t-test.", "t_test_summary_statistics",
+         kStayHigher},
+        // Near misses: the first group named, a word both groups share, or no group at all.
+        {std::string(kClinics) + "Is the mean stay at Riverside shorter? Welch t-test.", "t_test_summary_statistics",
+         kStayLower},
+        {std::string(kClinics) + "Is the mean stay at the clinic shorter? Welch t-test.", "t_test_summary_statistics",
+         kStayLower},
+        {std::string(kPress) + "Is the press's dent rate lower?", "two_proportion_z_test", kPressLower},
+        {std::string(kPress) + "Is the dent rate lower for the first?", "two_proportion_z_test", kPressLower},
+    };
+    for (const auto& c : cases) expect_reply(c.question.c_str(), "SOLVED", c.capability, c.inputs);
+}
+
 // "Lower Wick", "Upper Wick": a capitalised comparative before a name is a
 // place and names no side; "higher in Lower Wick" still does.
 TEST(Sides, PlaceNamedByAComparativeIsNoSide) {

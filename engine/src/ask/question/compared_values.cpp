@@ -348,6 +348,91 @@ int order_in_clause(const ReadState& s, std::size_t at, bool verb, const RunSpan
     return 0;
 }
 
+// "84 of 600 at the town store; 57 of 550 at the park": two samples given
+// by their summaries (count and size, or mean, spread and size) stand where
+// their inputs numbered 1 and 2 were read. A value written once only places
+// its sample; one written twice, or in the other sample too, says nothing.
+RunSpans summary_spans(const ReadState& s) {
+    RunSpans spans(2, {s.n, 0});
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (!is_scalar_type(in.type) || in.symbol.size() < 2) continue;
+        const char last = in.symbol.back();
+        if (last != '1' && last != '2') continue;
+        const auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end() || !(it->second.is_int() || it->second.is_float())) continue;
+        const double v = it->second.is_int() ? static_cast<double>(it->second.as_int()) : it->second.as_float();
+        std::optional<std::size_t> at;
+        bool twice = false;
+        for (std::size_t i = 0; i < s.n; ++i)
+            if (s.tokens[i].kind == QuestionTokenKind::Number && s.tokens[i].value == v) {
+                twice = twice || at.has_value();
+                at = i;
+            }
+        if (!at || twice) continue;
+        auto& span = spans[last == '1' ? 0 : 1];
+        span = {std::min(span.first, *at), std::max(span.second, *at + 1)};
+    }
+    if (spans[0].first >= s.n || spans[1].first >= s.n || spans[0].second > spans[1].first) return {};
+    return spans;
+}
+
+// Each summary's labels, whichever side of its values they stand: "at the
+// old line 52 of 80", "52 of 80 (old line), 61 of 90 (new line)". Between
+// the two samples the first break ("and", "vs", a comma) parts the words
+// after the first sample's values from those before the second's. After
+// its values a label is short ("19 of 240 non-smokers") or in brackets;
+// longer words there tell what befell the sample, which both may share.
+bool labels_around_summaries(const ReadState& s, std::size_t at, const RunSpans& spans, SampleLabels& labels) {
+    // "Old line: 52 of 80": a colon marks the label, so only a sentence's end stops it.
+    auto clause_edge = [&](std::size_t i) { return sentence_end(s.tokens[i]); };
+    auto gather = [&](int k, std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            for (std::string& w : comparison_words(s, i)) labels[k].push_back(std::move(w));
+    };
+    int bracketed = 0;
+    auto trailing = [&](int k, std::size_t from, std::size_t to) {
+        if (from < to && s.tokens[from].text == "(") {
+            std::size_t close = from + 1;
+            while (close < to && close <= from + 6 && s.tokens[close].text != ")") ++close;
+            if (close < to && s.tokens[close].text == ")") {
+                gather(k, from + 1, close);
+                ++bracketed;
+            }
+            return;
+        }
+        gather(k, from, std::min(to, from + 3));
+    };
+    std::size_t from = spans[0].first;
+    for (std::size_t steps = 0; from > 0 && steps < 12 && !clause_edge(from - 1); ++steps) --from;
+    if (at < spans[0].first) from = std::max(from, at + 1);
+    gather(0, from, spans[0].first);
+    std::size_t cut = spans[0].second;
+    while (cut < spans[1].first && !clause_edge(cut) &&
+           !is_one_of({",", "and", "vs", "versus", "while", "whereas", "but", "compared", "against"}, s.tokens[cut].lower))
+        ++cut;
+    if (cut == spans[1].first) return false;  // no break: whose words they are is not said
+    trailing(0, spans[0].second, cut);
+    std::size_t start = cut + 1;
+    for (std::size_t i = cut; i < spans[1].first; ++i)
+        if (clause_edge(i)) start = i + 1;
+    gather(1, start, spans[1].first);
+    std::size_t to = spans[1].second;
+    while (to < s.n && !clause_edge(to) && s.tokens[to].text != ",") ++to;
+    trailing(1, spans[1].second, to);
+    // "Replies: 23 of 400 (short letter) and 41 of 410 (long letter)": with
+    // both labels in brackets, the words before the first are the setting.
+    if (bracketed == 2) {
+        labels[0].clear();
+        labels[1].clear();
+        trailing(0, spans[0].second, cut);
+        trailing(1, spans[1].second, to);
+    }
+    // "route A (31 of 200) lower than route B (48 of 210)", "45 of 150
+    // improved on the drug and 30 of 140 on placebo": a comparison or verb
+    // among the summaries is read with them, not of a label after them.
+    return at < from || at >= to;
+}
+
 }  // namespace
 
 // Which sample a comparison names first, for a two-sample test whose side
@@ -359,10 +444,15 @@ int order_in_clause(const ReadState& s, std::size_t at, bool verb, const RunSpan
 // name a sample. 1: the side is the first sample's; -1: the second's;
 // 0: unknown; 2: the words name both samples on one side.
 int compared_sample_order(const ReadState& s, std::size_t at, bool verb, bool by_time) {
-    const RunSpans runs = first_two_runs(s);
-    if (runs.size() < 2) return 0;
+    RunSpans runs = first_two_runs(s);
     std::vector<std::string> labels[2];
-    labels_before_runs(s, at, runs, labels);
+    if (runs.size() < 2) {
+        runs = summary_spans(s);
+        if (runs.size() < 2) return 0;
+        if (!labels_around_summaries(s, at, runs, labels)) return 0;
+    } else {
+        labels_before_runs(s, at, runs, labels);
+    }
     if (verb)
         if (const std::optional<int> when = order_by_when(labels, by_time)) return *when;
     return order_in_clause(s, at, verb, runs, labels);
