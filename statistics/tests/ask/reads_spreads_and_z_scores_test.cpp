@@ -469,5 +469,26 @@ TEST(SpreadsAndZScores, SpreadsAskedWithoutTheirNames) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The number a bell-shaped or symmetric curve is said to be centred on is its
+// mean; "around" without the shape is only a hedge on a number.
+TEST(SpreadsAndZScores, CentreOfABellShapeIsTheMean) {
+    const ReplyCase cases[] = {
+        {"Exam marks at our school are bell-shaped around 62 with a typical spread of 9 marks. What fraction of "
+         "pupils score under 50?",
+         "SOLVED", "normal_probability_below", R"({"x":50,"mu":62,"sigma":9})"},
+        {"Parcel weights are normally distributed around 3.2 kg with a standard deviation of 0.6 kg. What share "
+         "weigh less than 2.5 kg?",
+         "SOLVED", "normal_probability_below", R"({"x":2.5,"mu":3.2,"sigma":0.6})"},
+        // No shape said: "around" hedges the mean, which is read by its own word.
+        {"Heights are around 170 cm on average, with sd 8 cm, normal. What fraction are below 160 cm?", "SOLVED",
+         "normal_probability_below", R"({"x":160,"mu":170,"sigma":8})"},
+        // The mean named by its word: the number said around the shape's spread stays the spread.
+        {"Lap times average 82 seconds and are bell-shaped with a spread of around 3 seconds. What share of laps "
+         "take under 80 seconds?",
+         "SOLVED", "normal_probability_below", R"({"x":80,"mu":82,"sigma":3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

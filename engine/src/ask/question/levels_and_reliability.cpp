@@ -510,9 +510,6 @@ void read_mean_life_in_words(ReadState& s) {
     for (std::size_t i = 0; i < s.n && !averaged; ++i)
         averaged = word_at(s, i, "average") || word_at(s, i, "averages") || word_at(s, i, "averaging") ||
                    word_at(s, i, "mean") || word_at(s, i, "typically") || word_at(s, i, "typical");
-    auto life = [&](std::size_t k) {
-        return word_at(s, k, "life") || word_at(s, k, "lifetime") || word_at(s, k, "lifespan");
-    };
     std::optional<std::size_t> at;
     for (std::size_t i = 0; i + 3 < s.n; ++i) {
         if (!free_number_at(s, i) || percent_mark(s, i) > 0 || !(s.tokens[i].value > 0) || !time_unit_word(s, i + 1)) continue;

@@ -888,6 +888,7 @@ void read_what_is_left(ReadState& s) {
     QV_RULE(read_lottery_draw(s));
     QV_RULE(read_tested_variance_as_spread(s));
     QV_RULE(read_variance_for_normal_spread(s));
+    QV_RULE(read_centre_of_a_shape(s));
     QV_RULE(set_aside_stretch_of_stated_mean(s));
     QV_RULE(set_aside_equal_amount_of_harmonic_mean(s));
     QV_RULE(read_free_numbers(s));

@@ -698,6 +698,7 @@ bool counts_errors(const ReadState& s, std::size_t i, const ProcedureInput& in);
 bool value_a_score_is_of(const ReadState& s, std::size_t i, const ProcedureInput& in);
 bool after_bound_word(const ReadState& s, std::size_t i);
 void read_variance_for_normal_spread(ReadState& s);
+void read_centre_of_a_shape(ReadState& s);
 void set_aside_stretch_of_stated_mean(ReadState& s);
 void set_aside_equal_amount_of_harmonic_mean(ReadState& s);
 void read_free_numbers(ReadState& s);

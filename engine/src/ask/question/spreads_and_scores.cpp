@@ -285,6 +285,32 @@ std::optional<std::vector<std::size_t>> said_as_variance(const ReadState& s, dou
     if (!as_variance || as_spread) return std::nullopt;
     return at;
 }
+// "bell-shaped around 3.4 kg", "normally distributed around 500", "a bell
+// curve centred on 72": the number a curve's shape is said around is its
+// centre, the mean. "around" alone, without the shape, is only a hedge.
+void read_centre_of_a_shape(ReadState& s) {
+    const ProcedureInput* mean = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"mean"}); });
+    if (!mean || s.placed.contains(mean->symbol)) return;
+    const Lexicon& lex = s.model.pack.lexicon;
+    auto shape_before = [&](std::size_t i) {
+        for (std::size_t k = i >= 4 ? i - 4 : 0; k < i; ++k)
+            if (is_word(s.tokens[k]) && lex.has("centred_shapes", s.tokens[k].lower)) return true;
+        return false;
+    };
+    std::optional<std::size_t> at;
+    for (std::size_t i = 1; i + 1 < s.n; ++i) {
+        const bool centred = (word_at(s, i - 1, "centred") || word_at(s, i - 1, "centered")) &&
+                             (word_at(s, i, "on") || word_at(s, i, "at") || word_at(s, i, "around"));
+        if (!centred && !word_at(s, i, "around")) continue;
+        if (!free_number_at(s, i + 1) || percent_mark(s, i + 1) > 0 || !shape_before(i)) continue;
+        if (at) return;  // two centres: which one is the mean is not clear
+        at = i + 1;
+    }
+    if (!at) return;
+    place_number(s, *mean, *at, s.tokens[*at].value, true);
+    s.used[*at] = true;
+}
+
 
 bool is_tested_spread(const ProcedureInput& in) {
     return meaning_has(in, {"standard deviation"}) && !meaning_has(in, {"variance"}) && meaning_has(in, {"hypothesised"});
