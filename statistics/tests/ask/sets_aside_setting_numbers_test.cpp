@@ -216,6 +216,17 @@ TEST(SettingNumbers, BracketedLetterLabelsAPart) {
         {"Blemishes counted on each of 12 panels: 3, 5, 2, 4, 6, 3, 1, 4, 5, 2, 3, 4. Set up control limits for a c "
          "chart, and what is b?",
          "NEEDS_INPUT", "c_chart", nullptr},
+        // Letters and a number opening the question label the exercise.
+        {"Q4(b): Using the Mann-Whitney U test, compare brand A: 31, 28, 35, 30 with brand B: 40, 37, 42, 39.",
+         "SOLVED", "mann_whitney_u", R"({"x":[31,28,35,30],"y":[40,37,42,39]})"},
+        {"Ex7: Using the Mann-Whitney U test, compare brand A: 31, 28, 35, 30 with brand B: 40, 37, 42, 39.",
+         "SOLVED", "mann_whitney_u", R"({"x":[31,28,35,30],"y":[40,37,42,39]})"},
+        {"HW3(b): use a paired t-test, before 12, 15, 11, 14 and after 10, 13, 11, 12.", "SOLVED", "paired_t_test",
+         R"({"x":[12,15,11,14],"y":[10,13,11,12]})"},
+        // Asked in the sentence, the same word is the quantity wanted.
+        {"Using the Mann-Whitney U test, compare brand A: 31, 28, 35, 30 with brand B: 40, 37, 42, 39, and what "
+         "is Q4?",
+         "NEEDS_INPUT", "mann_whitney_u", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }

@@ -365,6 +365,7 @@ void doubt_asked_head(ReadState& s, const QuantityPhrase& phrase, const std::opt
         if (placed_labels.contains(nn)) continue;
         if (describes_listed_data(s, *begin, end, nn)) continue;
         if (moment_of_variable(s, *begin, end, nn, v)) continue;
+        if (labels_an_exercise(s, nn)) continue;
         if (char_count(nn) < 3) {
             if (own_names.contains(nn) || own_symbol(nn) || written_in_probability_statement(s.tokens, nn)) continue;
             if (labels_a_part(s, nn)) continue;

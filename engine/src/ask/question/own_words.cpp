@@ -503,11 +503,18 @@ bool half_of_standardized_effect(const ReadState& s, std::size_t i) {
 }
 
 // "Q3 (a) IQ scores ...", "exam Q2(c): ...": a "Q" and a number before
-// the letter of a part numbers an exercise, not a quartile.
+// the letter of a part numbers an exercise, not a quartile. Other short
+// letters and a number ("Ex4:", "HW2(b)") do so only opening a sentence.
 bool numbers_an_exercise(Tokens tokens, std::size_t i) {
     const std::string& w = tokens[i].lower;
-    if (w.size() < 2 || w[0] != 'q' || !std::all_of(w.begin() + 1, w.end(), [](char c) { return is_ascii_digit(c); }))
+    const auto digit = w.find_first_of("0123456789");
+    if (digit == 0 || digit == std::string::npos || digit > 4 ||
+        !std::all_of(w.begin(), w.begin() + digit, [](char c) { return c >= 'a' && c <= 'z'; }) ||
+        !std::all_of(w.begin() + digit, w.end(), [](char c) { return is_ascii_digit(c); }))
         return false;
+    if (w[0] != 'q' || digit != 1) {
+        if (i > 0 && !sentence_end(tokens[i - 1])) return false;
+    }
     if (i + 3 < tokens.size() && tokens[i + 1].text == "(" && is_word(tokens[i + 2]) &&
         char_count(tokens[i + 2].lower) <= 3 && tokens[i + 3].text == ")" &&
         std::all_of(tokens[i + 2].lower.begin(), tokens[i + 2].lower.end(), [](char c) { return c >= 'a' && c <= 'z'; }))

@@ -1038,6 +1038,7 @@ bool says_waiting_family(const ReadState& s);
 void check_waiting_time_told_as_counts(ReadState& s);
 bool asks_chance_of_lasting_the_time(const ReadState& s, const ProcedureInput& in);
 bool labels_a_part(const ReadState& s, const std::string& nn);
+bool labels_an_exercise(const ReadState& s, const std::string& nn);
 bool word_among(const ReadState& s, std::size_t k, std::initializer_list<std::string_view> ws);
 bool names_things_sorted_by_own_word(const ReadState& s, const std::string& nn, const WordSet& v);
 bool names_the_numbered_trial(const ReadState& s, const std::string& nn);
