@@ -616,26 +616,31 @@ bool says_sigma_unknown(const Lexicon& lexicon, Tokens tokens) {
     return false;
 }
 
-// A reading that takes a stated standard deviation as a sample's s goes
-// before a close one above it that takes it as a known sigma, when the
-// question says sigma is unknown; the known-sigma readings keep a doubt, as
-// a z procedure would then answer with the wrong law.
-void sample_deviation_when_sigma_unknown(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
-    if (readings.empty() || !says_sigma_unknown(model.pack.lexicon, tokens)) return;
+namespace {
+
+// The readings that take the stated spread as a known sigma meet `doubt`,
+// and a close reading of the same values that takes it as a sample's s goes
+// first. Where the question says sigma is unknown, every known-sigma
+// reading is doubted and the s reading loses the doubts that it lacks that
+// word; a spread called the sample's doubts only the readings that placed
+// it as sigma.
+void sample_spread_before_known_sigma(const Model& model, std::vector<Reading>& readings, const std::string& doubt,
+                                      bool sigma_unknown_said) {
+    if (readings.empty()) return;
     auto placed = [](const Reading& r, std::string_view sym) {
         return std::any_of(r.inputs.begin(), r.inputs.end(), [&](const NamedInput& in) { return in.symbol == sym; });
     };
     auto takes_sigma = [&](const Reading& r) {
         const Procedure* p = find_capability(model.pack.procedures, r.key);
-        return p && std::any_of(p->inputs.begin(), p->inputs.end(), [](const ProcedureInput& in) { return in.symbol == "sigma"; }) &&
-               lower_text(p->name).find("sigma known") != std::string::npos;
+        if (!p || lower_text(p->name).find("sigma known") == std::string::npos) return false;
+        if (!sigma_unknown_said) return placed(r, "sigma");
+        return std::any_of(p->inputs.begin(), p->inputs.end(), [](const ProcedureInput& in) { return in.symbol == "sigma"; });
     };
     for (Reading& r : readings)
-        if (takes_sigma(r)) r.doubts.push_back("the question says the population sigma is unknown");
+        if (takes_sigma(r)) r.doubts.push_back(doubt);
     const Reading& top = readings.front();
     if (!takes_sigma(top) || !placed(top, "sigma")) return;
-    const Procedure* top_p = find_capability(model.pack.procedures, top.key);
-    const std::string tells_top = "which tells this capability from " + top_p->name;
+    const std::string tells_top = "which tells this capability from " + find_capability(model.pack.procedures, top.key)->name;
     for (std::size_t i = 1; i < readings.size(); ++i) {
         Reading& r = readings[i];
         if (r.score * 2.0f < top.score) break;
@@ -643,20 +648,29 @@ void sample_deviation_when_sigma_unknown(const Model& model, Tokens tokens, std:
             r.needs.size() > top.needs.size())
             continue;
         // The word that tells it from the known-sigma reading is the unknown sigma the question says.
-        std::erase_if(r.doubts, [&](const std::string& d) {
-            return (d.starts_with("the question does not say '") && d.ends_with(tells_top)) ||
-                   d == "the question asks about 'known', which this capability does not mention" ||
-                   d == "the asked 'unknown' is not a word of this capability";
-        });
+        if (sigma_unknown_said)
+            std::erase_if(r.doubts, [&](const std::string& d) {
+                return (d.starts_with("the question does not say '") && d.ends_with(tells_top)) ||
+                       d == "the question asks about 'known', which this capability does not mention" ||
+                       d == "the asked 'unknown' is not a word of this capability";
+            });
         move_to_front(readings, i);
         return;
     }
 }
 
+}  // namespace
+
+// When the question says sigma is unknown, a z procedure would answer with
+// the wrong law: the sample-s reading goes first.
+void sample_deviation_when_sigma_unknown(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (!says_sigma_unknown(model.pack.lexicon, tokens)) return;
+    sample_spread_before_known_sigma(model, readings, "the question says the population sigma is unknown", true);
+}
+
 // "a sample standard deviation of eighty five hours", "sample SD 3.2": a
 // spread the question calls the sample's is no known sigma, unless it names
-// a population's spread too. The readings that take it as a known sigma
-// meet a doubt, and a close one that takes it as s goes first.
+// a population's spread too.
 void sample_deviation_named(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
     bool named = false;
     for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
@@ -668,26 +682,9 @@ void sample_deviation_named(const Model& model, Tokens tokens, std::vector<Readi
         named = named || a == "sd" || a == "s.d" || a == "stdev" ||
                 (a == "standard" && i + 2 < tokens.size() && tokens[i + 2].lower == "deviation");
     }
-    if (!named || readings.empty()) return;
-    auto placed = [](const Reading& r, std::string_view sym) {
-        return std::any_of(r.inputs.begin(), r.inputs.end(), [&](const NamedInput& in) { return in.symbol == sym; });
-    };
-    auto known_sigma = [&](const Reading& r) {
-        const Procedure* p = find_capability(model.pack.procedures, r.key);
-        return p && placed(r, "sigma") && lower_text(p->name).find("sigma known") != std::string::npos;
-    };
-    for (Reading& r : readings)
-        if (known_sigma(r)) r.doubts.push_back("the question calls the standard deviation the sample's, which is no known sigma");
-    if (!known_sigma(readings.front())) return;
-    const Reading& top = readings.front();
-    for (std::size_t i = 1; i < readings.size(); ++i) {
-        const Reading& r = readings[i];
-        if (r.score * 2.0f < top.score) break;
-        if (placed(r, "s") && r.inputs.size() == top.inputs.size() && r.unread <= top.unread && r.needs.size() <= top.needs.size()) {
-            move_to_front(readings, i);
-            return;
-        }
-    }
+    if (named)
+        sample_spread_before_known_sigma(model, readings,
+                                         "the question calls the standard deviation the sample's, which is no known sigma", false);
 }
 
 // "a confidence interval for the mean of these: 14, 17, 15": a reading that

@@ -678,8 +678,6 @@ bool asks_chance_of_lasting_the_time(const ReadState& s, const ProcedureInput& i
            !says_waiting_family(s) && asks_main_probability(s);
 }
 
-// "(b) Set up the control limits", "... 6, 4. (c) Use the log-rank test": a
-// letter in brackets opening a sentence labels the part of an exercise.
 // The word that numbers an exercise ("Q3(a):", "Ex2:") names no quantity.
 bool labels_an_exercise(const ReadState& s, const std::string& nn) {
     for (std::size_t i = 0; i < s.n; ++i)
@@ -687,6 +685,8 @@ bool labels_an_exercise(const ReadState& s, const std::string& nn) {
     return false;
 }
 
+// "(b) Set up the control limits", "... 6, 4. (c) Use the log-rank test": a
+// letter in brackets opening a sentence labels the part of an exercise.
 bool labels_a_part(const ReadState& s, const std::string& nn) {
     if (nn.size() != 1 || nn[0] < 'a' || nn[0] > 'h') return false;
     for (std::size_t i = 1; i + 1 < s.n; ++i)

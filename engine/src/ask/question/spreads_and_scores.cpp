@@ -285,6 +285,7 @@ std::optional<std::vector<std::size_t>> said_as_variance(const ReadState& s, dou
     if (!as_variance || as_spread) return std::nullopt;
     return at;
 }
+
 // "bell-shaped around 3.4 kg", "normally distributed around 500", "a bell
 // curve centred on 72": the number a curve's shape is said around is its
 // centre, the mean. "around" alone, without the shape, is only a hedge.
@@ -310,7 +311,6 @@ void read_centre_of_a_shape(ReadState& s) {
     place_number(s, *mean, *at, s.tokens[*at].value, true);
     s.used[*at] = true;
 }
-
 
 bool is_tested_spread(const ProcedureInput& in) {
     return meaning_has(in, {"standard deviation"}) && !meaning_has(in, {"variance"}) && meaning_has(in, {"hypothesised"});
