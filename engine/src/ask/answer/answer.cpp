@@ -1320,6 +1320,34 @@ json::Value answer_despite_doubts(const Model& model, const Reading& reading, co
     return rec;
 }
 
+// Close readings that offer no choice beside the best one: one whose asked
+// result is the same number ("at least one" six as a binomial count of at
+// least 1: the same question), or one whose values its own capability
+// rejects ("two sided" read as a power of 2) while the best one solves.
+// Each reading is solved once.
+void drop_close_readings_of_no_choice(const Model& model, const Reading& best, const std::vector<Reading>& later,
+                                      std::vector<std::size_t>& close) {
+    const Procedure* p = find_capability(model.pack.procedures, best.key);
+    if (close.empty() || !p) return;
+    const Answer own_answer = solve(model, best.key, best.inputs, std::nullopt);
+    // The result asked of the best one, when it is its main one (the one a reply shows).
+    const std::optional<double> own =
+        best.target && *best.target == p->primary ? result_value(own_answer, *best.target) : std::nullopt;
+    std::erase_if(close, [&](std::size_t i) {
+        const Reading& r = later[i];
+        const Procedure* q = find_capability(model.pack.procedures, r.key);
+        if (!q) return false;
+        const Answer a = solve(model, r.key, r.inputs, std::nullopt);
+        if (own) {
+            std::optional<double> other = r.target && *r.target == q->primary ? result_value(a, *r.target) : std::nullopt;
+            // The same result asked of both, the other's not its main one.
+            if (!other && r.target && *r.target == *best.target) other = result_value(a, *r.target);
+            if (other && std::fabs(*other - *own) <= 1e-12 * std::max(1.0, std::fabs(*own))) return true;
+        }
+        return own_answer.outcome == kSolved && a.outcome == kInvalidInput;
+    });
+}
+
 }  // namespace
 
 json::Value choose_reading(const Model& model, const std::vector<Reading>& readings) {
@@ -1350,27 +1378,7 @@ json::Value choose_reading(const Model& model, const std::vector<Reading>& readi
     std::vector<Reading> later;
     for (std::size_t i = 1; i < complete.size(); ++i) later.push_back(readings[complete[i]]);
     std::vector<std::size_t> close = close_readings(model, best, later);
-    // A close reading whose asked result is the same number ("at least one" six as a binomial count of at
-    // least 1) is the same question, no choice to make.
-    if (!close.empty()) {
-        if (const std::optional<double> own = asked_value(model, best)) {
-            std::erase_if(close, [&](std::size_t i) {
-                std::optional<double> other = asked_value(model, later[i]);
-                // The same result asked of both, the other's not its main one.
-                if (!other && later[i].target && *later[i].target == *best.target)
-                    other = asked_result_value(model, later[i]);
-                return other && std::fabs(*other - *own) <= 1e-12 * std::max(1.0, std::fabs(*own));
-            });
-        }
-    }
-    // A close reading whose values its own capability rejects ("two sided"
-    // read as a power of 2) offers no choice beside one that solves.
-    if (!close.empty() && find_capability(model.pack.procedures, best.key) &&
-        solve(model, best.key, best.inputs, std::nullopt).outcome == kSolved)
-        std::erase_if(close, [&](std::size_t i) {
-            return find_capability(model.pack.procedures, later[i].key) &&
-                   solve(model, later[i].key, later[i].inputs, std::nullopt).outcome == kInvalidInput;
-        });
+    drop_close_readings_of_no_choice(model, best, later, close);
     if (!close.empty()) {
         std::vector<std::string> keys;
         for (std::size_t i : close) keys.push_back(later[i].key);

@@ -208,8 +208,7 @@ void doubt_sampling_without_replacement_when_put_back(const Model& model, Tokens
 void doubt_deviation_for_distances_measured(const Model& model, Tokens tokens, std::vector<Reading>& readings);
 void doubt_the_other_tail(const Model& model, Tokens tokens, std::vector<Reading>& readings);
 std::vector<std::string> found_by_rare_words(const Model& model, const SearchIndex& index, const std::vector<DocumentScore>& scores, Tokens range);
-std::optional<double> asked_value(const Model& model, const Reading& r);
-std::optional<double> asked_result_value(const Model& model, const Reading& r);
+std::optional<double> result_value(const Answer& a, const std::string& name);
 void read_sibling_named_by_doubt(const Model& model, const SearchIndex& index, Tokens tokens, std::vector<Reading>& readings);
 bool doubts_within(const Reading& r, const Reading& top);
 void read_frequency_table_of_leftover_values(const Model& model, const SearchIndex& index, Tokens tokens, std::vector<Reading>& readings);

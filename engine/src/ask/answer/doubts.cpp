@@ -381,26 +381,11 @@ std::vector<std::string> found_by_rare_words(const Model& model, const SearchInd
     return keys;
 }
 
-// The number a complete reading gives for the result it is asked for, when
-// that is its main result (the one a reply shows) and it solves.
-std::optional<double> asked_value(const Model& model, const Reading& r) {
-    const Procedure* p = find_capability(model.pack.procedures, r.key);
-    if (!p || !r.target || *r.target != p->primary) return std::nullopt;
-    const Answer a = solve(model, r.key, r.inputs, std::nullopt);
+// The number a solved answer gives for the result named `name`.
+std::optional<double> result_value(const Answer& a, const std::string& name) {
     if (a.outcome != kSolved) return std::nullopt;
     for (const AnswerValue& v : a.values)
-        if (const json::Number* n = v.value.if_number(); n && v.name == *r.target) return n->to_double();
-    return std::nullopt;
-}
-
-// The number a complete reading gives for the result it is asked for, main
-// result or not ("the z-score" beside a normal probability that gives z too).
-std::optional<double> asked_result_value(const Model& model, const Reading& r) {
-    if (!r.target || !find_capability(model.pack.procedures, r.key)) return std::nullopt;
-    const Answer a = solve(model, r.key, r.inputs, std::nullopt);
-    if (a.outcome != kSolved) return std::nullopt;
-    for (const AnswerValue& v : a.values)
-        if (const json::Number* n = v.value.if_number(); n && v.name == *r.target) return n->to_double();
+        if (const json::Number* n = v.value.if_number(); n && v.name == name) return n->to_double();
     return std::nullopt;
 }
 
