@@ -54,6 +54,8 @@ void report_faults_under_memory_limit() {
     action.sa_flags = SA_RESETHAND;
     ::sigaction(SIGSEGV, &action, nullptr);
     ::sigaction(SIGBUS, &action, nullptr);
+    // Libraries such as Xlib abort when an allocation fails inside them.
+    ::sigaction(SIGABRT, &action, nullptr);
 }
 
 }  // namespace qv::desktop

@@ -13,8 +13,9 @@ namespace qv::desktop {
 void limit_malloc_arenas();
 
 // Under a finite address-space limit, a fault (the GL driver meets a failed
-// allocation as a bad pointer) ends the program with a line saying that
-// memory ran out, instead of a bare crash.
+// allocation as a bad pointer) or an abort (Xlib asserts when its reply
+// buffer cannot grow) ends the program with a line saying that memory ran
+// out, instead of a bare crash.
 void report_faults_under_memory_limit();
 
 // Under a finite address-space limit, a sentence to add to a failure that a

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include "fonts/embedded_fonts.h"
 #include "shell/channel.h"
 #include "shell/key_taps.h"
+#include "shell/memory_limits.h"
 #include "shell/png_image.h"
 #include "shell/window.h"
 #include "shell/workers.h"
@@ -296,4 +298,42 @@ TEST(ProcessId, IsTheKernelsBeforeAndAfterFork) {
     ::close(fds[1]);
     EXPECT_EQ(right, 1) << "the child saw its parent's process id";
     EXPECT_EQ(::getpid(), parent);
+}
+
+// Under an address-space limit, the ways a library ends the program when an
+// allocation fails inside it (a fault, an assertion) say that memory ran out.
+TEST(MemoryLimit, FaultsAndAbortsSaySoUnderALimit) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space; the limit is checked in the plain build";
+#endif
+    for (int sig : {SIGSEGV, SIGBUS, SIGABRT}) {
+        SCOPED_TRACE(sig);
+        EXPECT_EXIT(
+            {
+                rlimit limit{};
+                ::getrlimit(RLIMIT_AS, &limit);
+                limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? (1ull << 44) : limit.rlim_max;
+                ::setrlimit(RLIMIT_AS, &limit);
+                report_faults_under_memory_limit();
+                ::raise(sig);
+            },
+            ::testing::KilledBySignal(sig), "ran out of memory");
+    }
+}
+
+TEST(MemoryLimit, NoLineWithoutALimit) {
+    EXPECT_EXIT(
+        {
+            rlimit limit{};
+            ::getrlimit(RLIMIT_AS, &limit);
+            if (limit.rlim_max == RLIM_INFINITY) {
+                limit.rlim_cur = RLIM_INFINITY;
+                ::setrlimit(RLIMIT_AS, &limit);
+            }
+            report_faults_under_memory_limit();
+            if (limit.rlim_cur != RLIM_INFINITY) std::_Exit(3);
+            ::raise(SIGABRT);
+        },
+        [](int status) { return (WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT) || (WIFEXITED(status) && WEXITSTATUS(status) == 3); },
+        "^$");
 }
