@@ -600,5 +600,67 @@ TEST(Names, NamingWordsUsedInPassing) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A summary described by what it does instead of named ("the gap between my
+// best and worst games", "the halfway value once sorted", "the middle of the
+// gaps from the middle value", "how precise is their mean"): the words of the
+// description are the capability's own words. A description word used in
+// another sense ("the line of best fit", "spread evenly over the weekdays",
+// "grew by 4%", "keeps going until her 2nd basket") keeps its own reading.
+TEST(Names, SummariesDescribedInEverydayWords) {
+    const ReplyCase cases[] = {
+        {"Greenhouse readings today: 14, 19, 23, 27, 21, 17 degrees. What's the difference between the coldest and "
+         "hottest reading?",
+         "SOLVED", "range", R"({"x":[14,19,23,27,21,17]})"},
+        {"Our market stall's takings on six Saturdays: 410, 385, 520, 460, 395, 430. What was the gap between the "
+         "quietest and busiest Saturday?",
+         "SOLVED", "range", R"({"x":[410,385,520,460,395,430]})"},
+        {"Bus fares I paid: 2.10, 1.80, 3.40, 2.60, 1.95. Which fare is the halfway value once they are sorted?",
+         "SOLVED", "median", R"({"x":[2.10,1.80,3.40,2.60,1.95]})"},
+        {"Squash the spread into one number: take 6, 9, 11, 7, 12, take each away from their average, square "
+         "them, add them up and divide by one less than how many there are.",
+         "SOLVED", "sample_variance", R"({"x":[6,9,11,7,12]})"},
+        {"The temperatures of my sourdough proofing box were 24.5, 25.1, 24.8, 25.6, 24.2. How far do the readings "
+         "typically vary from their average?",
+         "SOLVED", "sample_standard_deviation", R"({"x":[24.5,25.1,24.8,25.6,24.2]})"},
+        {"My commute in minutes: 32, 28, 41, 35, 30. What's the average of the plain distances from the average, "
+         "without squaring?",
+         "SOLVED", "mean_absolute_deviation", R"({"x":[32,28,41,35,30]})"},
+        {"pH of five samples: 6.8, 7.1, 7.0, 6.9, 7.2. How precise is their mean as an estimate of the true mean?",
+         "SOLVED", "standard_error_of_mean", R"({"x":[6.8,7.1,7.0,6.9,7.2]})"},
+        {"Quiz scores 4, 9, 8, 7, 10, 8, 2, 9. Discard the top and bottom 25% of scores and average the rest.",
+         "SOLVED", "trimmed_mean", R"({"x":[4,9,8,7,10,8,2,9],"proportion":0.25})"},
+        {"My shares went up by factors of 1.10, 0.95 and 1.20 in three years. What steady growth factor per year "
+         "gives the same result?",
+         "SOLVED", "geometric_mean", R"({"x":[1.10,0.95,1.20]})"},
+        {"One meter reading each evening, in order: 56, 61, 58, 64, 59, 62, 57, 63 kWh. What daily band is normal, "
+         "and how big a jump from one evening to the next is too big?",
+         "SOLVED", "individuals_moving_range_chart", R"({"x":[56,61,58,64,59,62,57,63]})"},
+        // Near misses: the same words in another sense.
+        {"Find the line of best fit: x 1, 2, 3, 4, 5 and y 2.1, 3.9, 6.2, 8.1, 9.8.", "SOLVED",
+         "simple_linear_regression", R"({"x":[1,2,3,4,5],"y":[2.1,3.9,6.2,8.1,9.8]})"},
+        {"Is this count spread evenly over the five weekdays? Mon 20, Tue 14, Wed 18, Thu 16, Fri 32.", "SOLVED",
+         "chi_square_goodness_of_fit", R"({"observed":[20,14,18,16,32]})"},
+        {"Sales grew by 4%, 7% and 2% in three years. What is the mean growth?", "SOLVED", "mean",
+         R"({"x":[4,7,2]})"},
+        {"The shooter keeps going until she makes her 2nd basket; she makes 60% of shots. What's the chance the "
+         "2nd basket comes on shot 5?",
+         "SOLVED", "negative_binomial_probability", R"({"r":2,"p":0.6,"n":5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "take the middle of the gaps from the middle value": a spread of gaps
+// from the median is not the median itself, whatever else is in doubt.
+TEST(Names, MiddleOfTheGapsIsNoMedian) {
+    const char* const questions[] = {
+        "Phone battery life in hours: 18, 21, 19, 20, 45, 18.5. Take the middle of the gaps from the middle value.",
+    };
+    for (const char* q : questions) {
+        const json::Value r = answer_question(statistics_model(), q);
+        EXPECT_FALSE(r.get("outcome").as_string() == "SOLVED" && r.get("capability").as_string() == "median")
+            << q << "\n" << json::write(r);
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats
