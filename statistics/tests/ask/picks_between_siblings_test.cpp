@@ -788,12 +788,13 @@ TEST(Siblings, AReasonForRanksTellsTheRankTest) {
 
 // "9 visitors an afternoon ... can cope with 12 at most": values that count
 // things in a period, with no unit of time on any, are no wait or life; a
-// capability of waiting times does not answer them. Waits and lives said with
-// their units, or the family named, still are.
+// capability of waiting times does not answer them, the count's does. Waits
+// and lives said with their units, or the family named, still are.
 TEST(Siblings, CountsInAPeriodAreNoWaitingTime) {
-    expect_not_solved("The food bank sees on average 14 families on a Saturday, arriving independently. The volunteers "
-                      "can serve 18 at most. How likely is it that a Saturday stays within that?");
     const ReplyCase cases[] = {
+        {"The food bank sees on average 14 families on a Saturday, arriving independently. The volunteers can serve 18 "
+         "at most. How likely is it that a Saturday stays within that?",
+         "SOLVED", "poisson_at_most", R"({"lam":14,"k":18})"},
         {"Taxis pass on average every 6 minutes. What is the chance I wait less than 4 minutes?", "SOLVED",
          "exponential_probability_below", R"({"x":4,"mean":6})"},
         {"Exponential distribution with mean 14: find P(X < 18).", "SOLVED", "exponential_probability_below",

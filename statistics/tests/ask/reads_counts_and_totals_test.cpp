@@ -349,5 +349,35 @@ TEST(CountsAndTotals, CountedWordBeforeAProportion) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "can handle 12 at most", "8 beds at most": a limit said after its number is
+// the count the chance is about. A limit after a time or a measure stays the
+// value of a continuous tail.
+TEST(CountsAndTotals, LimitSaidAfterItsNumber) {
+    const ReplyCase cases[] = {
+        {"The help desk can handle 12 tickets at most in an hour. Tickets arrive at a mean of 9 per hour. What is the "
+         "probability the desk copes in a given hour?",
+         "SOLVED", "poisson_at_most", R"({"lam":9,"k":12})"},
+        {"Tickets arrive at a mean of 9 per hour and the desk can take 12 at the most. What is the probability it "
+         "copes in an hour?",
+         "SOLVED", "poisson_at_most", R"({"lam":9,"k":12})"},
+        {"Each of 15 patients needs a bed with probability 0.4, independently. The ward has 8 beds at most. What is the "
+         "probability there are enough beds?",
+         "SOLVED", "binomial_at_most", R"({"n":15,"k":8,"p":0.4})"},
+        {"Calls come in at 4 per minute on average. The switchboard copes with 6 calls at most in a minute. What is "
+         "the probability it copes in a given minute?",
+         "SOLVED", "poisson_at_most", R"({"lam":4,"k":6})"},
+        {"Tickets arrive at a mean of 9 per hour. What is the probability of at most 12 tickets in an hour?", "SOLVED",
+         "poisson_at_most", R"({"lam":9,"k":12})"},
+        // Near misses: a time or a weight before "at most" is the value of the tail.
+        {"The time to serve a customer is exponential with a mean of 4 minutes. Find the probability that a service "
+         "takes 6 minutes at the most.",
+         nullptr, "exponential_probability_below", R"({"x":6,"mean":4})"},
+        {"Bag weights are normal with mean 500 g and standard deviation 4 g. What is the probability that a bag weighs "
+         "495 g at most?",
+         nullptr, "normal_probability_below", R"({"x":495,"mu":500,"sigma":4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

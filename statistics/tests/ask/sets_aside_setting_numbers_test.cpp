@@ -1167,5 +1167,63 @@ TEST(SettingNumbers, CountOfGroupsIsNoSizePerGroup) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Numbers of an exercise's setting: house numbers before a street's name, a
+// year between the commas of a heading, what a part is worth, the number
+// opening the exercise, labels joined by a dash or after a course's number,
+// dotted item numbers in lower case, machines named by a number. A count of
+// things, a year-sized count in the body and a decimal value stay values.
+TEST(SettingNumbers, NumbersOfAnExercisesSetting) {
+    const ReplyCase cases[] = {
+        {"The bakery at 112 King Street sold 45, 52, 38, 61 and 49 loaves on five days. Find the mean.", "SOLVED",
+         "mean", R"({"x":[45,52,38,61,49]})"},
+        {"Exercise 4. The nurses of the clinic on 9 Baker Lane worked these overtime hours last month: 5, 8, 3, 10, 7. "
+         "What is the median?",
+         "SOLVED", "median", R"({"x":[5,8,3,10,7]})"},
+        {"Customers come into the cafe at 27 Harbour Rd at an average rate of 4.5 per ten minutes. Find the "
+         "probability that at most 2 come in during ten minutes.",
+         "SOLVED", "poisson_at_most", R"({"lam":4.5,"k":2})"},
+        {"Final Exam, 2021, Question 5: the masses of five eggs were 61, 58, 64, 60, 57 g. Find the median.", "SOLVED",
+         "median", R"({"x":[61,58,64,60,57]})"},
+        {"Biology 110, Practical 3, 2019: snail masses (g) 4.2, 5.1, 3.8, 4.9, 5.5. Find the sample variance.",
+         "SOLVED", "sample_variance", R"({"x":[4.2,5.1,3.8,4.9,5.5]})"},
+        {"Question 3 [5 marks]. A sample of 25 bolts has mean length 50.2 mm and standard deviation 0.8 mm. Construct "
+         "a 95% confidence interval for the mean length.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":50.2,"s":0.8,"n":25,"confidence":0.95})"},
+        {"4. (6 points) Lap times (s): 61.2, 59.8, 60.5, 62.1, 60.9. Compute the sample variance.", "SOLVED",
+         "sample_variance", R"({"x":[61.2,59.8,60.5,62.1,60.9]})"},
+        {"7) The heights (cm) of six plants were 31, 26, 35, 29, 24, 30. Find the median.", "SOLVED", "median",
+         R"({"x":[31,26,35,29,24,30]})"},
+        {"ECON 210 HW 7 - Q2(a). The costs of five repairs were 230, 310, 275, 190, 260 dollars. Find the median cost.",
+         "SOLVED", "median", R"({"x":[230,310,275,190,260]})"},
+        {"Assignment 3 - Question 2(b): In a sample of 400 voters, 172 support the bypass. Construct a 90% confidence "
+         "interval for the proportion.",
+         "SOLVED", "ci_proportion", R"({"x":172,"n":400,"confidence":0.9})"},
+        {"Business Statistics 1 - Tutorial sheet 4, Question 3. A fair coin is tossed 12 times. What is the "
+         "probability of at most 4 heads?",
+         "SOLVED", "binomial_at_most", R"({"n":12,"k":4,"p":0.5})"},
+        {"Statistics for Engineers (ENG 2B), Tutorial 6, Problem 1. A conveyor fails at a constant rate of 0.002 per "
+         "hour. Find the probability that it runs for 500 hours without failing.",
+         "SOLVED", "exponential_reliability", R"({"t":500,"rate":0.002})"},
+        {"Revision sheet, question 2.11. Compute the sample variance of these lap times (s): 61.2, 59.8, 60.5, 62.1, "
+         "60.9.",
+         "SOLVED", "sample_variance", R"({"x":[61.2,59.8,60.5,62.1,60.9]})"},
+        {"from my workbook, problem 3.2: the ages of six volunteers were 23, 31, 27, 45, 38, 29. Find the median age.",
+         "SOLVED", "median", R"({"x":[23,31,27,45,38,29]})"},
+        {"Fill weights (g) from filler 3 were 498, 502, 500, 497, 503, 501. Find the sample standard deviation.",
+         "SOLVED", "sample_standard_deviation", R"({"x":[498,502,500,497,503,501]})"},
+        {"Shaft diameters from lathe 7 (mm): 25.02, 24.98, 25.05, 25.01, 24.97. Find the median.", "SOLVED", "median",
+         R"({"x":[25.02,24.98,25.05,25.01,24.97]})"},
+        // Near misses: a year-sized count in the body and a decimal opening the question are values.
+        {"Of 2021 voters polled, 1100 said yes. Construct a 95% confidence interval for the proportion who say yes.",
+         "SOLVED", "ci_proportion", R"({"x":1100,"n":2021,"confidence":0.95})"},
+        {"4.5, 3.2, 5.1 and 4.8 minutes were the waits. Find the mean wait.", "SOLVED", "mean",
+         R"({"x":[4.5,3.2,5.1,4.8]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Near misses: a count before words in capitals that name no street, and
+    // the points a value is weighted by, stay numbers to read.
+    expect_not_solved("The 40 Elm Trees in the park have heights 12, 15, 11 and 14 m. Find the mean height.");
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -747,6 +747,18 @@ bool bounds_a_tail(const ReadState& s, std::size_t i) {
     if (std::find(name.begin(), name.end(), normalize_word("above")) == name.end() &&
         std::find(name.begin(), name.end(), normalize_word("below")) == name.end())
         return false;
+    // "weighs 495 g at most", "takes 6 minutes or less": the bound said
+    // after the value and its unit.
+    std::size_t after = i + 1;
+    if (after < s.n && is_word(s.tokens[after]) && (time_unit_word(s, after) || read_unit_text(s.tokens, i).has_value()))
+        ++after;
+    if ((word_at(s, after, "at") &&
+         (word_at(s, after + 1, "most") || word_at(s, after + 1, "least") ||
+          (word_at(s, after + 1, "the") && (word_at(s, after + 2, "most") || word_at(s, after + 2, "least"))))) ||
+        (word_at(s, after, "or") && (word_at(s, after + 1, "less") || word_at(s, after + 1, "more") ||
+                                     word_at(s, after + 1, "under") || word_at(s, after + 1, "over") ||
+                                     word_at(s, after + 1, "longer") || word_at(s, after + 1, "shorter"))))
+        return true;
     std::size_t k = i;
     if (k > 0 && is_currency_sign(s.tokens[k - 1].text)) --k;
     if (k == 0 || !is_word(s.tokens[k - 1])) return false;

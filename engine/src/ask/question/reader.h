@@ -343,6 +343,8 @@ int strict_bound_before(const ReadState& s, std::size_t i);
 std::optional<double> shifted_to_own_bound(const Procedure& p, int strict, double x);
 bool dates_something(const ReadState& s, std::size_t i);
 void read_count_phrases(ReadState& s);
+void read_limits_said_after(ReadState& s);
+void doubt_limit_on_a_count_read_as_a_value(ReadState& s);
 const ProcedureInput* trial_chance_input(const ReadState& s);
 std::size_t percent_mark(const ReadState& s, std::size_t i);
 const ProcedureInput* only_input_with(const ReadState& s, std::initializer_list<std::string_view> all);

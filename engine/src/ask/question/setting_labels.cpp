@@ -42,7 +42,12 @@ constexpr LabelKind kLabelKinds[] = {
 };
 
 bool label_noun(const ReadState& s, std::string_view w, std::string_view use) {
-    return s.model.pack.lexicon.serves("setting_label", w, use);
+    return s.model.pack.lexicon.serves("setting_label", w, use) || s.model.pack.lexicon.serves("numbered_setting", w, use);
+}
+
+bool label_noun_of_any_kind(const ReadState& s, std::string_view w) {
+    return std::any_of(std::begin(kLabelKinds), std::end(kLabelKinds),
+                       [&](const LabelKind& kind) { return label_noun(s, w, kind.use); });
 }
 
 bool whole_at(const ReadState& s, std::size_t k) {
@@ -72,6 +77,11 @@ bool heads_values(const ReadState& s, std::size_t k) {
     if (j + 1 >= s.n) return false;
     const std::string& t = s.tokens[j].text;
     if (t != ":" && t != "=" && t != "-" && t != "\u2013") return false;
+    // "HW 8 - Question 1(c)", "Quiz 6 - Problem 2": a dash before the next
+    // label of a heading joins two labels.
+    if ((t == "-" || t == "\u2013") && is_word(s.tokens[j + 1]) && s.tokens[j + 1].text[0] >= 'A' &&
+        s.tokens[j + 1].text[0] <= 'Z' && label_noun_of_any_kind(s, s.tokens[j + 1].lower))
+        return false;
     // "Store 1: billing 32, ...": a word may name the first value.
     for (std::size_t v = j + 1; v < s.n && v <= j + 2; ++v)
         if (s.tokens[v].kind == QuestionTokenKind::Number || s.tokens[v].kind == QuestionTokenKind::List) return true;
@@ -107,8 +117,14 @@ bool names_after(const ReadState& s, std::size_t w) {
     // "at pumping station 11", "in the server room 4": one word that says
     // which kind of place, between them.
     const QuestionToken& kind = s.tokens[w - 1];
-    return w >= 2 && is_word(kind) && char_count(kind.lower) >= 3 && !is_stop_word(kind.lower) &&
-           kind.text[0] >= 'a' && kind.text[0] <= 'z' && s.tokens[w - 2].lower != "(" && naming(s.tokens[w - 2]);
+    if (w >= 2 && is_word(kind) && char_count(kind.lower) >= 3 && !is_stop_word(kind.lower) &&
+        kind.text[0] >= 'a' && kind.text[0] <= 'z' && s.tokens[w - 2].lower != "(" && naming(s.tokens[w - 2]))
+        return true;
+    // "Moulding press 11 made ...", "... . Pumping station 4 ...": the word
+    // of the kind may open the question or a sentence.
+    return is_word(kind) && char_count(kind.lower) >= 3 && !is_stop_word(kind.lower) && kind.text[0] >= 'A' &&
+           kind.text[0] <= 'Z' && s.tokens[w].text[0] >= 'a' && s.tokens[w].text[0] <= 'z' &&
+           (w == 1 || sentence_end(s.tokens[w - 2])) && !names_some_capability(s.index, normalize_word(kind.lower));
 }
 
 // "plant 2 fills bags", "room 214 gets 3.2 calls", "floor 3 answers the
@@ -131,6 +147,8 @@ bool says_of_it(const ReadState& s, std::size_t v) {
 }
 
 bool year_at(const ReadState& s, std::size_t k);
+bool course_code_at(const ReadState& s, std::size_t k, bool in_heading = false);
+bool course_title_at(const ReadState& s, std::size_t k);
 
 // The whole-number token after a label noun at w, if the words around say it names.
 std::optional<std::size_t> label_number_after(const ReadState& s, std::size_t w, const LabelKind& kind,
@@ -146,12 +164,19 @@ std::optional<std::size_t> label_number_after(const ReadState& s, std::size_t w,
         return std::nullopt;
     if (percent_mark(s, k) > 0 || !(t.value >= 1)) return std::nullopt;
     const bool capital = s.tokens[w].text[0] >= 'A' && s.tokens[w].text[0] <= 'Z';
-    if (!capital && k >= heading && !(kind.loose && names_after(s, w))) return std::nullopt;
+    // "problem 3.7:", "see table 2.1.": a dotted number that ends its phrase
+    // names an item of a book or course, in lower case too.
+    const bool dotted_item = dotted && label_noun(s, s.tokens[w].lower, "dotted_item") &&
+                             (k + 1 >= s.n || (!is_word(s.tokens[k + 1]) && s.tokens[k + 1].kind != QuestionTokenKind::Number &&
+                                               s.tokens[k + 1].text != "-" && s.tokens[k + 1].text != "%"));
+    if (!capital && k >= heading && !(kind.loose && names_after(s, w)) && !dotted_item) return std::nullopt;
     // "per unit 5", "each room 40": a rate or an amount of each, not a name.
     if (w > 0 && (word_at(s, w - 1, "per") || word_at(s, w - 1, "each") || word_at(s, w - 1, "every")))
         return std::nullopt;
-    // "3 groups in 12 trials": a number before the noun counts the nouns.
-    if (w > 0 && s.tokens[w - 1].kind == QuestionTokenKind::Number) return std::nullopt;
+    // "3 groups in 12 trials": a number before the noun counts the nouns;
+    // "STAT 3080 HW 8", "Biology 110 Lab 3": the number of a course does not.
+    if (w > 0 && s.tokens[w - 1].kind == QuestionTokenKind::Number && !(capital && (course_code_at(s, w - 1, true) || course_title_at(s, w - 1))))
+        return std::nullopt;
     if (lettered_at(s, k) && !(kind.forms & kLettered)) return std::nullopt;
     if (heads_values(s, k)) return std::nullopt;
     // "unit 4 students", "room 3 chairs": a plural after the number may be what it counts.
@@ -227,7 +252,7 @@ std::optional<std::size_t> rate_unit_number_after(const ReadState& s, std::size_
 // is one of this capability's symbols, or names some capability, is not.
 // `in_heading`: the code stands in the heading of an exercise, where it may
 // follow the item it belongs to after a comma ("Exercise 9.21, ECON 2200").
-bool course_code_at(const ReadState& s, std::size_t k, bool in_heading = false) {
+bool course_code_at(const ReadState& s, std::size_t k, bool in_heading) {
     if (k == 0 || !whole_at(s, k) || s.tokens[k].text.size() < 3 || s.tokens[k].text.size() > 4) return false;
     // It heads the question, a sentence or an aside, or follows a preposition
     // ("unit 2 of STAT 101", "students in EPI 505"): "mean 528, SD 117" is a
@@ -259,15 +284,27 @@ bool course_code_at(const ReadState& s, std::size_t k, bool in_heading = false) 
 bool course_title_at(const ReadState& s, std::size_t k) {
     if (k == 0 || !whole_at(s, k) || s.tokens[k].value < 1) return false;
     const std::size_t w = k - 1;
-    if (w > 0 && !sentence_end(s.tokens[w - 1])) return false;
+    // "Farm Management 2", "(ENG 4R)": the name may have up to three words
+    // in capitals, opening the question, a sentence or an aside.
+    std::size_t first = w;
+    while (first > 0 && w - first < 3 && is_word(s.tokens[first - 1]) && s.tokens[first - 1].text[0] >= 'A' &&
+           s.tokens[first - 1].text[0] <= 'Z' && !is_stop_word(s.tokens[first - 1].lower))
+        --first;
+    if (first > 0 && !sentence_end(s.tokens[first - 1]) && s.tokens[first - 1].text != "(") return false;
     const QuestionToken& name = s.tokens[w];
+    // A one-word name may be a capability's ("Median 3"); a title of more
+    // words ("Business Statistics 1") names a course.
     if (!is_word(name) || name.text.size() < 3 || !(name.text[0] >= 'A' && name.text[0] <= 'Z') ||
-        is_stop_word(name.lower) || names_some_capability(s.index, normalize_word(name.lower)))
+        is_stop_word(name.lower) || (first == w && names_some_capability(s.index, normalize_word(name.lower))))
         return false;
     if (lettered_at(s, k) && s.tokens[k + 1].text != "(") return true;
     if (k + 2 >= s.n) return false;
     const QuestionToken& next = s.tokens[k + 1];
     if (next.text == "(") return is_word(s.tokens[k + 2]) && s.tokens[k + 2].text[0] >= 'A' && s.tokens[k + 2].text[0] <= 'Z';
+    const bool dash = next.text == "-" || next.text == "\u2013";
+    // "Nursing Maths 3 - Week 4 worksheet": a dash before the next label.
+    if (dash) return is_word(s.tokens[k + 2]) && s.tokens[k + 2].text[0] >= 'A' && s.tokens[k + 2].text[0] <= 'Z' &&
+                     label_noun_of_any_kind(s, s.tokens[k + 2].lower);
     const std::size_t part = next.text == "," ? k + 2 : k + 1;
     return is_word(s.tokens[part]) && s.tokens[part].text[0] >= 'A' && s.tokens[part].text[0] <= 'Z' &&
            label_noun(s, s.tokens[part].lower, "course_part");
@@ -466,6 +503,58 @@ bool dates_the_setting(const ReadState& s, std::size_t k) {
     return false;
 }
 
+// "Final Exam, 2021, Question 5:", "PSYC 220, Problem Set 2 (Sleep), 2023:":
+// a year standing alone between the commas, dashes or stops of a heading
+// dates the exercise.
+bool year_of_a_heading(const ReadState& s, std::size_t k, std::size_t heading) {
+    if (!year_at(s, k) || k == 0 || k >= heading) return false;
+    const std::string& before = s.tokens[k - 1].text;
+    if (before != "," && before != "-" && before != "\u2013") return false;
+    if (k + 1 >= s.n) return true;
+    const std::string& after = s.tokens[k + 1].text;
+    return after == "," || after == ":" || after == "." || after == ";" || after == ")";
+}
+
+// "at 45 Elm Street", "57 Harbour Rd", "on 230 Queen St.": a whole number
+// before one or two words in capitals and a word of the model's
+// `address_word` class is a house number.
+bool house_number_at(const ReadState& s, std::size_t k) {
+    if (!whole_at(s, k) || s.tokens[k].value < 1) return false;
+    for (std::size_t j = k + 1; j < s.n && j <= k + 3 && is_word(s.tokens[j]) && s.tokens[j].text[0] >= 'A' &&
+                                s.tokens[j].text[0] <= 'Z';
+         ++j)
+        if (j > k + 1 && s.model.pack.lexicon.has("address_word", s.tokens[j].lower)) return true;
+    return false;
+}
+
+// "4. [3 marks] The ...", "12) A fair die ...": the number of the exercise
+// opening the question, before its words.
+bool opening_item_number_at(const ReadState& s, std::size_t k) {
+    if (k != 0 || s.n < 3 || s.tokens[0].kind != QuestionTokenKind::Number || s.tokens[0].value < 1 ||
+        s.tokens[0].value >= 100 || s.tokens[0].value != std::trunc(s.tokens[0].value))
+        return false;
+    // "4." may be read as one number with its stop.
+    const bool stop = s.tokens[0].text.ends_with(".");
+    if (!stop && s.tokens[0].text.find('.') != std::string::npos) return false;
+    const std::size_t next = stop ? 1 : 2;
+    if (!stop && s.tokens[1].text != "." && s.tokens[1].text != ")") return false;
+    const QuestionToken& t = s.tokens[next];
+    // "[3 marks]" may be read as one bracketed token.
+    return (is_word(t) && t.text[0] >= 'A' && t.text[0] <= 'Z') || t.text.starts_with("[") || t.text == "(";
+}
+
+// "Question 3 [4 marks]", "(b) (10 points)": what a part of an exam is
+// worth. After a value ("Ethics 64 (10 points)") it is the value's weight.
+bool marks_of_a_part_at(const ReadState& s, std::size_t k) {
+    if (!(whole_at(s, k) && k > 0 && k + 2 < s.n && (s.tokens[k - 1].text == "[" || s.tokens[k - 1].text == "(") &&
+          is_word(s.tokens[k + 1]) && s.model.pack.lexicon.has("exam_marks", s.tokens[k + 1].lower) &&
+          (s.tokens[k + 2].text == "]" || s.tokens[k + 2].text == ")")))
+        return false;
+    if (k < 2 || s.tokens[k - 2].kind != QuestionTokenKind::Number) return true;
+    // The number before the bracket must itself label a part ("Question 3", "4.").
+    return k == 2 || (is_word(s.tokens[k - 3]) && label_noun(s, s.tokens[k - 3].lower, "course_part"));
+}
+
 // "plots 3, 7 and 12", "Districts 3 and 8", "IDs 101 to 110": whole numbers
 // after a plural label noun, joined by commas, "and" or "to", name the things.
 // The numbers of the run, or none when it is no such list of names.
@@ -549,7 +638,8 @@ void set_aside_setting_labels(ReadState& s) {
     // final, STAT 200)") shares it with a label, not with a value.
     for (std::size_t k = 0; k < s.n; ++k)
         if (open(k) && (course_code_at(s, k, k < heading) || course_title_at(s, k) || edition_at(s, k) ||
-                        ordinal_label_at(s, k) || describes_the_setting_at(s, k)))
+                        ordinal_label_at(s, k) || describes_the_setting_at(s, k) || house_number_at(s, k) ||
+                        marks_of_a_part_at(s, k) || year_of_a_heading(s, k, heading) || opening_item_number_at(s, k)))
             label[k] = true;
     for (std::size_t k = 0; k < s.n; ++k) {
         if (!open(k)) continue;
