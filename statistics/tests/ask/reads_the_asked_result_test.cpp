@@ -965,6 +965,9 @@ TEST(AskedResult, OwnPhraseInAYesOrNoQuestion) {
     const std::string agree = std::string(data) + "Do the items agree well enough to combine into one score?";
     expect_reply(agree.c_str(), "SOLVED", "cronbach_alpha",
                  R"({"data":[[4,5,4,4],[2,2,3,2],[5,4,5,5],[3,3,2,3],[1,2,1,2],[4,4,5,4]]})");
+    const std::string together = std::string(data) + "Do my four questions hang together?";
+    expect_reply(together.c_str(), "SOLVED", "cronbach_alpha",
+                 R"({"data":[[4,5,4,4],[2,2,3,2],[5,4,5,5],[3,3,2,3],[1,2,1,2],[4,4,5,4]]})");
     const std::string highest = std::string(data) + "Which question has the highest average?";
     expect_not_solved(highest.c_str());
 }
