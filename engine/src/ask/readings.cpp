@@ -307,6 +307,10 @@ std::vector<std::vector<WordMatch>> distinct_content_words(const Pack& pack, Tok
         std::string m = normalize_word("t-test");
         if (seen.insert(m).second) out.push_back({WordMatch{std::move(m), 1.0f}});
     }
+    for (const std::string& w : words_of_compared_groups(pack.lexicon, range)) {
+        std::string m = normalize_word(w);
+        if (out.size() < 60 && seen.insert(m).second) out.push_back({WordMatch{std::move(m), 1.0f}});
+    }
     if (out.size() < 60 && writes_paired_measurements(range)) {
         std::string m = normalize_word("paired");
         if (seen.insert(m).second) out.push_back({WordMatch{std::move(m), 1.0f}});

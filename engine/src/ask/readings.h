@@ -64,6 +64,8 @@ std::optional<double> number_word_value(std::string_view w);
 // does not name the five-number summary ("five numbers" still does).
 bool counts_five_things(Tokens range, std::size_t i);
 std::vector<std::vector<WordMatch>> distinct_content_words(const Pack& pack, Tokens range);
+// The search words of groups of data compared in plain words (question/compared_groups.cpp).
+std::vector<std::string> words_of_compared_groups(const Lexicon& lex, Tokens range);
 std::vector<std::string> question_words(Tokens tokens);
 void keep_formula_readings(std::vector<Reading>& readings, const std::vector<Formula>& formulas);
 std::vector<std::size_t> close_readings(const Model& model, const Reading& best, const std::vector<Reading>& later);

@@ -803,5 +803,41 @@ TEST(Siblings, CountsInAPeriodAreNoWaitingTime) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Are the tills really different in how long people wait, or is it just
+// chance?": three groups of data or more and a yes-or-no question whether
+// they differ on average ask the comparison of their means, found without its
+// name and told from the spread tests and the two-sample tests. A reason
+// for ranks, a word of unsteadiness, or a question for each group's own
+// average asks something else.
+TEST(Siblings, SeveralGroupsComparedInPlainWords) {
+    const ReplyCase cases[] = {
+        {"We timed the queue at three tills. Till 1: 4.2, 3.8, 5.1, 4.6. Till 2: 5.5, 6.1, 4.9, 5.8. Till 3: 7.0, 6.4, "
+         "7.8, 6.9. Are the tills really different in how long people wait on average, or is it just chance?",
+         "SOLVED", "one_way_anova", R"({"g1":[4.2,3.8,5.1,4.6],"g2":[5.5,6.1,4.9,5.8],"g3":[7.0,6.4,7.8,6.9]})"},
+        {"Weight gain in grams on three feeds. Feed A: 31, 28, 35, 30. Feed B: 26, 30, 24, 27. Feed C: 36, 38, 35, 39. "
+         "Is the difference in average gain real, or could it be luck?",
+         "SOLVED", "one_way_anova", R"({"g1":[31,28,35,30],"g2":[26,30,24,27],"g3":[36,38,35,39]})"},
+        {"Four wards, days patients stayed. Ward 1: 5, 7, 6, 8. Ward 2: 9, 11, 10, 12. Ward 3: 4, 5, 6, 5. Ward 4: 7, 8, "
+         "7, 9. Do the wards really differ in their average stay?",
+         "SOLVED", "one_way_anova", R"({"g1":[5,7,6,8],"g2":[9,11,10,12],"g3":[4,5,6,5],"g4":[7,8,7,9]})"},
+        // Near misses: ranks asked for, spreads asked about, each group's own average.
+        {"Three drivers' delivery times in minutes. Ann: 22, 25, 31, 24, 28. Bo: 20, 35, 18, 40, 27. Cy: 26, 27, 25, 28, "
+         "26. Are some drivers more erratic than others?",
+         "NEEDS_INPUT", "levene_test", nullptr},
+        {"Four wards, days patients stayed. Ward 1: 5, 7, 6, 8. Ward 2: 9, 11, 10, 12. Ward 3: 4, 5, 6, 5. Ward 4: 7, 8, "
+         "7, 9. What is the average stay on each ward?",
+         "OUT_OF_SCOPE", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Customers rated three cafes from 1 to 10. Cafe A: 7, 8, 6, 9, 7. Cafe B: 4, 5, 6, 3, 5. Cafe C: 8, "
+                      "9, 9, 7, 10. These are only ratings, not real measurements. Do the cafes differ?");
+    // Lists of one length, each a unit that took every treatment, are blocks and no groups of their own.
+    expect_not_solved("Five students each sat all three versions of the quiz. Sam: 12, 15, 11. Lee: 14, 16, 13. Kim: "
+                      "10, 12, 9. Ray: 15, 17, 14. Jo: 11, 14, 10. Do the versions differ in average score?");
+    expect_not_solved("Each of four machines ran all three programs. Machine 1: 31.2, 30.1, 32.4; Machine 2: 33.5, "
+                      "32.0, 34.1; Machine 3: 29.8, 29.0, 30.9; Machine 4: 32.2, 31.4, 33.0. Do the programs really "
+                      "differ?");
+}
+
 }  // namespace
 }  // namespace qv::stats

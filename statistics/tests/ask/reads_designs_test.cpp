@@ -479,5 +479,15 @@ TEST(Designs, PairwiseComparisonsAreNotTheOverallTest) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// Two lists of pairs must be of one length: seven values before and six
+// after are no measurements of the same units; six and six are.
+TEST(Designs, PairsOfOneLength) {
+    expect_not_solved("The same 6 patients were weighed before and after. Before: 81, 92, 77, 85, 90, 88, 79. After: 79, "
+                      "90, 77, 83, 88, 86. Did their weight change?");
+    expect_reply("The same 6 patients were weighed before and after. Before: 81, 92, 77, 85, 90, 88. After: 79, 90, 77, "
+                 "83, 88, 86. Did their weight change?",
+                 "SOLVED", "paired_t_test", R"({"x":[81,92,77,85,90,88],"y":[79,90,77,83,88,86]})");
+}
 }  // namespace
 }  // namespace qv::stats

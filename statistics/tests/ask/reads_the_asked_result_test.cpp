@@ -954,5 +954,22 @@ TEST(AskedResult, HowOftenPastABoundIsAChance) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
     expect_not_solved("How often does 7 appear in 3, 7, 7, 9, 7, 2?");
 }
+
+// "Do the items agree well enough to combine into one score?": a phrase of
+// the capability's own words said in a yes-or-no question, with every value
+// read, asks for its main result; the same data asked for something the
+// phrase does not say stays unsettled.
+TEST(AskedResult, OwnPhraseInAYesOrNoQuestion) {
+    const char* data = "Six customers scored my four-question survey 1 to 5: A: 4, 5, 4, 4; B: 2, 2, 3, 2; C: 5, 4, 5, 5; "
+                       "D: 3, 3, 2, 3; E: 1, 2, 1, 2; F: 4, 4, 5, 4. ";
+    const std::string agree = std::string(data) + "Do the items agree well enough to combine into one score?";
+    expect_reply(agree.c_str(), "SOLVED", "cronbach_alpha",
+                 R"({"data":[[4,5,4,4],[2,2,3,2],[5,4,5,5],[3,3,2,3],[1,2,1,2],[4,4,5,4]]})");
+    const std::string together = std::string(data) + "Do my four questions hang together?";
+    expect_reply(together.c_str(), "SOLVED", "cronbach_alpha",
+                 R"({"data":[[4,5,4,4],[2,2,3,2],[5,4,5,5],[3,3,2,3],[1,2,1,2],[4,4,5,4]]})");
+    const std::string highest = std::string(data) + "Which question has the highest average?";
+    expect_not_solved(highest.c_str());
+}
 }  // namespace
 }  // namespace qv::stats

@@ -621,6 +621,10 @@ void target_when_unnamed(ReadState& s, const WordSet& asked, const WordSet& name
         s.reading.target = s.procedure.primary;
         return;
     }
+    if (asks_own_phrase_yes_or_no(s) && output_of(s.procedure, s.procedure.primary)) {
+        s.reading.target = s.procedure.primary;
+        return;
+    }
     s.doubt("the question does not name a result this capability gives");
     return;
 }

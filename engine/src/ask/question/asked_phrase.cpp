@@ -338,20 +338,37 @@ void doubt_asked_head(ReadState& s, const QuantityPhrase& phrase, const std::opt
     bool& quantity_said = hw.quantity_said;
     bool& anchor_said = hw.anchor_said;
     const bool everyday_probability = hw.everyday_probability;
+    // "are the tills different in how long people wait?", "do they differ by
+    // how much they sell?": the phrase after the verdict says what was measured.
+    std::size_t joint = begin ? *begin : 0;
+    if (joint >= 1 && is_word(s.tokens[joint - 1]) && s.tokens[joint - 1].lower == "how") --joint;
+    if (joint >= 2 && s.reading.target == p.primary && is_word(s.tokens[joint - 1]) &&
+        (s.tokens[joint - 1].lower == "in" || s.tokens[joint - 1].lower == "by") && is_word(s.tokens[joint - 2])) {
+        const std::string& before = s.tokens[joint - 2].lower;
+        if ((before.starts_with("diff") || s.model.pack.lexicon.has("verdict_words", before)) && asks_whether_effect_exists(s))
+            return;
+    }
     const WordSet& contracted = hw.contracted;
     const bool everyday_size = hw.everyday_size;
     const auto anchor = [&](const std::string& nn) { return is_anchor(s, hw.anchors, nn); };
     const auto own_symbol = [&](const std::string& nn) { return own_result_symbol(s.model.pack.lexicon, p, nn); };
-    bool first_said = false;
+    bool first_said = false, verdict_said = false;
     std::string head_before;
     for (const std::string& h : phrase.head) {
         const std::string nn = normalize_word(h);
         const std::string before_h = std::exchange(head_before, h);
         if (is_stop_word(nn) || is_generic_data_word(nn)) continue;
         if (contracted.contains(h)) continue;
-        // "were they faster?", "is it fair?": the verdict a test gives, said plainly, asks for no quantity.
-        if (s.reading.target == p.primary && s.model.pack.lexicon.has("verdict_words", nn) && asks_whether_effect_exists(s))
+        // "were they faster?", "is it fair?": the verdict a test gives, said plainly, asks for no quantity;
+        // "are they really different?": nor does a word that only stresses it.
+        // "are they different in how long people wait?": what follows the verdict says what was measured.
+        if (verdict_said && !s.model.pack.lexicon.has("emphasis_words", h)) break;
+        if (s.reading.target == p.primary &&
+            (s.model.pack.lexicon.has("verdict_words", nn) || s.model.pack.lexicon.has("emphasis_words", h)) &&
+            asks_whether_effect_exists(s)) {
+            verdict_said = verdict_said || s.model.pack.lexicon.has("verdict_words", nn);
             continue;
+        }
         if (everyday_size) break;
         if (everyday_probability && std::exchange(first_said, true)) break;
         if (everyday_probability) continue;

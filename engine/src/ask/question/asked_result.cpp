@@ -931,6 +931,40 @@ static bool yes_no_clause_says(const ReadState& s, const std::function<bool(cons
     return false;
 }
 
+// "Do the three questions hang together?", "do the items measure the same
+// thing?": a phrase of this capability's own keywords, of two words or more,
+// said in a yes-or-no question with every value read, asks for its result.
+bool asks_own_phrase_yes_or_no(const ReadState& s) {
+    if (!s.reading.needs.empty() || s.reading.unread > 0) return false;
+    static const WordSet openers{"is", "are", "was", "were", "does", "do", "did", "could", "can", "will", "would"};
+    std::vector<std::vector<std::string>> clauses;
+    bool clause_start = true, asking = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";" || t.text == ":") {
+            clause_start = true;
+            asking = false;
+            continue;
+        }
+        if (!is_word(t)) continue;
+        std::string raw = without_apostrophes(t.lower);
+        if (clause_start && openers.contains(raw)) {
+            asking = true;
+            clauses.emplace_back();
+        } else if (asking) {
+            for (const std::string& part : split_at(raw, '-'))
+                if (!part.empty()) clauses.back().push_back(normalize_word(part));
+        }
+        clause_start = false;
+    }
+    for (const std::vector<std::string>& phrase : keyword_phrases(s.procedure)) {
+        if (phrase.size() < 2) continue;
+        for (const std::vector<std::string>& c : clauses)
+            if (std::search(c.begin(), c.end(), phrase.begin(), phrase.end()) != c.end()) return true;
+    }
+    return false;
+}
+
 // Whether a clause asks yes or no whether a difference or an association
 // exists ("Is there a significant difference?", "do the wards differ?", "is
 // there a relationship between ...") and this capability is a test with every

@@ -214,10 +214,47 @@ bool says_a_block_design(Tokens tokens) {
     return false;
 }
 
+// "Baker A: 62, 65, 63, 66, 61, 64, 63; Baker B: 60, 62, 59, 63, 61, 60":
+// two lists of unlike length are no measurements of the same pairs.
+void check_pairs_of_one_length(ReadState& s) {
+    std::vector<std::size_t> lengths;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector" || lower_text(in.meaning).find("pair") == std::string::npos) continue;
+        const auto at = s.placed.find(in.symbol);
+        if (at == s.placed.end()) continue;
+        const json::Value v = input_value_to_json(at->second);
+        if (v.is_array()) lengths.push_back(v.items().size());
+    }
+    if (lengths.size() == 2 && lengths[0] != lengths[1])
+        s.doubt("the two lists differ in length, so they are not measurements of the same pairs");
+}
+
+bool each_took_every_treatment(const ReadState& s) {
+    std::vector<std::size_t> lengths;
+    for (const json::Value* v : placed_arrays(s)) lengths.push_back(v->items().size());
+    if (lengths.size() < 2 ||
+        !std::all_of(lengths.begin(), lengths.end(), [&](std::size_t n) { return n == lengths.front(); }))
+        return false;
+    // "each ... all three", "each tried every": the two said close together, in one sentence.
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || s.tokens[i].lower != "each") continue;
+        for (std::size_t j = i + 1; j < s.n && j <= i + 6; ++j) {
+            if (sentence_end(s.tokens[j])) break;
+            if (is_word(s.tokens[j]) && (s.tokens[j].lower == "every" || s.tokens[j].lower == "all")) return true;
+        }
+    }
+    return false;
+}
+
 void check_blocks_said(ReadState& s) {
     const std::string name = lower_text(s.procedure.name);
     if (name.starts_with("one-way") && says_a_block_design(s.tokens))
         s.doubt("the question says the design has blocks, which this capability leaves out");
+    // "Four tasters each scored all three teas. Ann: 7, 5, 8; Bob: ...": lists
+    // of one length, each a unit that took every treatment, are the rows of
+    // blocks, not groups of their own.
+    if (name.starts_with("one-way") && each_took_every_treatment(s))
+        s.doubt("the question says each unit took every treatment, which is a design with blocks");
     if (name.find("block") == std::string::npos) return;
     static constexpr std::string_view kBlock[] = {"block", "blocks", "blocked", "blocking", "blok", "bloks",
                                                   "rcbd", "two-way", "twoway", "2-way", "replication"};

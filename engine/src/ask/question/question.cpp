@@ -937,6 +937,7 @@ void check_the_reading(ReadState& s) {
     QV_RULE(check_confidence_below_half(s));
     QV_RULE(check_blocks_said(s));
     QV_RULE(check_design_size(s));
+    QV_RULE(check_pairs_of_one_length(s));
     QV_RULE(check_whole_population_said(s));
     QV_RULE(check_sample_said(s));
     QV_RULE(check_other_ordinal_of_keyword(s));

@@ -787,6 +787,7 @@ bool asks_to_test_whether(const ReadState& s);
 bool compares_by_named_rank_test(const ReadState& s);
 bool asks_test_for_difference(const ReadState& s);
 bool asks_whether_effect_exists(const ReadState& s);
+bool asks_own_phrase_yes_or_no(const ReadState& s);
 void doubt_side_of_either_group(ReadState& s);
 void doubt_verdict_without_a_test(ReadState& s);
 std::vector<std::string> words_before_equals_mark(const ReadState& s);
@@ -1020,6 +1021,8 @@ int told_design_factors(const ReadState& s);
 void check_design_size(ReadState& s);
 bool says_a_block_design(Tokens tokens);
 void check_blocks_said(ReadState& s);
+// Two lists of pairs placed with lengths that differ cannot be pairs.
+void check_pairs_of_one_length(ReadState& s);
 bool says_a_setting(const Procedure& p, std::string_view word);
 WordSet value_labels(const ReadState& s);
 bool labels_of_values(const ReadState& s, std::size_t begin, std::size_t end);

@@ -366,6 +366,39 @@ bool nonparametric_design_tells(const ReadState& s, const Procedure& p, const Pr
     return s.q.contains("independent");
 }
 
+// "Do the shops differ in how much they sell on average?": groups compared
+// by their averages, with no reason given for going by ranks, are compared
+// by the test of means, not by its rank sibling.
+bool averages_tell_from_ranks(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    auto nonparametric = [](const Procedure& c) { return c.topic.find("nonparametric") != std::string::npos; };
+    if (nonparametric(p) || !nonparametric(sib) || p.topic == sib.topic) return false;
+    if (placed_arrays(s).size() < 2 || says_reason_for_ranks(s)) return false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if (w == "rank" || w == "ranks" || w == "ranked" || w == "ranking" || w == "rankings" || w == "median" ||
+            w == "medians" || w == "order")
+            return false;
+    }
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (is_word(s.tokens[i]) && (s.tokens[i].lower == "average" || s.tokens[i].lower == "averages" ||
+                                     s.tokens[i].lower == "mean" || s.tokens[i].lower == "means"))
+            return true;
+    return false;
+}
+
+// Three groups placed beside a sibling that takes two lists: it cannot read them all.
+// A rank test says so by its reason for ranks (nonparametric_design_tells).
+bool more_groups_than_sibling_takes(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    if (p.topic.find("nonparametric") != std::string::npos) return false;
+    std::size_t placed = 0, theirs = 0;
+    for (const ProcedureInput& in : p.inputs)
+        if (in.type == "vector" && s.placed.contains(in.symbol)) ++placed;
+    for (const ProcedureInput& in : sib.inputs)
+        if (in.type == "vector") ++theirs;
+    return theirs > 0 && placed > theirs;
+}
+
 // A system's arrangement told in words tells a parallel system from a series one.
 bool arrangement_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
     const std::string mine = lower_text(p.name), theirs = lower_text(sib.name);
@@ -404,6 +437,9 @@ bool asks_evidence_at_a_level(const ReadState& s) {
 bool asks_a_test_the_sibling_lacks(const ReadState& s, const Procedure& p, const Procedure& sib) {
     if (!has_p_value(p) || has_p_value(sib)) return false;
     if (states_alternative_hypothesis(s.tokens)) return true;
+    // "Do the shops really differ?": groups of data and a yes-or-no question
+    // of an effect, with every value read, ask the verdict.
+    if (placed_arrays(s).size() >= 2 && asks_whether_effect_exists(s)) return true;
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!is_word(s.tokens[i])) continue;
         const std::string& w = s.tokens[i].lower;
@@ -638,7 +674,8 @@ bool compares_means_not_spreads(const ReadState& s, const Procedure& p) {
         const bool sd = w == "standard" && word_at(s, i + 1, "deviation");
         if (!(sd || w == "sd" || w == "sds" || w == "variance" || w == "variances" || w == "variability" ||
               w == "spread" || w == "spreads" || w == "consistency" || w == "consistent" || w == "variable" ||
-              w == "precise" || w == "steady" || w == "stable" || w == "dispersion" || lex.has("spread_said_plainly", w)))
+              w == "precise" || w == "steady" || w == "stable" || w == "dispersion" || lex.has("spread_said_plainly", w) ||
+              lex.has("unsteadiness_words", w)))
             continue;
         spread = true;
         bool assumed = false;
@@ -649,6 +686,24 @@ bool compares_means_not_spreads(const ReadState& s, const Procedure& p) {
         if (!assumed) return false;
     }
     return mean || !spread;
+}
+
+// "Is one store's takings more up-and-down than the others?", "do they
+// scatter differently?": groups compared by a word of spread said of them,
+// not as an assumption of a test of means, and no word of their averages.
+bool asks_about_spreads(const ReadState& s, const Procedure& p) {
+    int samples = 0;
+    for (const ProcedureInput& in : p.inputs) samples += in.type == "vector" && in.required ? 1 : 0;
+    if (samples != 2) return false;
+    // Everyday words only: "the spread differs" names no test, and stays unsettled.
+    bool unsteady = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if (w == "mean" || w == "means" || w == "average" || w == "averages") return false;
+        if (s.model.pack.lexicon.has("unsteadiness_words", w) || w == "consistent" || w == "steady") unsteady = true;
+    }
+    return unsteady && !compares_means_not_spreads(s, p);
 }
 
 // A number of a list of three or more ("8.1, 7.9, 8.4"), or a comma of one.
@@ -673,10 +728,12 @@ bool tested_quantity_tells(const ReadState& s, const Procedure& p, const Procedu
     auto about_spread = [&](const Procedure& c) {
         return !has(c.name, "t-test") && (has(c.name, "variance") || has(c.name, "standard deviation"));
     };
+    // A test of group means may say so only in its keywords ("F test of group means").
     auto about_mean = [&](const Procedure& c) {
         if (about_spread(c)) return false;
         if (has(c.name, "t-test") || has(c.name, "z-test")) return true;
-        return std::any_of(c.inputs.begin(), c.inputs.end(), [&](const ProcedureInput& in) { return has(in.meaning, "mean"); });
+        return std::any_of(c.inputs.begin(), c.inputs.end(), [&](const ProcedureInput& in) { return has(in.meaning, "mean"); }) ||
+               std::any_of(c.keywords.begin(), c.keywords.end(), [&](const std::string& k) { return has(k, "means"); });
     };
     const bool mean_test = about_mean(p) && about_spread(sib) && !about_mean(sib);
     const bool spread_test = about_spread(p) && about_mean(sib) && !about_spread(sib);
@@ -685,7 +742,7 @@ bool tested_quantity_tells(const ReadState& s, const Procedure& p, const Procedu
     const ProcedureInput* null_input = nullptr;
     for (const ProcedureInput& in : p.inputs)
         if (is_scalar_type(in.type) && has(in.meaning, "hypothesised") && s.placed.contains(in.symbol)) null_input = &in;
-    if (!null_input) return mean_test && compares_means_not_spreads(s, p);
+    if (!null_input) return mean_test ? compares_means_not_spreads(s, p) : asks_about_spreads(s, p);
     const json::Value v = input_value_to_json(s.placed.at(null_input->symbol));
     if (!v.is_number()) return false;
     const double held = v.if_number()->to_double();
@@ -1034,7 +1091,8 @@ void check_siblings(ReadState& s) {
             (!says_theirs && own_arrangement_told(s, p, *sib)) ||
             states_siblings_result(s, *sib) ||
             ((!says_theirs || evidence_at_a_level) && asks_a_test_the_sibling_lacks(s, p, *sib)) ||
-            (!says_theirs && nonparametric_design_tells(s, p, *sib)) ||
+            (!says_theirs && nonparametric_design_tells(s, p, *sib)) || (!says_theirs && averages_tell_from_ranks(s, p, *sib)) ||
+            more_groups_than_sibling_takes(s, p, *sib) ||
             (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib)) ||
             (!says_theirs && no_second_group_tells(s, p, *sib)) || (!says_theirs && margin_tells_estimate(s, p, *sib)) ||
             (!says_theirs && percent_margin_tells_proportion(s, p, *sib, false)) ||
