@@ -192,6 +192,56 @@ TEST(MethodsNotComputed, AskedForByWhatItsTestChecks) {
     for (const ReplyCase& c : near_misses) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Methods named by an abbreviation, a surname alone, or the question the
+// method answers ("which pairs differ"), and families of methods the model
+// lacks: other fits of a regression, its diagnostics, measures of risk,
+// ordinal association, ordered groups, symmetry of a paired table.
+TEST(MethodsNotComputed, NamedByAbbreviationSurnameOrWhatTheyAnswer) {
+    const NotComputedCase cases[] = {
+        {"ANOVA was significant, so run an HSD on the four fertilisers: A 12, 14, 13; B 18, 17, 19; C 13, 12, 15; "
+         "D 20, 22, 21.",
+         "Tukey's HSD", "one_way_anova"},
+        {"The Friedman test came out significant; which pairs differ? A Nemenyi comparison please.", "Tukey's HSD",
+         "one_way_anova"},
+        {"After the Kruskal-Wallis on my three wards, which groups differ from each other?", "Tukey's HSD",
+         "one_way_anova"},
+        {"Bonferroni these six p-values for me: 0.004, 0.01, 0.02, 0.03, 0.2, 0.5", "Multiple-testing",
+         "t_test_two_sample_pooled"},
+        {"fit a probit of default (1/0) on income for my 30 borrowers", "Logistic regression",
+         "multiple_linear_regression"},
+        {"Fit a lasso to house price with size, age, rooms and distance as predictors.", "Other regression methods",
+         "multiple_linear_regression"},
+        {"Run a stepwise regression to pick among x1, x2, x3 and x4 for predicting yield.", "Other regression methods",
+         "multiple_linear_regression"},
+        {"Is there multicollinearity between my predictors? Give the VIF for each of x1, x2 and x3.",
+         "Regression diagnostics", "multiple_linear_regression"},
+        {"Run a Breusch-Pagan test on the residuals of my sales regression.", "Regression diagnostics",
+         "multiple_linear_regression"},
+        {"What is the relative risk of a fall for patients on the sedative: 12 of 80 fell, against 5 of 90 not on it?",
+         "Relative risk", "two_proportion_z_test"},
+        {"number needed to treat if 20% improve on the drug and 12% on placebo", "Relative risk",
+         "two_proportion_z_test"},
+        {"Give Somers' d for satisfaction (low, mid, high) against visits (1, 2, 3+) in my 3 x 3 table.",
+         "Ordinal association", "kendall_tau"},
+        {"Jonckheere-Terpstra test for the doses low 3, 4, 2; medium 5, 6, 5; high 7, 9, 8 (ordered alternative).",
+         "Tests for ordered groups", "kruskal_wallis"},
+        {"Cochran-Armitage trend test on the proportions sick at doses 0, 1, 2 and 3 mg.", "Tests for ordered groups",
+         "kruskal_wallis"},
+        {"My 3 x 3 before/after table needs a McNemar-Bowker test of symmetry.", "Symmetry tests", "mcnemar_test"},
+        {"Do a Ljung-Box test on the residuals 0.3, -0.2, 0.5, -0.1, 0.0, 0.4, -0.3.", "Time-series",
+         "simple_linear_regression"},
+        {"Estimate the cumulative hazard with the Nelson-Aalen estimator for times 3, 5, 5, 8, 12.",
+         "Other survival methods", "kaplan_meier"},
+        {"Hodges-Lehmann estimate of the shift between A 4, 6, 7, 9 and B 8, 10, 11, 13", "Hodges-Lehmann",
+         "mann_whitney_u"},
+        {"Box-Cox transform these skewed incomes: 21, 25, 30, 42, 55, 90, 160", "Power transformations",
+         "skewness_kurtosis"},
+        {"Classify my customers into buyers and non-buyers with a discriminant analysis on age and income.",
+         "Discriminant analysis", "multiple_linear_regression"},
+    };
+    for (const NotComputedCase& c : cases) expect_not_computed(c);
+}
+
 TEST(MethodsNotComputed, NamedInPassingOrInsideACoveredName) {
     const ReplyCase cases[] = {
         {"Rather than a logistic regression, just run a two-proportion z-test: 45 of 120 passed in one class and 30 of "
@@ -214,6 +264,15 @@ TEST(MethodsNotComputed, NamedInPassingOrInsideACoveredName) {
         {"Do the weekday counts 18, 22, 20, 25, 15 follow a uniform distribution? Use a chi-square goodness-of-fit "
          "test.",
          nullptr, "chi_square_goodness_of_fit", nullptr},
+        // near misses of the abbreviations and surnames: a one-way ANOVA asked of pairs of lists, a test of a
+        // single pair, a page of a test, a regression the model fits, an odds ratio it gives
+        {"Rather than a Nemenyi comparison, just run a Friedman test: judge 1 gave 3, 1, 2; judge 2 gave 3, 2, 1; "
+         "judge 3 gave 2, 1, 3.",
+         nullptr, "friedman_test", nullptr},
+        {"Fit the least-squares line to x = 1, 2, 3, 4, 5 and y = 2.2, 4.1, 6.3, 7.9, 10.2.", nullptr,
+         "simple_linear_regression", nullptr},
+        {"Fisher's exact test and the odds ratio for 3 of 10 sick on the drug against 8 of 10 on placebo.", nullptr,
+         "fisher_exact_test", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }

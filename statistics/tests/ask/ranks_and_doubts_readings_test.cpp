@@ -45,6 +45,22 @@ TEST(DoubtsAndRanking, TheReadingThatTakesEveryValueGoesFirst) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A reading that places every stated value and still asks for one input goes
+// before one above it that leaves values over and needs more than they could
+// fill; a reading that could take the values it leaves keeps its place.
+TEST(DoubtsAndRanking, TheReadingOfEveryValueBeforeOneThatCannotTakeThem) {
+    const ReplyCase cases[] = {
+        {"I'm buying 30 scratch cards. What's the chance at least 2 of them win?", "NEEDS_INPUT", "binomial_at_least",
+         nullptr},
+        {"We plant 40 tulip bulbs. What's the chance that at least 35 come up?", "NEEDS_INPUT", "binomial_at_least",
+         nullptr},
+        // near miss: the mean number of events and a count fill the first reading's own two inputs
+        {"I have mean number of events 4; number of events 2. What is the probability of at least k events?",
+         "NEEDS_INPUT", "poisson_at_least", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // A reading without doubt goes before a close one whose word doubt says the
 // question asks about something it does not name.
 TEST(DoubtsAndRanking, AReadingWithoutDoubtBeforeOneThatMissesTheAskedWord) {

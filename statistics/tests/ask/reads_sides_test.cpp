@@ -93,8 +93,18 @@ TEST(Sides, LooseWordsOfASideChooseTheTail) {
         // Plain sides as before.
         {"Heights are normal with mean 170 and sd 8. What proportion are shorter than 160?", "SOLVED",
          "normal_probability_below", R"({"x":160,"mu":170,"sigma":8})"},
+        // "within the next 0.1 hours" is by then, as "within the first" is.
+        {"The time until the next customer walks in is exponential with a rate of 12 per hour. What is the "
+         "probability that one walks in within the next 0.1 hours?",
+         "SOLVED", "exponential_probability_below", R"({"x":0.1,"rate":12})"},
+        {"Breakdowns of the lift happen at random at a rate of 0.05 per day, and the time to the next one is "
+         "exponential. Find the probability of a breakdown within the next 10 days.",
+         "SOLVED", "exponential_probability_below", R"({"x":10,"rate":0.05})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Nothing coming within the next half hour is the other tail, which a bare "within" does not say.
+    expect_not_solved("Time to the next text is exponential with rate 3 per hour. Chance that no text comes within "
+                      "the next 0.5 hours?");
 }
 
 // "at most 1", "on or before the 6th": the capability's P(X <= k) is the

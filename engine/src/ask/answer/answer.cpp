@@ -200,6 +200,29 @@ void reading_of_the_questions_values_first(const Model& model, std::vector<Readi
     }
 }
 
+// A reading that places every stated value, two or more, goes before one
+// above it, within a wide margin, that leaves some of them unplaced and needs
+// more inputs than those values could fill ("open 25 boxes ... the chance of
+// at least 3 rare ones" beside a prediction from a regression or a draw from
+// a finite lot), when it meets only doubts the other meets too: the
+// question's numbers are its inputs, still short of one it asks for.
+void reading_placing_the_values_before_one_leaving_them(std::vector<Reading>& readings) {
+    if (readings.size() < 2 || readings.front().unread == 0 ||
+        readings.front().needs.size() <= readings.front().unread)
+        return;
+    const Reading& top = readings.front();
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 1.5f < top.score) break;
+        // It still asks for an input: the move shows what to supply, never answers.
+        if (r.unread != 0 || r.inputs.size() < 2 || r.needs.empty() || r.needs.size() >= top.needs.size() ||
+            !doubts_within(r, top))
+            continue;
+        move_to_front(readings, i);
+        break;
+    }
+}
+
 // A reading without any doubt goes before a close one above it whose word
 // doubt says the question asks about something that one does not name
 // ("a two-sample z-test for proportions" beside the power of a
@@ -280,6 +303,7 @@ void rank_readings(const Model& model, const SearchIndex& index, Tokens tokens, 
     complete_reading_without_own_word_doubt_first(readings);
     reading_that_needs_nothing_first(readings);
     reading_of_the_questions_values_first(model, readings);
+    reading_placing_the_values_before_one_leaving_them(readings);
     undoubted_reading_before_a_word_doubt(readings);
     reading_lacking_the_telling_word_after(model, readings);
     reading_naming_the_asked_result_first(model, readings);

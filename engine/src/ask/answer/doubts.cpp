@@ -26,13 +26,15 @@ std::pair<int, std::string> stated_side(Tokens tokens) {
                (is_word(t) && (number_word_value(t.lower).has_value() || t.lower == "hundred" || t.lower == "point"));
     };
     // A number follows within two tokens ("than $53,000", "under 60"); after
-    // "within", also past "the first" ("within the first 500 hours"), while
-    // "over the next 14 days" stays a span of time, not a side.
+    // "within", also past "the first" or "the next" ("within the first 500
+    // hours", "within the next 2 hours": by then), while "over the next 14
+    // days" stays a span of time, not a side.
     auto number_after = [&](std::size_t i) {
         for (std::size_t k = i + 1; k < tokens.size() && k <= i + 2; ++k)
             if (is_number(tokens[k])) return true;
         return tokens[i].lower == "within" && i + 3 < tokens.size() && tokens[i + 1].lower == "the" &&
-               tokens[i + 2].lower == "first" && tokens[i + 3].kind == QuestionTokenKind::Number;
+               (tokens[i + 2].lower == "first" || tokens[i + 2].lower == "next") &&
+               tokens[i + 3].kind == QuestionTokenKind::Number;
     };
     // "less then 12.5", "greater then 26": a common slip for "than".
     auto than_at = [&](std::size_t i) {

@@ -98,7 +98,11 @@ std::optional<Asked> asked_method(const Model& model, Tokens tokens, const std::
                 if (phrase.size() > best.to - best.from && says_at(words, at, phrase))
                     best = Asked{&m, at, at + phrase.size()};
         if (!best.method) continue;
-        if (set_aside(tokens, words, at) || inside_a_capability_phrase(model, words, best.from, best.to)) continue;
+        if (set_aside(tokens, words, at) || inside_a_capability_phrase(model, words, best.from, best.to)) {
+            // The words of a method set aside start no other ("instead of Tukey's HSD": not "HSD").
+            at = best.to - 1;
+            continue;
+        }
         return best;
     }
     return std::nullopt;
