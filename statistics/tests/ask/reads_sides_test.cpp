@@ -816,6 +816,20 @@ TEST(Sides, SuperlativeOfTemperatureNamesAnEnd) {
     EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
 }
 
+// "taller than 190 cm", "younger than 25": the comparatives of everyday
+// measures place the value asked about, as "more than" does, so a question
+// that leaves the mean out asks for the mean, not for the value. A
+// comparative between people ("3 years older than me") is no such value.
+TEST(Sides, EverydayMeasureComparativesPlaceTheValue) {
+    expect_request("Men's heights are normally distributed with a standard deviation of 7 cm. What fraction are taller "
+                   "than 190 cm?",
+                   "normal_probability_above", R"({"x":190,"sigma":7})", false);
+    expect_request("Members' ages are normally distributed with a standard deviation of 12 years. What share are "
+                   "younger than 25?",
+                   "normal_probability_below", R"({"x":25,"sigma":12})", false);
+    expect_not_solved("My sister is 3 years older than me and I am 12. How old is she?");
+}
+
 // "warmer than 18.5 C", "colder than 2 C": a temperature's comparatives say
 // the side of a value, as "more than" does.
 TEST(Sides, TemperatureComparativesSayTheSide) {

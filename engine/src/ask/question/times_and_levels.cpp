@@ -298,7 +298,8 @@ void read_comparison_values(ReadState& s) {
     if (!value) return;
     static constexpr std::string_view kBefore[] = {"above", "below", "exceed", "exceeds", "exceeding", "over", "under", "beyond"};
     // Beside the model's comparatives, those of count, length and weight; "warmer
-    // than 18.5 C": a temperature's comparatives place the value too.
+    // than 18.5 C": a temperature's comparatives place the value too, as do
+    // those of everyday measures in the lexicon ("taller than 190 cm").
     static constexpr std::string_view kThan[] = {"fewer",   "longer", "shorter", "heavier", "lighter",
                                                  "warmer",  "hotter", "colder",  "cooler"};
     std::optional<std::size_t> at;
@@ -309,7 +310,8 @@ void read_comparison_values(ReadState& s) {
         for (std::string_view w : kBefore) cmp = cmp || word_at(s, i - 1, w);
         // "greater then 26": "then" after a comparative is "than" misspelt.
         if ((word_at(s, i - 1, "than") || word_at(s, i - 1, "then")) && i >= 2)
-            cmp = cmp || (is_word(s.tokens[i - 2]) && s.model.pack.lexicon.has("comparative", s.tokens[i - 2].lower)) ||
+            cmp = cmp || (is_word(s.tokens[i - 2]) && (s.model.pack.lexicon.has("comparative", s.tokens[i - 2].lower) ||
+                                                       s.model.pack.lexicon.has("measure_comparative", s.tokens[i - 2].lower))) ||
                   std::any_of(std::begin(kThan), std::end(kThan), [&](std::string_view w) { return word_at(s, i - 2, w); });
         if (!cmp || spans_a_following_list(s, i)) continue;
         if (at && s.tokens[*at].value != s.tokens[i].value) return;  // two values asked about
