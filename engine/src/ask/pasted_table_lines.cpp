@@ -82,6 +82,22 @@ std::optional<std::vector<std::string>> cells_parted(std::string_view line, Cell
     return cells;
 }
 
+std::vector<PlacedCell> spaced_cells_placed(std::string_view line) {
+    std::vector<PlacedCell> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && line[i] == ' ') ++i;
+        if (i >= line.size()) break;
+        PlacedCell c;
+        c.from = i;
+        while (i < line.size() && !(line[i] == ' ' && (i + 1 >= line.size() || line[i + 1] == ' '))) ++i;
+        c.to = i;
+        c.text = std::string(line.substr(c.from, c.to - c.from));
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
 bool is_rule_line(std::string_view line) {
     const std::string_view t = trim_white_space(line);
     if (t.size() < 3 || t.find("---") == std::string_view::npos) return false;

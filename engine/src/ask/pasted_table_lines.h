@@ -21,6 +21,14 @@ std::optional<CellParting> cell_parting_of(std::string_view line);
 // it; a quoted CSV field keeps its commas ("1,250").
 std::optional<std::vector<std::string>> cells_parted(std::string_view line, CellParting by);
 
+// The cells of a line parted by runs of two or more spaces, each with the
+// offsets of its first byte and of the byte after it in the line as typed.
+struct PlacedCell {
+    std::size_t from = 0, to = 0;
+    std::string text;
+};
+std::vector<PlacedCell> spaced_cells_placed(std::string_view line);
+
 // "|---|:---:|", "---,---": the rule a markdown table draws under its header.
 bool is_rule_line(std::string_view line);
 

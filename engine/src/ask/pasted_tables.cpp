@@ -4,10 +4,12 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "ask/pasted_table_lines.h"
+#include "ask/readings.h"
 #include "ask/words.h"
 #include "search/tokens.h"
 
@@ -179,6 +181,7 @@ std::string head_text(std::string h, const Lexicon& words) {
 struct Block {
     Cells head;
     std::vector<Cells> rows;
+    std::size_t begin = 0;  // the table's first line
     std::size_t end = 0;  // the line after the table
     bool named_values = false;  // lines of a name and its one value
 };
@@ -288,6 +291,37 @@ std::optional<Block> single_spaced_at(const std::vector<std::string>& lines, std
     return block;
 }
 
+// "  3.1    2.6" over "  2.9": under cells parted by runs of spaces, a line
+// of fewer numbers each standing where a cell of the first row starts or
+// ends is that row's shorter form, the other columns blank (a shorter group).
+std::optional<Cells> aligned_short_row(const std::string& first, const std::string& line, std::size_t width) {
+    const std::vector<PlacedCell> columns = spaced_cells_placed(first);
+    const std::vector<PlacedCell> cells = spaced_cells_placed(line);
+    if (columns.size() != width || cells.empty() || cells.size() >= width) return std::nullopt;
+    Cells row(width);
+    auto near = [](std::size_t a, std::size_t b) { return (a > b ? a - b : b - a) <= 2; };
+    for (const PlacedCell& c : cells) {
+        if (!is_number_cell(c.text)) return std::nullopt;
+        std::optional<std::size_t> at;
+        for (std::size_t m = 0; m < width && !at; ++m)
+            if (near(c.from, columns[m].from) || near(c.to, columns[m].to)) at = m;
+        if (!at || !row[*at].empty()) return std::nullopt;
+        row[*at] = c.text;
+    }
+    return row;
+}
+
+// Whether a line's cell of two or more words stands in a column whose every
+// row so far holds a number ("3 (large)", "(not logged)" are a value's notes).
+bool worded_where_numbers_stood(const Cells& row, const std::vector<Cells>& rows) {
+    for (std::size_t m = 1; m < row.size(); ++m) {
+        const std::string_view c = trim_white_space(row[m]);
+        if (c.find(' ') == std::string_view::npos || !std::isalpha(static_cast<unsigned char>(c.front())) || is_blank_cell(c)) continue;
+        if (std::all_of(rows.begin(), rows.end(), [&](const Cells& r) { return m < r.size() && is_number_cell(r[m]); })) return true;
+    }
+    return false;
+}
+
 std::optional<Block> block_at(const std::vector<std::string>& lines, std::size_t i) {
     const std::optional<CellParting> by = cell_parting_of(lines[i]);
     if (!by) {
@@ -311,6 +345,7 @@ std::optional<Block> block_at(const std::vector<std::string>& lines, std::size_t
     // "A | B" over " | 6.0": without bars round the header, a bar that opens
     // a row follows a blank first cell.
     const bool open_bars = *by == CellParting::Bar && trim_white_space(lines[i]).starts_with("|");
+    const std::size_t first_row = j;
     for (; j < lines.size(); ++j) {
         std::optional<Cells> row = cells_parted(lines[j], *by);
         if (*by == CellParting::Bar && !open_bars && trim_white_space(lines[j]).starts_with("|")) {
@@ -323,6 +358,8 @@ std::optional<Block> block_at(const std::vector<std::string>& lines, std::size_t
         if (!row && *by == CellParting::Comma && !trim_white_space(lines[j]).empty() &&
             block.head.size() >= 2 && is_number_cell(trim_white_space(lines[j])))
             row = Cells{std::string(trim_white_space(lines[j]))};  // "30" of "treated,control" with no control left
+        if (*by == CellParting::Spaces && !block.rows.empty() && (!row || row->size() < block.head.size()))
+            row = aligned_short_row(lines[first_row], lines[j], block.head.size());
         if (!row || row->size() > block.head.size()) break;
         if (row->size() < block.head.size() && *by == CellParting::Spaces) break;
         // "Kendall tau", "mean?": a line of prose under the rows asks about the table, it is no row.
@@ -331,6 +368,9 @@ std::optional<Block> block_at(const std::vector<std::string>& lines, std::size_t
         // please.": a sentence with a comma in it holds no number cell and
         // ends as sentences do.
         if (row->size() <= block.head.size() && prose_line(*row)) break;
+        // "chi-square test, equal proportions": words of several where every
+        // row above holds a number end the table, however the line closes.
+        if (!block.rows.empty() && worded_where_numbers_stood(*row, block.rows)) break;
         row->resize(block.head.size());
         for (std::string& c : *row)
             if (is_blank_cell(c)) c.clear();
@@ -374,16 +414,113 @@ struct Laid {
     std::string by_columns, by_rows;
 };
 
-// The cell of column m said once with "each", when its header names the
-// whole a count is out of (a word of the lexicon's `counts_out_of` class),
-// every row holds the same whole number in it and another column holds values.
+// The cell of column m said once with "each", when every row holds the same
+// whole number in it, another column holds values, and its header names the
+// whole a count is out of (a word of the lexicon's `counts_out_of` class) or,
+// over three rows or more, is no column of counts: "Metres inspected | 50",
+// "Volume (mL) | 100" row after row is the one size each row shares.
 std::optional<std::string> same_whole_each_row(const Cells& head, const std::vector<Cells>& rows, std::size_t m,
                                                const std::vector<bool>& numeric, const Lexicon& words) {
-    if (rows.size() < 2 || !words.has("counts_out_of", first_word_lower(head[m]))) return std::nullopt;
-    if (std::count(numeric.begin(), numeric.end(), true) < 2) return std::nullopt;
+    if (rows.size() < 2 || std::count(numeric.begin(), numeric.end(), true) < 2) return std::nullopt;
+    const std::string first = first_word_lower(head[m]);
+    const bool out_of = words.has("counts_out_of", first);
+    if (!out_of && (rows.size() < 3 || m == 0 || first.empty() || words.has("counts_heading", first))) return std::nullopt;
     for (const Cells& r : rows)
-        if (r[m].empty() || !whole_number_cell(r[m]) || r[m] != rows.front()[m]) return std::nullopt;
+        if (r[m].empty() || !whole_number_cell(number_cell_text(bare_number_text(r[m], unit_of_cell(r[m])))) ||
+            r[m] != rows.front()[m])
+            return std::nullopt;
     return rows.front()[m] + " each";
+}
+
+// A number cell's value; nothing for a blank or words.
+std::optional<double> cell_value(const std::string& c) {
+    if (!is_number_cell(c)) return std::nullopt;
+    std::string n;
+    for (char ch : number_cell_text(c))
+        if (std::isdigit(static_cast<unsigned char>(ch)) || ch == '.' || ch == '-') n += ch;
+        else if (ch != ',' && ch != '$' && ch != '+') break;
+    if (n.empty()) return std::nullopt;
+    return std::strtod(n.c_str(), nullptr);
+}
+
+// Whether `total` is the sum of `parts` as printed, rounded.
+bool sums_to(double total, double sum) { return std::fabs(total - sum) <= std::max(0.51, 0.005 * std::fabs(sum)); }
+
+// "Total | 90 | 80 | 70" under the rows, "Total" over the last column: a row
+// or column labelled by a word of the lexicon's `total_labels` class whose
+// every number is the sum of the cells it closes holds no values of its own
+// and is dropped; a label of another word, or a cell that is no such sum,
+// leaves it as data.
+void drop_sums(Cells& head, std::vector<Cells>& rows, const Lexicon& words) {
+    if (rows.size() >= 3 && words.has("total_labels", first_word_lower(rows.back()[0]))) {
+        bool all = true;
+        std::size_t summed = 0;
+        for (std::size_t m = 1; m < head.size() && all; ++m) {
+            const std::optional<double> t = cell_value(rows.back()[m]);
+            if (!t) continue;
+            double sum = 0.0;
+            for (std::size_t r = 0; r + 1 < rows.size() && all; ++r) {
+                const std::optional<double> v = cell_value(rows[r][m]);
+                all = v.has_value() || rows[r][m].empty();
+                sum += v.value_or(0.0);
+            }
+            all = all && sums_to(*t, sum);
+            ++summed;
+        }
+        if (all && summed > 0) rows.pop_back();
+    }
+    const std::size_t k = head.size();
+    if (k < 3 || !words.has("total_labels", first_word_lower(head.back()))) return;
+    const bool labelled = std::any_of(rows.begin(), rows.end(), [](const Cells& r) { return !is_number_cell(r[0]); });
+    for (const Cells& r : rows) {
+        const std::optional<double> t = cell_value(r[k - 1]);
+        if (!t) return;
+        double sum = 0.0;
+        std::size_t parts = 0;
+        for (std::size_t m = labelled ? 1 : 0; m + 1 < k; ++m)
+            if (const std::optional<double> v = cell_value(r[m])) sum += *v, ++parts;
+        if (parts < 2 || !sums_to(*t, sum)) return;
+    }
+    head.pop_back();
+    for (Cells& r : rows) r.pop_back();
+}
+
+// "Y", "N (still active)", "yes": a cell's answer, by its first word (a word
+// of the lexicon's `cell_yes` or `cell_no` class), 1 or 0; nothing for another cell.
+std::optional<std::string> answer_of_cell(const std::string& c, const Lexicon& words) {
+    const std::string w = first_word_lower(c);
+    if (words.has("cell_yes", w)) return "1";
+    if (words.has("cell_no", w)) return "0";
+    return std::nullopt;
+}
+
+// "Cancelled? | Y / N (still active) / Y": a column of yes and no answers,
+// three or more, both said, is a column of 1 and 0 under its header, as an
+// event or status column is written in numbers. Under a header whose yes
+// says the event was not seen (a word of the lexicon's
+// `answer_without_event` class: "Censored?", "Still active?") it is the
+// column of events, yes 0 and no 1.
+void answers_as_numbers(Cells& head, std::vector<Cells>& rows, const Lexicon& words) {
+    if (rows.size() < 3) return;
+    for (std::size_t m = 1; m < head.size(); ++m) {
+        bool all = true, yes = false, no = false;
+        for (const Cells& r : rows) {
+            const std::optional<std::string> a = answer_of_cell(r[m], words);
+            all = all && a.has_value();
+            yes = yes || (a && *a == "1");
+            no = no || (a && *a == "0");
+        }
+        if (!all || !yes || !no) continue;
+        bool turned = false;
+        for (const std::string& w : split_at(lower_text(head[m]), ' ')) {
+            std::string bare;
+            for (char ch : w)
+                if (std::isalpha(static_cast<unsigned char>(ch))) bare += ch;
+            turned = turned || words.has("answer_without_event", bare);
+        }
+        for (Cells& r : rows) r[m] = *answer_of_cell(r[m], words) == "1" ? (turned ? "0" : "1") : (turned ? "1" : "0");
+        if (turned) head[m] = "Event";
+    }
 }
 
 // One table laid out both ways, or nothing when the lines are no such table.
@@ -544,6 +681,72 @@ bool part_of_whole_at(const Cells& head, const std::vector<Cells>& rows, std::si
     });
 }
 
+// The question's lines outside the table, lower case.
+std::string text_beside(std::string_view question, const Block& b) {
+    const std::vector<std::string> lines = split_at(question, '\n');
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (i < b.begin || i >= b.end) out += lines[i] + "\n";
+    return out;
+}
+
+// Whether `text` says `phrase` (lower case) as whole words; a last word said
+// with or without its plural "s" ("thefts" of "Theft").
+bool says_words(const std::string& text, const std::string& phrase) {
+    auto word_char = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; };
+    const std::string lower = lower_text(text);
+    for (const std::string& form : {phrase, phrase + "s", phrase.ends_with("s") ? phrase.substr(0, phrase.size() - 1) : std::string()}) {
+        if (form.size() < 2) continue;
+        for (std::size_t at = lower.find(form); at != std::string::npos; at = lower.find(form, at + 1))
+            if ((at == 0 || !word_char(lower[at - 1])) && (at + form.size() >= lower.size() || !word_char(lower[at + form.size()])))
+                return true;
+    }
+    return false;
+}
+
+// Whether the text beside a table names the row labelled `label`: its words
+// ("forest trail", "CHEM 110", "LED-A"); a label of one capital letter only
+// after the word heading the labels ("ward C" under "Ward").
+bool names_the_row(const std::string& beside, const std::string& label, const std::string& corner) {
+    const std::string l = lower_text(trim_white_space(label));
+    if (l.size() >= 2) return std::any_of(l.begin(), l.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }) &&
+                               says_words(beside, l);
+    const std::string c = first_word_lower(corner);
+    if (l.size() != 1 || !std::isupper(static_cast<unsigned char>(label[0])) || c.size() < 2) return false;
+    if (!says_words(beside, c + " " + l)) return false;
+    for (std::size_t at = beside.find(" " + label); at != std::string::npos; at = beside.find(" " + label, at + 1))
+        if (at + 2 >= beside.size() || !std::isalnum(static_cast<unsigned char>(beside[at + 2]))) return true;
+    return false;
+}
+
+// "Thefts" of "Incident type | Avg per week / Slips | 2.4 / Thefts | 1.3"
+// asked about thefts: when the words beside a table name one row's label and
+// no word only another row's label has, that row holds the values asked
+// about and the others are other things of the table. Two rows are two
+// groups compared as often, one named as the side asked about ("lower in the
+// vaccine arm"), and stay.
+std::optional<std::size_t> row_asked_about(const Block& b, const std::string& beside) {
+    if (b.rows.size() < 3 || b.head.empty()) return std::nullopt;
+    std::optional<std::size_t> named;
+    for (std::size_t r = 0; r < b.rows.size(); ++r) {
+        const std::string& label = b.rows[r][0];
+        if (label.empty() || is_number_cell(label)) return std::nullopt;
+        if (!names_the_row(beside, label, b.head[0])) continue;
+        if (named) return std::nullopt;
+        named = r;
+    }
+    if (!named) return std::nullopt;
+    const std::vector<std::string> own = split_at(lower_text(b.rows[*named][0]), ' ');
+    for (std::size_t r = 0; r < b.rows.size(); ++r) {
+        if (r == *named) continue;
+        for (const std::string& w : split_at(lower_text(b.rows[r][0]), ' '))
+            if (w.size() >= 3 && std::all_of(w.begin(), w.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }) &&
+                std::find(own.begin(), own.end(), w) == own.end() && says_words(beside, w))
+                return std::nullopt;
+    }
+    return named;
+}
+
 std::optional<std::string> records_of(const Cells& head, const std::vector<Cells>& rows, const Lexicon& words) {
     constexpr std::size_t kMostRows = 8;
     if (rows.empty() || rows.size() > kMostRows || head.size() < 2) return std::nullopt;
@@ -579,7 +782,16 @@ std::optional<std::string> records_of(const Cells& head, const std::vector<Cells
             }
             if (is_number_cell(r[m])) ++numbers;
             const bool bare = labelled && value_columns == 1 && rows.size() >= 2 && !symbol_head;
-            row += (row.empty() ? "" : ", ") + (bare ? "" : head_text(head[m], words) + " ") + cell_text(r[m]);
+            // "Punctures per 100 km | 2.1": beside a header holding a number
+            // the value is said first ("2.1 punctures per 100 km"), so the
+            // header's number reads as the unit it is.
+            const bool numbered_head = std::any_of(head[m].begin(), head[m].end(), [](char ch) {
+                return std::isdigit(static_cast<unsigned char>(ch));
+            });
+            if (!bare && numbered_head && is_number_cell(r[m]))
+                row += (row.empty() ? "" : ", ") + cell_text(r[m]) + " " + head_text(head[m], words);
+            else
+                row += (row.empty() ? "" : ", ") + (bare ? "" : head_text(head[m], words) + " ") + cell_text(r[m]);
         }
         if (numbers == 0) return std::nullopt;
         // "09:00-10:00", "2024": the label of a lone row names no value, and its
@@ -602,7 +814,8 @@ std::optional<std::string> each_table(std::string_view question, Lay lay, Find f
     bool any = false;
     for (std::size_t i = 0; i < lines.size();) {
         if (!text.empty()) text += '\n';
-        if (const std::optional<Block> block = find(lines, i)) {
+        if (std::optional<Block> block = find(lines, i)) {
+            block->begin = i;
             if (std::optional<std::string> laid = lay(*block)) {
                 text += *laid;
                 any = true;
@@ -627,7 +840,14 @@ std::optional<std::string> each_table(std::string_view question, Lay lay, Find f
 
 std::optional<PastedTableText> pasted_tables_laid_out(std::string_view question, const Lexicon& words) {
     std::vector<std::string> rows_text;
-    const std::optional<std::string> by_columns = each_table(question, [&](const Block& b) -> std::optional<std::string> {
+    auto summed_out = [&](const Block& b) {
+        Block out = b;
+        drop_sums(out.head, out.rows, words);
+        answers_as_numbers(out.head, out.rows, words);
+        return out;
+    };
+    const std::optional<std::string> by_columns = each_table(question, [&](const Block& found) -> std::optional<std::string> {
+        const Block b = summed_out(found);
         std::optional<Laid> laid = lay_out(b.head, b.rows, words);
         if (!laid) return std::nullopt;
         rows_text.push_back(std::move(laid->by_rows));
@@ -635,11 +855,14 @@ std::optional<PastedTableText> pasted_tables_laid_out(std::string_view question,
     });
     if (!by_columns) return std::nullopt;
     std::size_t next = 0;
-    const std::optional<std::string> by_rows = each_table(question, [&](const Block& b) -> std::optional<std::string> {
+    const std::optional<std::string> by_rows = each_table(question, [&](const Block& found) -> std::optional<std::string> {
+        const Block b = summed_out(found);
         if (!lay_out(b.head, b.rows, words) || next >= rows_text.size()) return std::nullopt;
         return rows_text[next++];
     });
-    return PastedTableText{*by_columns, by_rows.value_or(*by_columns)};
+    PastedTableText out{*by_columns, by_rows.value_or(*by_columns)};
+    if (trace_on()) std::fprintf(stderr, "table by columns: %s\ntable by rows: %s\n", out.by_columns.c_str(), out.by_rows.c_str());
+    return out;
 }
 
 namespace {
@@ -741,14 +964,37 @@ bool names_the_parts_of_named_values(const Cells& head) {
 // are ..." is prose), a few words, or a blank.
 std::optional<Cells> named_value_cells(std::string_view line) {
     std::optional<Cells> cells;
-    if (const std::optional<CellParting> by = cell_parting_of(line); by && *by != CellParting::Spaces)
+    const std::size_t last_colon = line.rfind(": ");
+    const std::size_t leader = line.find("...");
+    if (leader != std::string_view::npos && leader > 0) {
+        // "SD (pilot) ........ 14.2": dots lead the eye from a name to its value.
+        std::size_t after = leader;
+        while (after < line.size() && (line[after] == '.' || line[after] == ' ' || line[after] == ':')) ++after;
+        std::string_view name = trim_white_space(line.substr(0, leader));
+        while (!name.empty() && name.back() == ':') name = trim_white_space(name.substr(0, name.size() - 1));
+        cells = Cells{std::string(name), std::string(trim_white_space(line.substr(after)))};
+    } else if (last_colon != std::string_view::npos && is_number_cell(trim_white_space(line.substr(last_colon + 2))) &&
+               line.substr(0, last_colon).find_first_of("\t|") == std::string_view::npos) {
+        // "Mean time (all members, all years):  245 min": a colon before one
+        // number parts the line, whatever commas the name holds.
+        cells = Cells{std::string(trim_white_space(line.substr(0, last_colon))),
+                      std::string(trim_white_space(line.substr(last_colon + 2)))};
+    } else if (const std::optional<CellParting> by = cell_parting_of(line); by && *by != CellParting::Spaces)
         cells = cells_parted(line, *by);
     else if (const std::size_t colon = line.find(": "); colon != std::string_view::npos) {
         cells = Cells{std::string(trim_white_space(line.substr(0, colon))), std::string(trim_white_space(line.substr(colon + 2)))};
         if (!is_number_cell((*cells)[1])) return std::nullopt;
     }
     if (!cells || cells->size() != 2) return std::nullopt;
-    const std::string& name = (*cells)[0];
+    // "Mean time (all members, all years)": a note in brackets is no part of the name's length.
+    std::string name;
+    int depth = 0;
+    for (char ch : (*cells)[0]) {
+        depth += ch == '(' ? 1 : 0;
+        if (depth == 0) name += ch;
+        depth -= ch == ')' && depth > 0 ? 1 : 0;
+    }
+    name = std::string(trim_white_space(name));
     const std::string& value = (*cells)[1];
     if (name.empty() || name.size() > 40 || std::count(name.begin(), name.end(), ' ') > 5 || is_blank_cell(name) ||
         std::any_of(name.begin(), name.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); }) ||
@@ -818,7 +1064,7 @@ std::string name_without_unit(const std::string& name) {
 // A value whose name a probability statement uses ("P(wait > x)") is written
 // there in its place (through `cells`) and not said again beside it.
 std::optional<std::string> named_values_text(const std::vector<Cells>& rows, std::string_view question,
-                                             std::vector<std::pair<std::string, std::string>>& cells) {
+                                             std::vector<std::pair<std::string, std::string>>& cells, const Lexicon& words) {
     std::string out;
     for (const Cells& r : rows) {
         if (is_blank_cell(r[1])) continue;
@@ -834,8 +1080,13 @@ std::optional<std::string> named_values_text(const std::vector<Cells>& rows, std
         }
         if (const auto named = name_and_symbol(r[0]))
             out += (out.empty() ? "" : " ") + named->second + " = " + value + " (" + named->first + ").";
+        else if (const std::size_t open = r[0].find(" ("); open != std::string::npos && r[0].ends_with(")") &&
+                 r[0].find_first_of(",0123456789", open) != std::string::npos)
+            // "Mean wait (weekdays, 2023)": a note on the value is said after it, as an aside.
+            out += (out.empty() ? "" : " ") + short_forms_said_whole(r[0].substr(0, open), words) + ": " + value + " " +
+                   r[0].substr(open + 1) + ".";
         else
-            out += (out.empty() ? "" : " ") + r[0] + ": " + value + ".";
+            out += (out.empty() ? "" : " ") + short_forms_said_whole(r[0], words) + ": " + value + ".";
     }
     if (out.empty()) return std::nullopt;
     return out;
@@ -850,15 +1101,18 @@ std::optional<std::string> pasted_records_laid_out(std::string_view question, co
         return block_at(lines, i);
     };
     std::optional<std::string> text = each_table(question, [&](const Block& b) {
-        if (b.named_values) return named_values_text(b.rows, question, cells);
-        std::optional<std::string> laid = records_of(b.head, b.rows, words);
-        if (laid && b.rows.size() == 1)
+        if (b.named_values) return named_values_text(b.rows, question, cells, words);
+        const std::optional<std::size_t> asked = row_asked_about(b, text_beside(question, b));
+        const std::vector<Cells> rows = asked ? std::vector<Cells>{b.rows[*asked]} : b.rows;
+        std::optional<std::string> laid = records_of(b.head, rows, words);
+        if (laid && rows.size() == 1)
             for (std::size_t m = 0; m < b.head.size(); ++m)
-                if (is_number_cell(b.rows[0][m]) && !b.head[m].empty())
-                    cells.emplace_back(b.head[m], number_cell_text(b.rows[0][m]));
+                if (is_number_cell(rows[0][m]) && !b.head[m].empty())
+                    cells.emplace_back(b.head[m], number_cell_text(rows[0][m]));
         return laid;
     }, find);
     if (text && !cells.empty()) text = cells_named_after_bounds(cells_named_in_statements(std::move(*text), cells), cells, words);
+    if (text && trace_on()) std::fprintf(stderr, "table as records: %s\n", text->c_str());
     return text;
 }
 

@@ -980,5 +980,141 @@ TEST(Tables, NumberedRowsSaidWithAVerb) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A table of several things, a row each, asked about one of them by its
+// label ("a pump", "Year 9", "Riverside"): that row's cells are the values;
+// the other rows are other things. Two rows are as often two groups compared.
+TEST(Tables, ARowNamedByTheQuestionHoldsItsValues) {
+    const ReplyCase cases[] = {
+        {"Component,Mean time to failure (h),Cost\nFan,5000,$12\nPump,8000,$45\nValve,3000,$9\n\nLifetimes are "
+         "exponential. What is the probability a pump runs longer than 10,000 hours?",
+         "SOLVED", "exponential_probability_above", R"({"x":10000,"mean":8000})"},
+        {"Year group   Mean height (cm)   SD (cm)\nYear 7       148                7\nYear 9       158                8\n"
+         "Year 11      168                9\n\nHeights are normally distributed. What proportion of Year 9 pupils are "
+         "shorter than 150 cm?",
+         "SOLVED", "normal_probability_below", R"({"x":150,"mu":158,"sigma":8})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // A row's other cells stay to be placed: the rate is the named row's.
+    expect_request("Clinic\tAvg walk-ins per hour\tDoctors\nElm Road\t3.4\t2\nPark Lane\t1.9\t1\nRiverside\t2.7\t3\n\n"
+                   "Walk-ins arrive at random. What is the chance Riverside gets exactly 4 walk-ins in an hour?",
+                   "poisson_exactly", R"({"lam":2.7,"k":4})", false);
+    // Near misses: two rows named, or one of two rows, pick none.
+    expect_not_solved("Component,Mean time to failure (h),Cost\nFan,5000,$12\nPump,8000,$45\nValve,3000,$9\n\nLifetimes "
+                      "are exponential. Is a pump or a fan more likely to run longer than 10,000 hours?");
+    expect_not_solved("Region | Surveyed | Said yes\nEast | 400 | 248\nWest | 350 | 189\n\n95% confidence interval for "
+                      "the proportion saying yes in the West region?");
+}
+
+// "Total" under the rows or over the last column: cells that are the sums of
+// the others are no data. A row of another label, or one whose cells are no
+// such sums, is data.
+TEST(Tables, RowsAndColumnsOfSumsAreNoData) {
+    const ReplyCase cases[] = {
+        {"            Liked   Neutral   Disliked   Total\nUnder 30    40      25        15         80\n30-50       30      "
+         "30        20         80\nOver 50     20      25        35         80\nTotal       90      80        70         "
+         "240\nIs opinion related to age group? chi-square test",
+         "SOLVED", "chi_square_independence", R"({"table":[[40,25,15],[30,30,20],[20,25,35]]})"},
+        {"Shift\tOn time\tLate\tTotal\nEarly\t40\t10\t50\nDay\t55\t15\t70\nNight\t30\t20\t50\nChi-square test of "
+         "independence please",
+         "SOLVED", "chi_square_independence", R"({"table":[[40,10],[55,15],[30,20]]})"},
+        {"Colour,Observed\nRed,32\nGreen,28\nBlue,40\nTotal,100\nAre the colours equally likely? chi-square goodness of fit",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[32,28,40]})"},
+        // Near misses: another label, or no sum, is a row of data.
+        {"Colour,Observed\nRed,32\nGreen,28\nBlue,40\nOther,100\nAre the colours equally likely? chi-square goodness of fit",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[32,28,40,100]})"},
+        {"Colour,Observed\nRed,32\nGreen,28\nBlue,40\nAll,110\nAre the colours equally likely? chi-square goodness of fit",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[32,28,40,110]})"},
+        // A line of words under a CSV table asks about it, with no mark at its end.
+        {"Grade,Observed\nA,18\nB,30\nC,32\nchi-square goodness of fit, equal proportions", "SOLVED",
+         "chi_square_goodness_of_fit", R"({"observed":[18,30,32]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Name and value lines as reports print them: dots leading from the name to
+// its value, or a colon after a name that holds a note in brackets, commas
+// and years in it ("(weekdays, 2023)"); the note is an aside.
+TEST(Tables, NamedValuesLedByDotsOrCarryingNotes) {
+    const ReplyCase cases[] = {
+        {"PLAN\nPopulation SD (guess) ...... 12 mmHg\nMargin of error ............ 2.5 mmHg\nConfidence "
+         "................. 95%\n\nHow many people do we need to estimate the mean?",
+         "SOLVED", "sample_size_mean", R"({"sigma":12,"margin":2.5,"confidence":0.95})"},
+        {"Fill volumes\n  Mean ........ 500 ml\n  Std. dev. ... 6 ml\n\nWhat is the probability one bottle holds less "
+         "than 490 ml, fills being normal?",
+         "SOLVED", "normal_probability_below", R"({"x":490,"mu":500,"sigma":6})"},
+        {"Waiting times at the clinic\nMean wait (weekdays, 2023): 14 min\nSD of wait (weekdays, 2023): 3 min\n\n"
+         "Assuming waits are normal, what fraction of waits exceed 20 min?",
+         "SOLVED", "normal_probability_above", R"({"x":20,"mu":14,"sigma":3})"},
+        {"Average score (all schools, all years): 72\nStandard deviation (all schools, all years): 10\nClass size: 25\n\n"
+         "Probability that the class mean is above 75?",
+         "SOLVED", "sample_mean_probability_above", R"({"x":75,"mu":72,"sigma":10,"n":25})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Columns parted by runs of spaces, the shorter group's cells ending first:
+// a line of fewer numbers standing under the first row's cells is that row
+// with the other cells blank. A line of words under them ends the table.
+TEST(Tables, ShorterColumnsAlignedBySpaces) {
+    const ReplyCase cases[] = {
+        {"Reaction times (ms)\n\n  Coffee    Decaf\n  312       345\n  298       360\n  305       352\n  320       338\n"
+         "  301\n\nWelch t test, do coffee drinkers react faster? (less)",
+         "SOLVED", "welch_t_test", R"({"x":[312,298,305,320,301],"y":[345,360,352,338],"alternative":"less"})"},
+        {"Hours slept\n  Group one   Group two\n  7.1         6.2\n  6.8         5.9\n  7.4         6.5\n              6.0\n"
+         "Mann-Whitney U test, two-sided",
+         "SOLVED", "mann_whitney_u", R"({"x":[7.1,6.8,7.4],"y":[6.2,5.9,6.5,6.0],"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Near miss: a number standing under no cell is no row of the table.
+    expect_not_solved("Reaction times (ms)\n\n  Coffee    Decaf\n  312       345\n  298       360\n  305       352\n"
+                      "  320       338\n       301\n\nWelch t test, do coffee drinkers react faster? (less)");
+}
+
+// "Pages checked | 20" in every row beside counts that vary: the size each
+// row shares is said once, and the varying column is the data; a column
+// counting 1, 2, 3 beside measures numbers the rows.
+TEST(Tables, SharedSizesAndRowNumbersBesideTheData) {
+    const ReplyCase cases[] = {
+        {"Shift\tBags filled\tUnderweight\n1\t120\t5\n2\t120\t8\n3\t120\t3\n4\t120\t6\n5\t120\t9\n\np chart limits for "
+         "the fraction underweight",
+         "SOLVED", "p_chart", R"({"defectives":[5,8,3,6,9],"n":120})"},
+        {"Leg,Speed (km/h),Distance (km)\n1,60,30\n2,40,30\n3,80,30\nAverage speed over the trip - the harmonic mean of "
+         "the speeds, since each leg is the same distance",
+         "SOLVED", "harmonic_mean", R"({"x":[60,40,80]})"},
+        {"t    e\n1    0.52\n2    0.31\n3   -0.12\n4   -0.44\n5   -0.28\n6    0.05\n7    0.39\nDurbin-Watson statistic?",
+         "SOLVED", "durbin_watson", R"({"residuals":[0.52,0.31,-0.12,-0.44,-0.28,0.05,0.39]})"},
+        // Near misses: chances beside their values, and counts that vary, stay lists.
+        {"x\tP(x)\n1\t0.1\n2\t0.2\n3\t0.3\n4\t0.25\n5\t0.15\nExpected value?", "SOLVED", "discrete_random_variable",
+         R"({"x":[1,2,3,4,5],"p":[0.1,0.2,0.3,0.25,0.15]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_request("Day,Pages checked,Typos\n1,20,4\n2,20,6\n3,20,3\n4,20,7\n5,20,5\n6,20,2\n7,20,6\n8,20,4\n\nc chart "
+                   "limits for the typos please.",
+                   "c_chart", R"({"counts":[4,6,3,7,5,2,6,4]})", false);
+}
+
+// A column of yes and no answers is a column of 1 and 0: the events, or,
+// under a header whose yes says no event was seen ("Censored?", "Still
+// alive?"), the events turned over. A header holding a number ("per 100 km")
+// follows its value, so its number is no value.
+TEST(Tables, AnswerColumnsAndNumberedHeaders) {
+    const ReplyCase cases[] = {
+        {"Machine,Hours,Failed\nA,120,yes\nB,340,no\nC,210,yes\nD,400,no\nE,150,yes\nKaplan-Meier estimate of survival "
+         "at 200 hours?",
+         "SOLVED", "kaplan_meier", R"({"times":[120,340,210,400,150],"events":[1,0,1,0,1],"t":200})"},
+        {"Patient\tMonths\tCensored?\n1\t4\tN\n2\t6\tY\n3\t9\tN\n4\t11\tN\n5\t14\tY\n6\t17\tN\n\nKaplan-Meier survival "
+         "at 12 months?",
+         "SOLVED", "kaplan_meier", R"({"times":[4,6,9,11,14,17],"events":[1,0,1,1,0,1],"t":12})"},
+        {"Patient\tMonths\tStill alive?\n1\t4\tno\n2\t6\tyes\n3\t9\tno\n4\t11\tno\n5\t14\tyes\n6\t17\tno\n\nKaplan-Meier "
+         "survival at 12 months?",
+         "SOLVED", "kaplan_meier", R"({"times":[4,6,9,11,14,17],"events":[1,0,1,1,0,1],"t":12})"},
+        {"Road           | Avg. potholes per 10 km\n---------------|--------------------------\nHigh road      | 1.6\n"
+         "Valley road    | 3.2\nRing road      | 0.9\n\nPotholes occur at random. For the valley road, what is the "
+         "probability of at most 2 potholes in a 10 km stretch?",
+         "SOLVED", "poisson_at_most", R"({"lam":3.2,"k":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

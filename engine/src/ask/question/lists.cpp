@@ -583,6 +583,43 @@ std::optional<std::vector<std::size_t>> lists_told_by_weighting_label(const Read
     return out;
 }
 
+// "t: 1, 2, ..., 14; e: -1.32, -0.87, ...": where the capability takes one
+// list and two of one length are found, five or more long, one counting 1, 2,
+// 3 ... and the other holding measures (a value not whole, no chances summing
+// to one), the count numbers the rows and the measures are the data.
+bool place_beside_row_numbers(ReadState& s, const std::vector<const ProcedureInput*>& lists) {
+    if (lists.size() != 1 || lists[0]->type != "vector" || s.found.size() != 2) return false;
+    const json::Array* a = s.found[0].second.if_array();
+    const json::Array* b = s.found[1].second.if_array();
+    if (!a || !b || a->size() != b->size() || a->size() < 5) return false;
+    auto values = [](const json::Array& v) {
+        std::vector<double> out;
+        for (const json::Value& x : v)
+            if (const json::Number* n = x.if_number()) out.push_back(n->to_double());
+        return out;
+    };
+    auto counting = [](const std::vector<double>& v) {
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (v[i] != static_cast<double>(i + 1)) return false;
+        return true;
+    };
+    auto measures = [](const std::vector<double>& v) {
+        double sum = 0.0;
+        bool whole = true;
+        for (double x : v) sum += x, whole = whole && x == std::floor(x);
+        return !whole && std::fabs(sum - 1.0) > 0.01;
+    };
+    const std::vector<double> va = values(*a), vb = values(*b);
+    if (va.size() != a->size() || vb.size() != b->size()) return false;
+    std::optional<std::size_t> data;
+    if (counting(va) && measures(vb)) data = 1;
+    else if (counting(vb) && measures(va)) data = 0;
+    if (!data || !fits(s.found[*data].second, *lists[0])) return false;
+    s.place(lists[0]->symbol, InputValue::of_json(s.found[*data].second), written_list(s, *data));
+    s.found.clear();
+    return true;
+}
+
 // The lists found, placed by their words, their labels or their order.
 void place_found_lists(ReadState& s) {
     const auto& inputs = s.procedure.inputs;
@@ -590,6 +627,7 @@ void place_found_lists(ReadState& s) {
     auto& found = s.found;
     if (place_list_headed_by_counts(s, lists)) return;
     if (place_named_column(s, lists)) return;
+    if (place_beside_row_numbers(s, lists)) return;
     if (found.size() >= 2 && lists.size() >= 2 && read_lists_by_symbol(s, lists)) return;
     // "y = [...]" already read as assigned; "x1 = [...]; x2 = [...]" are still
     // the columns of the predictors.
