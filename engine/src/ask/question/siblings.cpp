@@ -331,6 +331,16 @@ bool says_reason_for_ranks(const ReadState& s) {
     return false;
 }
 
+// The reading places more lists than the sibling takes.
+bool places_more_lists_than(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    std::size_t placed = 0, theirs = 0;
+    for (const ProcedureInput& in : p.inputs)
+        if (in.type == "vector" && s.placed.contains(in.symbol)) ++placed;
+    for (const ProcedureInput& in : sib.inputs)
+        if (in.type == "vector") ++theirs;
+    return theirs > 0 && placed > theirs;
+}
+
 bool nonparametric_design_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
     auto nonparametric = [](const Procedure& c) { return c.topic.find("nonparametric") != std::string::npos; };
     if (!nonparametric(p)) return false;
@@ -354,12 +364,7 @@ bool nonparametric_design_tells(const ReadState& s, const Procedure& p, const Pr
     }
     if (nonparametric(sib)) {
         // More groups placed than the sibling takes lists: a test of two samples cannot read three.
-        std::size_t placed = 0, theirs = 0;
-        for (const ProcedureInput& in : p.inputs)
-            if (in.type == "vector" && s.placed.contains(in.symbol)) ++placed;
-        for (const ProcedureInput& in : sib.inputs)
-            if (in.type == "vector") ++theirs;
-        return theirs > 0 && placed > theirs;
+        return places_more_lists_than(s, p, sib);
     }
     const bool table = std::any_of(p.inputs.begin(), p.inputs.end(), [](const ProcedureInput& in) { return in.type == "matrix"; });
     if (table) return s.q.contains("related") || s.q.contains("repeated") || s.q.contains("matched");
@@ -391,12 +396,7 @@ bool averages_tell_from_ranks(const ReadState& s, const Procedure& p, const Proc
 // A rank test says so by its reason for ranks (nonparametric_design_tells).
 bool more_groups_than_sibling_takes(const ReadState& s, const Procedure& p, const Procedure& sib) {
     if (p.topic.find("nonparametric") != std::string::npos) return false;
-    std::size_t placed = 0, theirs = 0;
-    for (const ProcedureInput& in : p.inputs)
-        if (in.type == "vector" && s.placed.contains(in.symbol)) ++placed;
-    for (const ProcedureInput& in : sib.inputs)
-        if (in.type == "vector") ++theirs;
-    return theirs > 0 && placed > theirs;
+    return places_more_lists_than(s, p, sib);
 }
 
 // A system's arrangement told in words tells a parallel system from a series one.
