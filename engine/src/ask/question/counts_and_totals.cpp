@@ -68,19 +68,7 @@ std::optional<double> shifted_to_own_bound(const Procedure& p, int strict, doubl
     return std::nullopt;
 }
 
-namespace {
-void read_counts_of_totals(ReadState& s);
-}  // namespace
-
-// Counts of totals ("3 heads in 10"), then limits said after their number
-// ("12 at most"), which no count of a total holds.
 void read_count_phrases(ReadState& s) {
-    read_counts_of_totals(s);
-    read_limits_said_after(s);
-}
-
-namespace {
-void read_counts_of_totals(ReadState& s) {
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!free_number_at(s, i)) continue;
         const bool percent = i + 1 < s.n && s.tokens[i + 1].text == "%";
@@ -135,7 +123,6 @@ void read_counts_of_totals(ReadState& s) {
         return;
     }
 }
-}  // namespace
 
 // The chance of success on one trial, when the capability takes one.
 const ProcedureInput* trial_chance_input(const ReadState& s) {
