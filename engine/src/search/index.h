@@ -79,6 +79,11 @@ struct SearchIndex {
     // The words of the fields that name a capability, its topic, inputs and
     // results (weight 1.5 or more; not example questions or method text), sorted.
     std::vector<std::string> naming_words;
+    // Made by build_index for the reader, which asks of them on every question:
+    // the content words of every procedure keyword, in pack order, and the
+    // words that the procedures' input and result meanings and assumptions use.
+    std::vector<std::vector<std::string>> keyword_words;
+    WordSet meaning_words;
 
     // The idf of a word, 0 when it has none.
     float idf_of(std::string_view word) const noexcept;

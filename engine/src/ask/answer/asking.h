@@ -103,7 +103,7 @@ bool writes_symbol_value(Tokens tokens, std::string_view symbol);
 bool states_data(Tokens tokens, const std::vector<Reading>& readings);
 
 
-bool keyword_word_counts(const Model& model, const std::string& w, const std::vector<std::string>& words, const WordSet& partners);
+bool keyword_word_counts(const SearchIndex& index, const std::string& w, const std::vector<std::string>& words, const WordSet& partners);
 bool is_particle_after_verb(Tokens tokens, std::size_t k);
 bool or_just_follows(Tokens tokens, std::size_t i);
 bool says_phrase_in_order(Tokens tokens, const std::vector<std::string>& phrase);

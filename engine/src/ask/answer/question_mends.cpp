@@ -715,23 +715,12 @@ bool states_data(Tokens tokens, const std::vector<Reading>& readings) {
 // keyword of several words, said without another word of that keyword, is a
 // word of statistics only when some capability's inputs, results or
 // assumptions use it ("responses in standard order", "non-zero differences").
-bool keyword_word_counts(const Model& model, const std::string& w, const std::vector<std::string>& words,
+bool keyword_word_counts(const SearchIndex& index, const std::string& w, const std::vector<std::string>& words,
                          const WordSet& partners) {
     if (words.size() < 2) return true;
     if (std::any_of(words.begin(), words.end(), [&](const std::string& o) { return o != w && partners.contains(o); }))
         return true;
-    auto uses = [&](const std::string& text) {
-        const std::vector<std::string> ws = content_words(text);
-        return std::find(ws.begin(), ws.end(), w) != ws.end();
-    };
-    for (const Procedure& p : model.pack.procedures) {
-        for (const ProcedureInput& in : p.inputs)
-            if (uses(in.meaning)) return true;
-        for (const ProcedureOutput& out : p.outputs)
-            if (uses(out.meaning)) return true;
-        if (std::any_of(p.assumptions.begin(), p.assumptions.end(), uses)) return true;
-    }
-    return false;
+    return index.meaning_words.contains(w);
 }
 
 // "up" or "down" right after a word, or after "it", "them" or "this" that

@@ -64,12 +64,9 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
     };
     for (const std::string& w : said)
         if (in_a_name(w)) return true;
-    for (const Procedure& p : model.pack.procedures)
-        for (const std::string& k : p.keywords) {
-            const std::vector<std::string> words = content_words(k);
-            for (const std::string& w : words)
-                if (said.contains(w) && counts(w, words) && keyword_word_counts(model, w, words, strict ? said : all)) return true;
-        }
+    for (const std::vector<std::string>& words : index.keyword_words)
+        for (const std::string& w : words)
+            if (said.contains(w) && counts(w, words) && keyword_word_counts(index, w, words, strict ? said : all)) return true;
     // "z critical value", "a sign test": a companion word said right before
     // the next word of its own name or keyword counts, though that word is
     // too common to count alone; "connected in series" joins no such pair.
@@ -108,13 +105,10 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
     // word inside a sentence is a name ("where Fischer played Spassky").
     auto counts_said_rightly = [&](const std::string& w) {
         if (in_a_name(w)) return true;
-        for (const Procedure& p : model.pack.procedures)
-            for (const std::string& k : p.keywords) {
-                const std::vector<std::string> words = content_words(k);
-                if (std::find(words.begin(), words.end(), w) != words.end() && counts(w, words) &&
-                    keyword_word_counts(model, w, words, strict ? said : all))
-                    return true;
-            }
+        for (const std::vector<std::string>& words : index.keyword_words)
+            if (std::find(words.begin(), words.end(), w) != words.end() && counts(w, words) &&
+                keyword_word_counts(index, w, words, strict ? said : all))
+                return true;
         return false;
     };
     for (const std::string& w : said) {
