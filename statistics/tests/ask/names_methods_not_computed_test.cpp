@@ -242,6 +242,60 @@ TEST(MethodsNotComputed, NamedByAbbreviationSurnameOrWhatTheyAnswer) {
     for (const NotComputedCase& c : cases) expect_not_computed(c);
 }
 
+// Methods asked for by what they answer, in everyday words: a yes-or-no
+// question whose clause ends on the property a test checks, which of the
+// groups differ, a curve or a seasonal forecast, inequality, resampling,
+// corrections for many tests, every face of a die.
+TEST(MethodsNotComputed, AskedForInEverydayWords) {
+    const NotComputedCase cases[] = {
+        {"Are the fill weights 251, 249, 253, 250, 247, 252 normally distributed?", "Shapiro-Wilk",
+         "skewness_kurtosis"},
+        {"Do my lap times 71.2, 70.8, 72.5, 71.9, 73.0, 70.4 look normal?", "Shapiro-Wilk", "skewness_kurtosis"},
+        {"Here are the seed counts per pod: 6, 8, 7, 9, 5, 7, 8, 6. Is this bell shaped?", "Shapiro-Wilk",
+         "skewness_kurtosis"},
+        {"The F test on my four mixes was significant. Which mixes are different from each other? M1 31, 33, 32; "
+         "M2 36, 37, 35; M3 31, 30, 32; M4 40, 41, 39",
+         "Tukey's HSD", "one_way_anova"},
+        {"After the ANOVA, tell me which of the three bakeries actually differ.", "Tukey's HSD", "one_way_anova"},
+        {"I need to know which ones differ from which: A 4, 5, 6; B 8, 9, 9; C 4, 4, 5", "Tukey's HSD",
+         "one_way_anova"},
+        {"Fit a growth curve to the plant heights 2, 3.5, 6, 10, 17 cm over weeks 1 to 5.", "Polynomial",
+         "simple_linear_regression"},
+        {"Can you fit a curve through temperature 10, 15, 20, 25 and yield 3.1, 4.6, 5.2, 4.9?", "Polynomial",
+         "simple_linear_regression"},
+        {"Forecast the next two quarters of ticket sales allowing for seasonality: 410, 520, 610, 380, 430, 545.",
+         "Time-series", "simple_linear_regression"},
+        {"What inequality figure do the allotment rents 120, 130, 150, 400, 900 give on the usual 0 to 1 scale?",
+         "Gini", "coefficient_of_variation"},
+        {"Resample the 9 yields with replacement 2,000 times and give an interval for the median.", "Bootstrap",
+         "ci_mean_t"},
+        {"Which of my 6 p-values survive after adjusting for multiple comparisons: 0.002, 0.01, 0.03, 0.04, 0.2, 0.6?",
+         "Multiple-testing", "t_test_two_sample_pooled"},
+        {"Roll a fair die 18 times: what is the chance each face came up exactly 3 times?", "Multinomial",
+         "binomial_exactly"},
+        {"Is there a monotonic downward trend in the lake's ice-free days over the decade? Use Kendall's trend test.",
+         "Trend tests", "kendall_tau"},
+    };
+    for (const NotComputedCase& c : cases) expect_not_computed(c);
+    // near misses: an everyday "is that normal?", a number said normal with too few values to test, a which
+    // that relates, a difference of degree between two groups, a seasonal share tested against a claim
+    const ReplyCase near_misses[] = {
+        {"My dog sleeps 15 hours a day. Is that normal?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"The lab mean was 5.6 mmol/L against 5.2 expected, which is different from the claim: test it with sd 0.8 "
+         "and n = 25.",
+         nullptr, "z_test_mean", nullptr},
+        {"Which supplier's rods differ more in length? Supplier A: 10.1, 10.4, 9.8, 10.6; supplier B: 10.0, 10.1, "
+         "10.0, 9.9. Use an F-test.",
+         nullptr, "f_test_variances", nullptr},
+        {"Visits split 30% winter, 20% spring, 25% summer, 25% autumn before; this year 40, 22, 25, 13. Has the "
+         "seasonal pattern changed? Chi-square goodness-of-fit please.",
+         nullptr, "chi_square_goodness_of_fit", nullptr},
+        {"If the weights are normal with mean 250 g and sd 3 g, what is the chance a bag is under 245 g?", "SOLVED",
+         "normal_probability_below", R"({"x":245,"mu":250,"sigma":3})"},
+    };
+    for (const ReplyCase& c : near_misses) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 TEST(MethodsNotComputed, NamedInPassingOrInsideACoveredName) {
     const ReplyCase cases[] = {
         {"Rather than a logistic regression, just run a two-proportion z-test: 45 of 120 passed in one class and 30 of "

@@ -461,14 +461,15 @@ TEST(Designs, UnitsThatEachTriedAreTheBlocks) {
 
 
 // Which pairs of three or more groups differ is a pairwise comparison the
-// overall test of the groups does not give: such a question is doubted, not
-// answered by the overall test. Asking whether the groups differ at all is
+// overall test of the groups does not give: such a question is not answered
+// by the overall test but told that the comparisons are not computed, with
+// the overall test listed first. Asking whether the groups differ at all is
 // the overall test's own question.
 TEST(Designs, PairwiseComparisonsAreNotTheOverallTest) {
     const ReplyCase cases[] = {
         {"After a one-way ANOVA on groups A: 5, 6, 7; B: 8, 9, 10; C: 4, 5, 6, which pairs of groups differ from each "
          "other?",
-         "NEEDS_INPUT", "one_way_anova", nullptr},
+         "OUT_OF_SCOPE", nullptr, nullptr},
         // Post-hoc tests asked by name are a method not computed: the reply says so and links the ANOVA.
         {"One-way ANOVA with post-hoc tests on A: 5, 6, 7; B: 8, 9, 10; C: 4, 5, 6.", "OUT_OF_SCOPE", nullptr, nullptr},
         // Near misses: the overall question.

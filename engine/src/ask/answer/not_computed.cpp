@@ -154,6 +154,82 @@ std::optional<Asked> checked_method(const Model& model, Tokens tokens, const std
     return std::nullopt;
 }
 
+bool is_number_token(Tokens tokens, std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == QuestionTokenKind::Number;
+}
+
+// "Are these times normally distributed?", "Do the readings 4.1, 3.8, ...
+// look normal?": a yes-or-no question whose clause ends on the property a
+// test checks asks for that test, as a check of whether they are so does.
+// A phrase of the property ("normally distributed", "bell shaped") is enough;
+// one word alone ("normal") only in a clause that holds the values, so that
+// "is that normal?" of a heart rate or a laptop fan asks for nothing.
+std::optional<Asked> asked_yes_or_no(const Model& model, Tokens tokens, const std::vector<QuestionWord>& words) {
+    const Lexicon& lex = model.pack.lexicon;
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        for (const MethodNotComputed& m : model.pack.not_computed) {
+            const std::string cls = "property_checked:" + m.name;
+            std::size_t end = 0;
+            bool phrase = false;
+            for (const std::vector<std::string>& ph : lex.phrases(cls))
+                if (says_at(words, at, ph)) {
+                    end = at + ph.size();
+                    phrase = true;
+                    break;
+                }
+            if (!phrase && lex.has(cls, words[at].text)) end = at + 1;
+            if (end == 0) continue;
+            const std::size_t after = words[end - 1].token + 1;
+            if (after >= tokens.size() || tokens[after].text != "?") continue;
+            // Back to the clause's first word; a list of values may stand in it.
+            std::size_t numbers = 0;
+            std::size_t k = words[at].token;
+            for (; k > 0; --k) {
+                const std::string_view t = tokens[k - 1].text;
+                const bool list_comma = t == "," && k >= 2 && is_number_token(tokens, k - 2);
+                if (is_number_token(tokens, k - 1)) ++numbers;
+                else if (!list_comma && !is_word(tokens[k - 1]) && is_one_of({".", "?", "!", ":", ";", ","}, t)) break;
+            }
+            if (k >= tokens.size() || !is_word(tokens[k]) || !lex.has("yes_or_no_openers", tokens[k].lower)) continue;
+            if (!phrase && numbers < 3) continue;
+            return Asked{&m, at, end};
+        }
+    }
+    return std::nullopt;
+}
+
+// "which brands are different from each other?", "which of the diets
+// differ?", "which fertilisers differ from which": asking which of the
+// groups differ asks for the comparisons that follow a test of them all.
+// The "which" must ask, not relate ("a mean of 52, which is different from
+// 50"), so a word other than a verb of being stands between it and the
+// difference; a difference of degree ("which supplier's bolts differ more")
+// compares spreads or sizes, not the groups pair by pair.
+std::optional<Asked> asked_which_differ(const Model& model, Tokens tokens, const std::vector<QuestionWord>& words) {
+    const Lexicon& lex = model.pack.lexicon;
+    for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+        if (words[i].text != "which" || lex.has("said_of_values", words[i + 1].text)) continue;
+        for (std::size_t at = i + 2; at < words.size() && at <= i + 5; ++at) {
+            if (breaks_the_clause(tokens, words[at - 1].token, words[at].token) ||
+                words[at].token != words[at - 1].token + 1)
+                break;
+            for (const MethodNotComputed& m : model.pack.not_computed) {
+                const std::string cls = "groups_told_apart:" + m.name;
+                std::size_t end = lex.has(cls, words[at].text) ? at + 1 : 0;
+                for (const std::vector<std::string>& ph : lex.phrases(cls))
+                    if (end == 0 && says_at(words, at, ph)) end = at + ph.size();
+                if (end == 0) continue;
+                if (end < words.size() && words[end].token == words[end - 1].token + 1 &&
+                    lex.has("difference_of_degree", words[end].text))
+                    return std::nullopt;
+                if (set_aside(tokens, words, i)) return std::nullopt;
+                return Asked{&m, i, end};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<json::Value> answer_method_not_computed(const Model& model, Tokens tokens) {
@@ -161,6 +237,8 @@ std::optional<json::Value> answer_method_not_computed(const Model& model, Tokens
     const std::vector<QuestionWord> words = words_of(tokens);
     std::optional<Asked> asked = asked_method(model, tokens, words);
     if (!asked) asked = checked_method(model, tokens, words);
+    if (!asked) asked = asked_yes_or_no(model, tokens, words);
+    if (!asked) asked = asked_which_differ(model, tokens, words);
     if (!asked) return std::nullopt;
     if (trace_on()) std::fprintf(stderr, "asks for a method not computed: %s\n", asked->method->name.c_str());
     json::Value rec = outcome_record(kOutOfScope, std::string(kNotComputedLead) + asked->method->name +
