@@ -211,5 +211,24 @@ TEST(EverydaySenses, ClaimsSizesPoolsAndDelaysAreNotRead) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The two ends or the middle of the asker's own things, asked before the
+// values are given, ask for those values; the ends of things of no one's
+// set (the tides at a port, places on Earth) stay other subjects.
+TEST(EverydaySenses, EndsOrMiddleOfOwnThingsAskForTheirValues) {
+    const ReplyCase cases[] = {
+        {"How far apart are our cheapest and dearest supplier quotes for the new roof?", "NEEDS_INPUT", "range",
+         nullptr},
+        {"What's the gap between my cheapest and my dearest electricity bills this year?", "NEEDS_INPUT", "range",
+         nullptr},
+        {"I want the commute time in the middle, so half of our staff take less and half take longer.", "NEEDS_INPUT",
+         "median", nullptr},
+        // near misses: no one's own set, one thing's ends, a question of knowledge
+        {"How far apart are the highest and lowest tides at Dover this week?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What is the difference between the hottest and coldest places on Earth?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What's the range of my e-bike on one charge?", "OUT_OF_SCOPE", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -1,6 +1,7 @@
 // Why a question reads as nothing: everyday arithmetic, sums, betting
 // returns, arrangements, shares, and the checks that turn a question away.
 #include "ask/answer/asking.h"
+#include "model/lexicon.h"
 
 namespace qv {
 
@@ -367,6 +368,80 @@ bool asks_to_share_in_proportion(Tokens tokens) {
     return share && proportion && each;
 }
 
+// Whether a word of the question is the asker's own ("my", "our", "we").
+bool says_first_person(const Lexicon& lex, Tokens tokens) {
+    return std::any_of(tokens.begin(), tokens.end(), [&](const QuestionToken& t) {
+        return is_word(t) && lex.has("first_person_words", without_apostrophes(t.lower));
+    });
+}
+
+// A pair of superlatives joined by "and" or "to" whose thing is plural: "the
+// quickest and the slowest lap times", "our cheapest and dearest quotes".
+bool names_extremes_of_plural_things(const Lexicon& lex, Tokens tokens) {
+    auto superlative = [&](std::size_t k) {
+        return k < tokens.size() && is_word(tokens[k]) && lex.has("superlatives", tokens[k].lower);
+    };
+    for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+        if (!superlative(i) || !is_one_of({"and", "or", "to"}, tokens[i + 1].lower)) continue;
+        std::size_t k = i + 2;
+        if (k < tokens.size() && is_word(tokens[k]) && lex.has("owning_determiners", tokens[k].lower)) ++k;
+        if (!superlative(k)) continue;
+        for (std::size_t j = k + 1; j < tokens.size() && j <= k + 3 && is_word(tokens[j]); ++j)
+            if (looks_plural(tokens[j].lower)) return true;
+    }
+    return false;
+}
+
+// "half of our patients waited less and half more": things split in halves
+// about a value in the middle.
+bool splits_in_halves(Tokens tokens) {
+    std::size_t halves = 0;
+    for (const QuestionToken& t : tokens) halves += is_word(t) && t.lower == "half" ? 1 : 0;
+    return halves >= 2;
+}
+
+// How many results of a capability a word class names ("largest value",
+// "smallest value"; "median").
+std::size_t results_named_by(const Lexicon& lex, const Procedure& p, std::string_view cls) {
+    std::size_t named = 0;
+    for (const ProcedureOutput& o : p.outputs) {
+        bool names = false;
+        std::string w;
+        for (const char c : lower_text(o.meaning) + " ") {
+            if (c >= 'a' && c <= 'z') {
+                w.push_back(c);
+                continue;
+            }
+            names = names || lex.has(cls, w);
+            w.clear();
+        }
+        named += names ? 1 : 0;
+    }
+    return named;
+}
+
+// "the gap between the quickest and the slowest lap times I ran", "the
+// price in the middle, half of our houses cheaper and half dearer": the
+// extremes or the middle of the asker's own things, said without the
+// result's name and with no values yet, ask for a statistic of those
+// values, which the reply then asks for. The asker's own things and a plural
+// keep out "the highest and lowest tide at Dover" and "the hottest places on
+// Earth" of other subjects, and a reading that needs more than the one list
+// is no statistic of a list.
+bool asks_extremes_or_middle_of_own_values(const Model& model, Tokens tokens, const Reading& top) {
+    if (!states_no_value(tokens) || !top.inputs.empty() || top.needs.size() != 1) return false;
+    const Procedure* p = find_capability(model.pack.procedures, top.key);
+    if (!p) return false;
+    const auto need = std::find_if(p->inputs.begin(), p->inputs.end(),
+                                   [&](const ProcedureInput& in) { return in.symbol == top.needs.front(); });
+    if (need == p->inputs.end() || need->type != "vector") return false;
+    const Lexicon& lex = model.pack.lexicon;
+    if (!says_first_person(lex, tokens)) return false;
+    // The reading must give what is asked: both ends, or the middle.
+    return (names_extremes_of_plural_things(lex, tokens) && results_named_by(lex, *p, "extreme_value_words") >= 2) ||
+           (splits_in_halves(tokens) && results_named_by(lex, *p, "middle_value_words") >= 1);
+}
+
 // The check that finds the question reads nothing, or nullptr; the name is
 // traced with the readings.
 const char* why_reads_nothing(const Model& model, const SearchIndex& index, std::string_view asked, Tokens tokens,
@@ -436,6 +511,7 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, std:
                               (word_doubt || numbers_unplaced) && states_few_values_and_no_data(tokens)))
         return "everyday phrase";
     if ((states_no_value(tokens) || top.inputs.empty()) && asks_statistic_of_plural_things(model, tokens, top)) return nullptr;
+    if (asks_extremes_or_middle_of_own_values(model, tokens, top)) return nullptr;
     if (asks_statistic_of_one_thing_without_data(model, tokens, top)) return "statistic of one thing, no data";
     // "the median of the daily milk yield: 11.5; 9.8; ...": a thing whose values are listed is data.
     if (asks_statistic_of_one_thing(model, tokens, top) && !says_statistics_word(model, index, tokens, true) &&
