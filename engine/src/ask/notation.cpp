@@ -834,9 +834,76 @@ bool whole_digits(const QuestionToken& t) {
            std::all_of(t.text.begin(), t.text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// "Ho:", "H_o:", "HO:" with the letter o for the zero, and "Ha:", "H_a:",
+// "HA:" or "H_1:": the hypotheses' labels as people type them are the null's
+// "H0" and the alternative's "H1". Only before a colon, and not as a unit ("t/ha:").
+void read_hypothesis_labels(std::vector<QuestionToken>& tokens) {
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        QuestionToken& t = tokens[i];
+        if (t.kind != QuestionTokenKind::Word || !symbol_at(tokens, i + 1, ":")) continue;
+        // "4.1 t/ha:", "12 ha:": an area's unit after a number or a slash.
+        if (i > 0 && (symbol_at(tokens, i - 1, "/") || tokens[i - 1].kind == QuestionTokenKind::Number)) continue;
+        const std::string& w = t.lower;
+        if (w == "ho" || w == "h_o" || w == "h_0") t.text = "H0";
+        else if (w == "ha" || w == "h_a" || w == "h_1") t.text = "H1";
+        else continue;
+        t.lower = lower_text(t.text);
+    }
+}
+
+// "!=", "<>", "=/=": the sign "not equal" as typed on a keyboard, glued
+// together, is the one sign "≠".
+void read_typed_not_equal(std::vector<QuestionToken>& tokens) {
+    auto glued = [&](std::size_t k, std::string_view s) { return symbol_at(tokens, k, s) && !tokens[k].space_before; };
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        std::size_t length = 0;
+        if (symbol_at(tokens, i, "!") && glued(i + 1, "=")) length = 2;
+        else if (symbol_at(tokens, i, "<") && glued(i + 1, ">")) length = 2;
+        else if (symbol_at(tokens, i, "=") && glued(i + 1, "/") && glued(i + 2, "=")) length = 3;
+        if (!length) continue;
+        tokens[i].text = tokens[i].lower = "\u2260";
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, tokens.begin() + static_cast<std::ptrdiff_t>(i + length));
+    }
+}
+
+// The capital letter of a subscript that names a group: "x̄_A", "s_B",
+// "n_T"; 0 for any other word.
+char group_letter(const QuestionToken& t) {
+    if (t.kind != QuestionTokenKind::Word || t.text.size() < 3) return 0;
+    const char c = t.text.back();
+    if (t.text[t.text.size() - 2] != '_' || c < 'A' || c > 'Z' || t.text[t.text.size() - 3] == '_') return 0;
+    // "UCL_X", "LCL_R": a chart's limits are named by the chart, not a group.
+    const std::string_view stem(t.text.data(), t.text.size() - 2);
+    if (stem.size() >= 2 && std::all_of(stem.begin(), stem.end(), [](char x) { return x >= 'A' && x <= 'Z'; })) return 0;
+    return c;
+}
+
+// "x̄_A = 72, s_A = 6, n_A = 15; x̄_B = 69, s_B = 5, n_B = 17": two groups
+// named by capital letters in their symbols' subscripts are the first and
+// the second group, in the order they are written, as digit subscripts
+// number them ("x̄1", "s2"). Each letter must mark two symbols or more, and
+// no third letter may: one "n_T" is some other count.
+void read_group_letters(std::vector<QuestionToken>& tokens) {
+    std::array<std::size_t, 26> uses{};
+    std::string order;
+    for (const QuestionToken& t : tokens)
+        if (const char c = group_letter(t)) {
+            if (uses[static_cast<std::size_t>(c - 'A')]++ == 0) order += c;
+        }
+    if (order.size() != 2 || uses[static_cast<std::size_t>(order[0] - 'A')] < 2 || uses[static_cast<std::size_t>(order[1] - 'A')] < 2)
+        return;
+    for (QuestionToken& t : tokens)
+        if (const char c = group_letter(t)) {
+            t.text.resize(t.text.size() - 2);
+            t.text += c == order[0] ? '1' : '2';
+            t.lower = lower_text(t.text);
+        }
+}
+
 }  // namespace
 
 void read_subscript_digits(std::vector<QuestionToken>& tokens) {
+    read_typed_not_equal(tokens);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         QuestionToken& t = tokens[i];
         if (t.kind != QuestionTokenKind::Word) continue;
@@ -856,6 +923,8 @@ void read_subscript_digits(std::vector<QuestionToken>& tokens) {
                                (tokens[i + 1].kind == QuestionTokenKind::List && tokens[i + 1].text.starts_with("(")));
         if (!function && plain_subscripts(t.text)) t.lower = lower_text(t.text);
     }
+    read_hypothesis_labels(tokens);
+    read_group_letters(tokens);
 }
 
 bool written_in_probability_statement(Tokens tokens, std::string_view w) {

@@ -58,7 +58,9 @@ bool states_own_probability(const WrittenNotation& notation, const Procedure& p,
 // "x̄₁", "s_1", "n_{2}", "n₁₁": a subscript of digits numbers a group, a
 // sample or a table cell; it is written again as the glued digits ("x̄1",
 // "s1", "n2", "n11") that the rest of the reader knows. A subscript of
-// letters ("x_i", "R_sys") or a decimal ("z_0.025") stays as written.
+// letters ("x_i", "R_sys") or a decimal ("z_0.025") stays as written. The
+// hypotheses' labels as typed ("Ho:", "Ha:", "H_a:") become "H0" and "H1",
+// and "not equal" typed as "!=", "<>" or "=/=" becomes "≠".
 void read_subscript_digits(std::vector<QuestionToken>& tokens);
 
 // Whether the short word `w` ("p", "x") is written as part of a probability

@@ -703,17 +703,168 @@ std::size_t probability_list_head_at(const Toks& t, std::size_t i) {
     return count >= 2 ? k + 1 : 0;
 }
 
+// A critical value's letter written before a subscript: "t_", "z_", "F_",
+// "χ²_", or the letter with the mark as a token of its own. The letter in
+// lower case, or empty.
+std::string critical_letter_at(const Toks& t, std::size_t i, std::size_t& open) {
+    if (i >= t.size() || t[i].kind != QuestionTokenKind::Word) return {};
+    std::string w = t[i].lower;
+    open = i + 1;
+    if (w.ends_with("_")) w.pop_back();
+    else if (text_at(t, i + 1, "_") && !t[i + 1].space_before) open = i + 2;
+    else return {};
+    const bool letter = w == "t" || w == "z" || w == "f" || w == "χ²" || w == "χ2" || w == "chi²" || w == "chi2";
+    return letter ? w : std::string();
+}
+
+// "t_{α/2, n−1}", "t_{α, ν}", "χ²_{α/2, n-1}", "F_{α; ν1, ν2}": a critical
+// value written with the symbols of its tail area and its degrees of freedom,
+// whose values the question states elsewhere. The letter names the critical
+// value, "α/2" a two-tailed one; the symbols of the freedom are read where
+// their values stand. The end of the subscript, or 0; subscripts of numbers
+// are read as notation elsewhere, and a value set after it makes a statistic.
+std::size_t symbolic_critical_subscript_at(const Toks& t, std::size_t i, std::string& letter, bool& halved) {
+    std::size_t open = 0;
+    letter = critical_letter_at(t, i, open);
+    if (letter.empty() || !text_at(t, open, "{") || t[open].space_before) return 0;
+    bool alpha = false;
+    halved = false;
+    std::size_t k = open + 1;
+    for (; k < t.size() && k < open + 14 && !text_at(t, k, "}"); ++k) {
+        const QuestionToken& x = t[k];
+        if (x.kind == QuestionTokenKind::Word) {
+            if (x.lower == "α" || x.lower == "alpha") {
+                alpha = true;
+                if (text_at(t, k + 1, "/") && number_at(t, k + 2, 2)) halved = true, k += 2;
+                continue;
+            }
+            // The symbols of a count or freedom: "n", "ν1", "df", "k", "N".
+            if (x.text.size() > 4) return 0;
+            continue;
+        }
+        if (x.kind == QuestionTokenKind::Number) {
+            if (x.value != 1 && x.value != 2) return 0;
+            continue;
+        }
+        if (!(minus_at(t, k) || text_at(t, k, ",") || text_at(t, k, ";") || text_at(t, k, "+") || text_at(t, k, "(") ||
+              text_at(t, k, ")")))
+            return 0;
+    }
+    if (!alpha || !text_at(t, k, "}")) return 0;
+    if (text_at(t, k + 1, "=") && k + 2 < t.size() && t[k + 2].kind == QuestionTokenKind::Number) return 0;
+    return k + 1;
+}
+
+// "y_(1), y_a, y_b, y_ab", "y_{abc}": the responses of a two-level design
+// written with the run's treatment combination as the subscript of the
+// response's letter, as the runs are named without it ("(1) = 14, a = 20").
+// The combination's letters, each once and in order, or "(1)"; empty when
+// the word is no such response.
+std::string treatment_subscript(const Toks& t, std::size_t i, std::size_t& end) {
+    if (i >= t.size() || t[i].kind != QuestionTokenKind::Word) return {};
+    const std::string& w = t[i].lower;
+    if (w.size() < 2 || w[1] != '_' || (w[0] != 'y' && w[0] != 'x')) return {};
+    if (w.size() == 2) {
+        // "y_(1)": the run at every factor's low level.
+        if (i + 1 < t.size() && !t[i + 1].space_before && (t[i + 1].text == "(1)" || (text_at(t, i + 1, "(") && number_at(t, i + 2, 1) && text_at(t, i + 3, ")")))) {
+            end = i + 1;
+            return "(1)";
+        }
+        return {};
+    }
+    const std::string combo = w.substr(2);
+    char last = 0;
+    for (char c : combo) {
+        if (c < 'a' || c > 'd' || c <= last) return {};
+        last = c;
+    }
+    end = i + 1;
+    return combo;
+}
+
+// How many responses of a design the question writes with their runs' subscripts.
+std::size_t treatment_responses(const Toks& t) {
+    std::size_t count = 0, end = 0;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (!treatment_subscript(t, i, end).empty() && text_at(t, end, "=")) ++count;
+    return count;
+}
+
+// An operator of a written formula.
+bool formula_operator_at(const Toks& t, std::size_t k) {
+    return minus_at(t, k) || text_at(t, k, "+") || text_at(t, k, "/") || text_at(t, k, "×") || text_at(t, k, "·") ||
+           text_at(t, k, "*") || text_at(t, k, "^") || text_at(t, k, "√") || sum_at(t, k) || text_at(t, k, "∏") ||
+           text_at(t, k, "Π") || text_at(t, k, "|");
+}
+
+// "IQR = Q3 − Q1", "CV = (s/x̄) × 100%", "d = (μ1 − μ0)/σ = 0.3", "R_s = 1 −
+// Π(1 − R_i) = ?": a result's symbol set equal to the formula that defines
+// it, letters and operators, says the symbol; the formula says nothing more
+// and is dropped, with a value or question mark after it kept. Only for a
+// symbol of two letters or more, or one whose formula is followed by its
+// value: a lone letter set equal to letters is an assumption or a hypothesis
+// ("μ = μ0", "d_i = x_i − y_i"), left as written. The end of the formula, or 0.
+std::size_t defining_formula_end(const Toks& t, std::size_t i) {
+    if (i + 2 >= t.size() || t[i].kind != QuestionTokenKind::Word || !text_at(t, i + 1, "=")) return 0;
+    if (i > 0 && (text_at(t, i - 1, "=") || text_at(t, i - 1, "(") || text_at(t, i - 1, "/") || text_at(t, i - 1, ":") ||
+                  formula_operator_at(t, i - 1)))
+        return 0;
+    const std::string& w = t[i].lower;
+    // A letter with a running index is data ("MR_t", "d_i"), not a result.
+    if (w.ends_with("_i") || w.ends_with("_t") || w.ends_with("_j") || w.ends_with("ᵢ")) return 0;
+    // "fuel = b0 + b1 speed": a word in lower case names a variable of a model, not a result's symbol.
+    if (t[i].text.size() >= 4 && std::all_of(t[i].text.begin(), t[i].text.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+        return 0;
+    // "λ = 1.8 per chapter", "α = 0.05 for 3 × 3 = 9 cells": a value first is the symbol's value.
+    if (t[i + 2].kind == QuestionTokenKind::Number) return 0;
+    std::size_t k = i + 2, words = 0, operators = 0, depth = 0;
+    for (; k < t.size() && k < i + 40; ++k) {
+        const QuestionToken& x = t[k];
+        if (text_at(t, k, "(") || text_at(t, k, "[") || text_at(t, k, "{")) ++depth;
+        else if (text_at(t, k, ")") || text_at(t, k, "]") || text_at(t, k, "}")) {
+            if (depth == 0) return 0;
+            --depth;
+        } else if (depth == 0 && (text_at(t, k, ",") || text_at(t, k, ";") || text_at(t, k, ".") || text_at(t, k, "?") ||
+                                  text_at(t, k, "=") || text_at(t, k, ":")))
+            break;
+        else if (x.kind == QuestionTokenKind::List) return 0;
+        else if (formula_operator_at(t, k)) ++operators;
+        // A formula's numbers are its constants ("1 − p", "× 100%"); a measured value is no part of one.
+        else if (x.kind == QuestionTokenKind::Number && (x.value != std::trunc(x.value) || x.value > 100)) return 0;
+        else if (x.kind == QuestionTokenKind::Word) {
+            // A plain word after the formula ends it: "… for x = 2, 4", "… and s".
+            const bool symbol = text_at(t, k + 1, "(") || x.lower.ends_with("bar") || x.lower.ends_with("hat");
+            if (depth == 0 && !symbol && x.text.size() >= 3 &&
+                std::all_of(x.text.begin(), x.text.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); })) {
+                // Only a joining word ends it; any other ("… + b1 speed") is a term of an equation in words.
+                if (!word_at(t, k, {"for", "and", "of", "with", "where", "from", "using", "given", "when", "if", "in", "to", "on"}))
+                    return 0;
+                break;
+            }
+            ++words;
+        }
+    }
+    if (depth != 0 || words == 0 || operators == 0) return 0;
+    const bool valued = text_at(t, k, "=") && k + 1 < t.size() && (t[k + 1].kind == QuestionTokenKind::Number || text_at(t, k + 1, "?"));
+    const bool named = bare_letters(w).size() >= 2 && std::count_if(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; }) >= 2;
+    if (!valued && !named) return 0;
+    if (!valued && text_at(t, k, "=")) return 0;
+    return k;
+}
+
 }  // namespace
 
 bool read_written_formulas(std::vector<QuestionToken>& written) {
     Toks tokens = written;
     bool replaced = open_formula_lists(tokens);
     bool distribution_listed = false;
+    const bool design_runs = treatment_responses(tokens) >= 3;
     // Each formula is rewritten once at most; the tokens only shrink.
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         std::size_t from = i, to = 0;
         char weight = 0;
-        bool root = false, sample = false;
+        bool root = false, sample = false, halved = false;
+        std::string letter;
         std::string_view summary;
         if ((to = range_at(tokens, i))) replace(tokens, named_from(tokens, from, {"r"}), to, {"range"});
         else if ((to = order_statistic_range_at(tokens, i))) replace(tokens, named_from(tokens, from, {"r"}), to, {"range"});
@@ -767,7 +918,15 @@ bool read_written_formulas(std::vector<QuestionToken>& written) {
         else if (mean_and_sd_asked_at(tokens, i)) replace(tokens, i, i + 3, {"mean", "and", "standard", "deviation"});
         else if ((to = line_equation_at(tokens, i))) replace(tokens, i, to, {"least", "squares", "line"});
         else if ((to = model_equation_at(tokens, i))) replace(tokens, i, to, {"multiple", "regression"});
-        else
+        else if ((to = symbolic_critical_subscript_at(tokens, i, letter, halved))) {
+            if (halved) replace(tokens, i, to, {"two-tailed", letter, "critical", "value"});
+            else replace(tokens, i, to, {letter, "critical", "value"});
+        } else if (std::string combo; design_runs && !(combo = treatment_subscript(tokens, i, to)).empty()) {
+            const bool space = tokens[i].space_before;
+            if (combo == "(1)") tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i));
+            else replace(tokens, i, to, {combo});
+            tokens[i].space_before = space;
+        } else
             continue;
         replaced = true;
     }
@@ -776,6 +935,12 @@ bool read_written_formulas(std::vector<QuestionToken>& written) {
         if (word_at(tokens, i, {"e"}) && text_at(tokens, i + 1, "(") && !tokens[i + 1].space_before &&
             word_at(tokens, i + 2, {"x"}) && text_at(tokens, i + 3, ")"))
             replace(tokens, i, i + 4, {"expected", "value"});
+    // Definitions left after the formulas read above were named.
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (const std::size_t end = defining_formula_end(tokens, i)) {
+            tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, tokens.begin() + static_cast<std::ptrdiff_t>(end));
+            replaced = true;
+        }
     for (std::size_t i = 0; i < tokens.size(); ++i)
         if (const std::size_t words = read_barred_letter(tokens, i)) {
             i += words - 1;

@@ -405,5 +405,51 @@ TEST(CriticalValues, TheNotationWithItsAreaBesideTailWords) {
     expect_not_solved("F(2, 27) = 3.1, upper-tail p-value?");
 }
 
+// "t_{α/2, n−1}", "χ²_{α, ν}", "F_{α; ν1, ν2}": a critical value written with
+// the symbols of its tail area and freedom takes their values where the
+// question states them, "α/2" making it two-tailed. Without a stated level
+// it still lacks one.
+TEST(CriticalValues, SymbolsInTheSubscriptTakeTheirStatedValues) {
+    const ReplyCase cases[] = {
+        {"Find t_{α/2, n−1} when α = 0.05 and n = 21.", "SOLVED", "t_critical_value",
+         R"({"df":20,"alpha":0.05,"tails":"two-tailed"})"},
+        {"Give χ²_{α, ν} for α = 0.10 and ν = 6.", "SOLVED", "chi_square_critical_value", R"({"df":6,"alpha":0.10})"},
+        {"F_{α; ν1, ν2} with α = 0.05, ν1 = 3, ν2 = 12", "SOLVED", "f_critical_value",
+         R"({"df1":3,"df2":12,"alpha":0.05})"},
+        // Near miss: the level is never stated.
+        {"Find t_{α/2, n−1} for n = 21.", "NEEDS_INPUT", "t_critical_value", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "ν = 11", "ν₁ = 5 and ν₂ = 18": the letter nu books write degrees of
+// freedom with, numbered in order for the two of F. A share is no freedom.
+TEST(CriticalValues, FreedomWrittenAsNu) {
+    const ReplyCase cases[] = {
+        {"Upper 2.5% point of χ² with ν = 11?", "SOLVED", "chi_square_critical_value", R"({"df":11,"alpha":0.025})"},
+        {"Upper-tail critical F for α = 0.01 with ν₁ = 5 and ν₂ = 18", "SOLVED", "f_critical_value",
+         R"({"df1":5,"df2":18,"alpha":0.01})"},
+        {"one-tailed upper t critical value, α = 0.10, ν = 7", "SOLVED", "t_critical_value",
+         R"({"df":7,"alpha":0.10,"tails":"right-tailed"})"},
+        // Near miss: a fraction set equal to nu is no count of freedom.
+        {"Upper 5% point of χ² with ν = 2.5", "NEEDS_INPUT", "chi_square_critical_value", R"({"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "1 − α = 0.98" beside a critical value: the significance level is one minus
+// the stated confidence. An interval takes the confidence itself.
+TEST(CriticalValues, OneMinusAlphaGivesTheLevel) {
+    const ReplyCase cases[] = {
+        {"z_{α/2} when 1 − α = 0.98", "SOLVED", "z_critical_value", R"({"alpha":0.02,"tails":"two-tailed"})"},
+        {"two-tailed t critical value, ν = 20, 1 - α = 0.90", "SOLVED", "t_critical_value",
+         R"({"df":20,"alpha":0.1,"tails":"two-tailed"})"},
+        // Near miss: the interval's own confidence.
+        {"1 − α = 0.95 z-interval for μ: x̄ = 10, σ = 2, n = 25", "SOLVED", "ci_mean_known_sigma",
+         R"({"xbar":10,"sigma":2,"n":25,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -490,5 +490,23 @@ TEST(Designs, PairsOfOneLength) {
                  "83, 88, 86. Did their weight change?",
                  "SOLVED", "paired_t_test", R"({"x":[81,92,77,85,90,88],"y":[79,90,77,83,88,86]})");
 }
+
+// "y_(1) = 30, y_a = 36, y_b = 28, y_ab = 41": a two-level design's responses
+// written with their runs as the response letter's subscripts are the runs
+// in their order. Two such symbols are no design.
+TEST(Designs, ResponsesSubscriptedByTheirRuns) {
+    const ReplyCase cases[] = {
+        {"2² factorial, one replicate: y_(1) = 30, y_a = 36, y_b = 28, y_ab = 41. Estimate the main effects and the "
+         "interaction.",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[30,36,28,41]})"},
+        {"One run of each treatment in a 2^3 design, y_(1) = 11, y_a = 15, y_b = 12, y_ab = 17, y_c = 10, y_ac = 16, "
+         "y_bc = 13, y_abc = 19. Estimate every effect.",
+         "SOLVED", "factorial_2x2x2_effects", R"({"y":[11,15,12,17,10,16,13,19]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Near miss: two subscripted values are no design's runs.
+    expect_not_solved("y_a = 4 and y_b = 7: estimate the effect of A.");
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -560,5 +560,60 @@ TEST(Symbols, ASampleWrittenByItsFirstAndLastElements) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "IQR = Q3 − Q1", "CV = (s/x̄) × 100%": a result's symbol set equal to the
+// formula that defines it asks for the result; a value after the formula is
+// the symbol's value. A lone letter set equal to letters stays an assumption.
+TEST(Symbols, AResultDefinedByItsFormula) {
+    const ReplyCase cases[] = {
+        {"For the data 12, 15, 9, 20, 14, 11, 17 give the minimum, Q_1, the median, Q_3, the maximum and IQR = Q_3 − "
+         "Q_1.",
+         "SOLVED", "five_number_summary", R"({"x":[12,15,9,20,14,11,17]})"},
+        {"Compute CV = (s/x̄) × 100% for the readings 48, 52, 50, 47, 55, 51.", "SOLVED", "coefficient_of_variation",
+         R"({"x":[48,52,50,47,55,51]})"},
+        {"One-sided z test, H1: μ > μ0: d = (μ1 − μ0)/σ = 0.4, n = 30, α = 0.05. Find the power.", "SOLVED",
+         "power_one_sample_z", R"({"d":0.4,"n":30,"alpha":0.05,"alternative":"greater"})"},
+        // Near misses: a model's equation in named variables stays the model; differences
+        // defined by their letters stay the paired data's.
+        {"Fit cost = b0 + b1 size + b2 age by least squares: (size, age) = (50, 3), (65, 10), (80, 5), (72, 8), (90, 2), "
+         "(58, 12); cost: 120, 150, 185, 160, 210, 140. Report R².",
+         "SOLVED", "multiple_linear_regression",
+         R"({"X":[[50,3],[65,10],[80,5],[72,8],[90,2],[58,12]],"y":[120,150,185,160,210,140]})"},
+        {"d_i = x_i − y_i for x = 5, 7, 6, 9 and y = 4, 7, 5, 6. Paired t test of H0: μ_d = 0.", "SOLVED",
+         "paired_t_test", R"({"x":[5,7,6,9],"y":[4,7,5,6]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Ho:", "Ha:", "H_a:" and "!=", "<>", "=/=": the hypotheses as typed on a
+// keyboard are read as written with their symbols. "t/ha:" is a unit.
+TEST(Symbols, HypothesesAsTyped) {
+    const ReplyCase cases[] = {
+        {"Ho: mu = 50 ; Ha: mu != 50 ; xbar = 52.3, sigma = 6, n = 36. Find z.", "SOLVED", "z_test_mean",
+         R"({"xbar":52.3,"mu0":50,"sigma":6,"n":36,"alternative":"two-sided"})"},
+        {"H_0: μ = 20, H_a: μ < 20, x̄ = 19.1, σ = 3, n = 49", "SOLVED", "z_test_mean",
+         R"({"xbar":19.1,"mu0":20,"sigma":3,"n":49,"alternative":"less"})"},
+        {"H0: μ = 20 vs H1: μ <> 20, x̄ = 19.1, σ = 3, n = 49, z test", "SOLVED", "z_test_mean",
+         R"({"xbar":19.1,"mu0":20,"sigma":3,"n":49,"alternative":"two-sided"})"},
+        // Near miss: hectares after a slash are a unit, not a hypothesis.
+        {"Yields 4.1, 3.8, 4.6, 4.4, 3.9 t/ha: find the mean.", "SOLVED", "mean", R"({"x":[4.1,3.8,4.6,4.4,3.9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "x̄_A, s_A, n_A; x̄_B, s_B, n_B": two groups named by capital subscripts are
+// the first and second group in written order. One such symbol, or chart
+// limits ("UCL_X", "LCL_R"), name no group.
+TEST(Symbols, GroupsNamedByCapitalSubscripts) {
+    const ReplyCase cases[] = {
+        {"x̄_T = 31.5, s_T = 4.2, n_T = 16; x̄_C = 28.9, s_C = 3.8, n_C = 18. Pooled t test of H0: μ_T = μ_C vs H1: "
+         "μ_T > μ_C.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":31.5,"s1":4.2,"n1":16,"m2":28.9,"s2":3.8,"n2":18,"variance":"pooled","alternative":"greater"})"},
+        {"x_A = 48 of n_A = 120 and x_B = 30 of n_B = 110. Test H0: p_A = p_B with the pooled z test.", "SOLVED",
+         "two_proportion_z_test", R"({"x1":48,"n1":120,"x2":30,"n2":110})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

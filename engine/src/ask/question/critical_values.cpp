@@ -301,12 +301,37 @@ bool says_a_side_or_interval(const ReadState& s) {
 
 }  // namespace
 
+namespace {
+
+// "ν = 12", "ν₁ = 4, ν₂ = 20": books write degrees of freedom as a letter,
+// numbered in order for a ratio's two; a whole number set equal to it is that
+// input, the letter alone only where the capability takes one.
+void read_freedom_letters(ReadState& s) {
+    std::vector<const ProcedureInput*> dfs;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (meaning_has(in, {"degrees of freedom"})) dfs.push_back(&in);
+    if (dfs.empty()) return;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || s.tokens[i + 1].text != "=") continue;
+        std::string w = s.tokens[i].lower;
+        std::size_t index = 0;
+        if (w.size() > 1 && w.back() >= '1' && w.back() <= '2') index = static_cast<std::size_t>(w.back() - '0'), w.pop_back();
+        if (!s.model.pack.lexicon.has("freedom_letters", w)) continue;
+        const std::size_t v = i + 2;
+        if (!free_number_at(s, v) || percent_mark(s, v) > 0) continue;
+        const double x = s.tokens[v].value;
+        if (x < 1 || x != std::trunc(x)) continue;
+        const ProcedureInput* in = index == 0 ? (dfs.size() == 1 ? dfs[0] : nullptr) : (index <= dfs.size() ? dfs[index - 1] : nullptr);
+        if (!in || (index > 0 && dfs.size() < 2)) continue;
+        if (s.place(in->symbol, integer_value(x), written_number(s.tokens[v]), {}, Evidence::notation)) s.used[v] = true;
+    }
+}
+
 // "F(4, 15)", "F(0.05; 2, 27)", "χ²(0.10, 12)", "z_{0.025}": the usual
 // notation of a critical value gives its degrees of freedom, whole numbers in
 // order, and its tail area, the one share below 1. A value written after it
 // ("F(2, 27) = 4.1") makes it a statistic, which is left alone.
-void read_critical_notation(ReadState& s) {
-    if (!gives_critical_value(s.procedure)) return;
+void read_critical_notation_marks(ReadState& s) {
     const ProcedureInput* alpha = tail_area_input(s);
     std::vector<const ProcedureInput*> dfs;
     for (const ProcedureInput& in : s.procedure.inputs)
@@ -383,6 +408,15 @@ void read_critical_notation(ReadState& s) {
         s.critical_notation = share.has_value();
         return;
     }
+}
+
+}  // namespace
+
+void read_critical_notation(ReadState& s) {
+    if (!gives_critical_value(s.procedure)) return;
+    read_critical_notation_marks(s);
+    // "F_{0.05}(4, 22) … ν1 = 4, ν2 = 22": the letters restate or add the freedom.
+    read_freedom_letters(s);
 }
 
 // "confidence 95", "conf level = 99": a usual confidence percentage written
@@ -695,6 +729,24 @@ void read_period_range_as_first_list(ReadState& s) {
     s.used[*found] = s.used[*found + 2] = true;
 }
 
+namespace {
+
+// The significance level a capability takes, placed or not, when it takes no
+// confidence level: one minus a stated confidence is that level.
+const ProcedureInput* significance_input(const ReadState& s) {
+    const ProcedureInput* found = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (meaning_has(in, {"confidence level"})) return nullptr;
+        if (in.type == "number" && meaning_has(in, {"significance level"})) {
+            if (found) return nullptr;
+            found = &in;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
 // "1 - beta = 0.85", "1 − α = 0.95": one minus the chance of a type II error
 // is the power, one minus the significance level the confidence level.
 void read_one_minus_error_rates(ReadState& s) {
@@ -716,8 +768,17 @@ void read_one_minus_error_rates(ReadState& s) {
         const ProcedureInput* in = only_input(s, [&](const ProcedureInput& c) {
             return beta ? meaning_has(c, {"target power"}) : meaning_has(c, {"confidence level"});
         });
-        if (!in) continue;
-        s.place(in->symbol, InputValue::real(x), pm > 0 ? std::nullopt : std::optional<json::Value>(written_number(s.tokens[v])));
+        if (in) {
+            s.place(in->symbol, InputValue::real(x), pm > 0 ? std::nullopt : std::optional<json::Value>(written_number(s.tokens[v])));
+        } else if (const ProcedureInput* level = alpha ? significance_input(s) : nullptr) {
+            // "z_{α/2} for 1 − α = 0.90": a capability that takes the significance
+            // level reads the confidence it is one minus; the notation outweighs
+            // a number read off its parts.
+            const double a = std::round((1.0 - x) * 1e9) / 1e9;
+            s.place(level->symbol, InputValue::real(a), std::nullopt, {}, Evidence::notation);
+        } else {
+            continue;
+        }
         for (std::size_t k = i; k <= v + pm; ++k) s.used[k] = true;
     }
     // "the power 1 − β", "R_sys = 1 − Π(1 − R_i)", "p̄(1 − p̄)": one minus a
