@@ -838,7 +838,47 @@ std::optional<std::string> each_table(std::string_view question, Lay lay, Find f
 
 }  // namespace
 
-std::optional<PastedTableText> pasted_tables_laid_out(std::string_view question, const Lexicon& words) {
+namespace {
+
+// "GBP 950", "Rs. 4,500", "\u20b912,500": a currency named by its code or a
+// sign the cells' reader does not know (a word of the lexicon's
+// `currency_codes` class) right before an amount is dropped, so the cell is
+// the number it holds, as a cell of "$950" is. A code after the amount reads
+// as the unit it is.
+std::string amounts_without_currency_codes(std::string_view text, const Lexicon& words) {
+    auto digit = [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; };
+    auto opens = [](char ch) {
+        return ch == ' ' || ch == '\t' || ch == '\n' || ch == '|' || ch == ',' || ch == '"' || ch == '(' || ch == '<' ||
+               ch == '>' || ch == '=' || ch == ':' || ch == ';';
+    };
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if ((i > 0 && !opens(text[i - 1])) || opens(text[i]) || digit(text[i])) {
+            out += text[i++];
+            continue;
+        }
+        // The code: up to six bytes that are no digit, blank or mark parting cells.
+        std::size_t j = i;
+        while (j < text.size() && j - i <= 6 && !digit(text[j]) && !opens(text[j])) ++j;
+        std::size_t end = j;
+        if (end > i && text[end - 1] == '.') --end;
+        std::size_t k = j < text.size() && text[j] == ' ' ? j + 1 : j;
+        if (j - i > 6 || k >= text.size() || !digit(text[k]) || !words.has("currency_codes", lower_text(text.substr(i, end - i)))) {
+            out.append(text.substr(i, j - i));
+            i = j;
+            continue;
+        }
+        i = k;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<PastedTableText> pasted_tables_laid_out(std::string_view original, const Lexicon& words) {
+    const std::string plain = amounts_without_currency_codes(original, words);
+    const std::string_view question = plain;
     std::vector<std::string> rows_text;
     auto summed_out = [&](const Block& b) {
         Block out = b;
@@ -1094,7 +1134,9 @@ std::optional<std::string> named_values_text(const std::vector<Cells>& rows, std
 
 }  // namespace
 
-std::optional<std::string> pasted_records_laid_out(std::string_view question, const Lexicon& words) {
+std::optional<std::string> pasted_records_laid_out(std::string_view original, const Lexicon& words) {
+    const std::string plain = amounts_without_currency_codes(original, words);
+    const std::string_view question = plain;
     std::vector<std::pair<std::string, std::string>> cells;
     auto find = [](const std::vector<std::string>& lines, std::size_t i) -> std::optional<Block> {
         if (std::optional<Block> named = named_values_at(lines, i)) return named;

@@ -477,6 +477,24 @@ TEST(Tables, NamedValuesLineByLine) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A currency written by its code or an unfamiliar sign before each amount
+// ("GBP 950", "Rs. 4,500", "INR 2,400") leaves the amount as the cell's value,
+// in a table's cells and in lines of a name and its value. Near miss: a code
+// before a word ("USD bond") is part of a row's label.
+TEST(Tables, AmountsAfterACurrencyCode) {
+    const ReplyCase cases[] = {
+        {"Flat\tRent\nA\tGBP 950\nB\tGBP 1,100\nC\tGBP 875\nD\tGBP 1,250\nmedian rent?", "SOLVED", "median",
+         R"({"x":[950,1100,875,1250]})"},
+        {"Shop | Takings\nA | Rs. 4,500\nB | Rs. 3,900\nC | Rs. 5,200\naverage takings?", "SOLVED", "mean",
+         R"({"x":[4500,3900,5200]})"},
+        {"Mean spend: INR 2,400\nSD: INR 600\nn: 50\n95% confidence interval for the mean spend", "SOLVED",
+         "ci_mean_t_summary", R"({"xbar":2400,"s":600,"n":50,"confidence":0.95})"},
+        {"Fund | Return\nUSD bond | 4.2\nEUR bond | 3.1\nGBP bond | 3.8\nmean return?", "SOLVED", "mean",
+         R"({"x":[4.2,3.1,3.8]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // One column of values under a symbol's one or two letters ("df") names
 // each row's value by the row's label: the degrees of freedom of a table of
 // sources. Near miss: under a word ("Goals") the values stay one list.
