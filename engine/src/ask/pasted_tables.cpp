@@ -874,6 +874,51 @@ std::string amounts_without_currency_codes(std::string_view text, const Lexicon&
     return out;
 }
 
+// "x | 0 | 1 | 2 | 3" over "P(x) | 0.1 | 0.3 | 0.4 | 0.2", "A,12,15,14" over
+// "B,9,11,10": a table pasted on its side, each line a name and three or more
+// numbers. Each line is a list under its name, the first line's too, unless
+// its numbers count up by one over two or more lines ("Region | 2021 | 2022
+// | 2023"): then they only label the columns. By rows, the lines' numbers.
+std::optional<Laid> lay_out_on_its_side(const Block& b, const Lexicon& words) {
+    const Cells& head = b.head;
+    if (b.named_values || head.size() < 4 || b.rows.empty() || head[0].empty() || is_number_cell(head[0])) return std::nullopt;
+    // "Burned: 1.2, 0.8, 1.5": a name with a colon or a number in its cell is
+    // a list typed on its line, its first value in the name's cell.
+    auto numbers_after_name = [&](const Cells& line) {
+        if (line.size() != head.size() || line[0].empty() || is_number_cell(line[0]) || is_blank_cell(line[0]) ||
+            line[0].find_first_of(":=") != std::string::npos)
+            return false;
+        const std::vector<std::string> name_words = split_at(trim_white_space(line[0]), ' ');
+        if (name_words.size() > 1 && is_number_cell(name_words.back()) && line[0].find('.') != std::string::npos) return false;
+        return std::all_of(line.begin() + 1, line.end(), [](const std::string& c) { return c.empty() || is_number_cell(c); });
+    };
+    if (!numbers_after_name(head) ||
+        std::any_of(head.begin() + 1, head.end(), [](const std::string& c) { return c.empty(); }) ||
+        !std::all_of(b.rows.begin(), b.rows.end(), numbers_after_name))
+        return std::nullopt;
+    bool counting = b.rows.size() >= 2;
+    for (std::size_t m = 1; m < head.size() && counting; ++m)
+        counting = whole_number_cell(head[m]) && head[m].find(',') == std::string::npos &&
+                   (m == 1 || std::strtod(head[m].c_str(), nullptr) == std::strtod(head[m - 1].c_str(), nullptr) + 1.0);
+    std::vector<const Cells*> lines;
+    if (!counting) lines.push_back(&head);
+    for (const Cells& r : b.rows) lines.push_back(&r);
+    Laid out;
+    for (const Cells* line : lines) {
+        std::string list;
+        for (std::size_t m = 1; m < line->size(); ++m)
+            if (!(*line)[m].empty()) list += (list.empty() ? "" : ", ") + list_cell_text((*line)[m]);
+        const std::string_view name = trim_white_space((*line)[0]);
+        // "P(x)" names the chances as a statement of them: "P(x) = 0.2, 0.5".
+        const bool statement = (name.starts_with("P(") || name.starts_with("p(")) && name.ends_with(")") && name.size() <= 12;
+        out.by_columns += (out.by_columns.empty() ? "" : "; ") + head_text(std::string(name), words) + (statement ? " = " : ": ") + list;
+        out.by_rows += (out.by_rows.empty() ? "" : " / ") + list;
+    }
+    out.by_columns += ".";
+    out.by_rows += ".";
+    return out;
+}
+
 }  // namespace
 
 std::optional<PastedTableText> pasted_tables_laid_out(std::string_view original, const Lexicon& words) {
@@ -887,6 +932,10 @@ std::optional<PastedTableText> pasted_tables_laid_out(std::string_view original,
         return out;
     };
     const std::optional<std::string> by_columns = each_table(question, [&](const Block& found) -> std::optional<std::string> {
+        if (std::optional<Laid> side = lay_out_on_its_side(found, words)) {
+            rows_text.push_back(std::move(side->by_rows));
+            return std::move(side->by_columns);
+        }
         const Block b = summed_out(found);
         std::optional<Laid> laid = lay_out(b.head, b.rows, words);
         if (!laid) return std::nullopt;
@@ -897,7 +946,8 @@ std::optional<PastedTableText> pasted_tables_laid_out(std::string_view original,
     std::size_t next = 0;
     const std::optional<std::string> by_rows = each_table(question, [&](const Block& found) -> std::optional<std::string> {
         const Block b = summed_out(found);
-        if (!lay_out(b.head, b.rows, words) || next >= rows_text.size()) return std::nullopt;
+        if ((!lay_out_on_its_side(found, words) && !lay_out(b.head, b.rows, words)) || next >= rows_text.size())
+            return std::nullopt;
         return rows_text[next++];
     });
     PastedTableText out{*by_columns, by_rows.value_or(*by_columns)};

@@ -495,6 +495,27 @@ TEST(Tables, AmountsAfterACurrencyCode) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A table pasted on its side, each line a name and its values: each line is
+// a list under its name, the first line's numbers too ("x" over "P(x)",
+// "Goals" over "Matches"), unless they count up by one over two or more lines
+// (years heading the columns of a table of counts). Near miss: a name with a
+// colon is a list typed on its line, its first value after the colon.
+TEST(Tables, TablesPastedOnTheirSide) {
+    const ReplyCase cases[] = {
+        {"x\t0\t1\t2\t3\nP(x)\t0.2\t0.4\t0.3\t0.1\nexpected value and variance?", "SOLVED", "discrete_random_variable",
+         R"({"x":[0,1,2,3],"p":[0.2,0.4,0.3,0.1]})"},
+        {"Goals | 0 | 1 | 2 | 3\nMatches | 6 | 10 | 5 | 2\nmean goals per match from this frequency table", "SOLVED",
+         "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[6,10,5,2]})"},
+        {"Plot A,31,28,35,30\nPlot B,26,24,29,27\nPlot C,33,36,31,34\none way anova", "SOLVED", "one_way_anova",
+         R"({"g1":[31,28,35,30],"g2":[26,24,29,27],"g3":[33,36,31,34]})"},
+        {"Age band,2021,2022,2023\nUnder 30,40,45,38\n30 and over,60,52,57\nchi-square test of independence", "SOLVED",
+         "chi_square_independence", R"({"table":[[40,45,38],[60,52,57]]})"},
+        {"Burned: 1.2, 0.8, 1.5, 1.1\nUnburned: 2.4, 2.1, 2.9, 1.8\nWelch t test", "SOLVED", "welch_t_test",
+         R"({"x":[1.2,0.8,1.5,1.1],"y":[2.4,2.1,2.9,1.8]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // One column of values under a symbol's one or two letters ("df") names
 // each row's value by the row's label: the degrees of freedom of a table of
 // sources. Near miss: under a word ("Goals") the values stay one list.
