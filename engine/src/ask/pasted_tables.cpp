@@ -368,6 +368,11 @@ std::optional<Block> block_at(const std::vector<std::string>& lines, std::size_t
         // please.": a sentence with a comma in it holds no number cell and
         // ends as sentences do.
         if (row->size() <= block.head.size() && prose_line(*row)) break;
+        // "welch t test of visits, west against east": a line of fewer cells
+        // than the header opening with words of a sentence asks about the table.
+        if (!block.rows.empty() && row->size() < block.head.size() && !is_number_cell((*row)[0]) &&
+            std::count((*row)[0].begin(), (*row)[0].end(), ' ') >= 3)
+            break;
         // "chi-square test, equal proportions": words of several where every
         // row above holds a number end the table, however the line closes.
         if (!block.rows.empty() && worded_where_numbers_stood(*row, block.rows)) break;
@@ -524,6 +529,67 @@ void answers_as_numbers(Cells& head, std::vector<Cells>& rows, const Lexicon& wo
 }
 
 // One table laid out both ways, or nothing when the lines are no such table.
+// "id,group,score", "Student | Class | Mark", "date,route,litres": a table
+// exported with a column of words after the first. A column of one word
+// throughout (the route every row shares) and one of a new word each row (a
+// name, an id) say nothing of the values and are dropped; a column whose
+// words repeat gathers the rows into its groups, as a first column of
+// repeated labels does, when one column of values is left beside it.
+void words_columns_set_aside(Cells& head, std::vector<Cells>& rows) {
+    const std::size_t k = head.size();
+    if (k < 3 || rows.size() < 3) return;
+    auto worded = [&](std::size_t m) {
+        return std::any_of(rows.begin(), rows.end(), [&](const Cells& r) { return !r[m].empty() && !is_number_cell(r[m]); });
+    };
+    auto distinct = [&](std::size_t m) {
+        std::vector<std::string> seen;
+        for (const Cells& r : rows)
+            if (std::find(seen.begin(), seen.end(), r[m]) == seen.end()) seen.push_back(r[m]);
+        return seen.size();
+    };
+    std::vector<std::size_t> keep, groups;
+    bool dropped = false;
+    for (std::size_t m = 0; m < k; ++m) {
+        if (!worded(m)) {
+            keep.push_back(m);
+            continue;
+        }
+        // Labels each row has, of a few words: no number among them, no sentence.
+        if (std::any_of(rows.begin(), rows.end(), [&](const Cells& r) {
+                return r[m].empty() || is_number_cell(r[m]) || std::count(r[m].begin(), r[m].end(), ' ') > 2;
+            }))
+            return;
+        const std::size_t n = distinct(m);
+        if (m > 0 && (n == 1 || n == rows.size())) {
+            dropped = true;
+            continue;
+        }
+        if (n < rows.size()) groups.push_back(m);
+        keep.push_back(m);
+    }
+    // Beside a column of groups, a first column of names or of numbers
+    // counting the rows only tells the rows apart.
+    std::vector<std::size_t> values;
+    for (std::size_t m : keep)
+        if (!worded(m)) values.push_back(m);
+    if (groups.size() == 1 && groups[0] > 0 && values.size() == 2 && values[0] == 0 && counts_the_rows(rows)) {
+        values.erase(values.begin());
+        keep.erase(keep.begin());
+    }
+    if (groups.size() == 1 && groups[0] > 0 && keep.front() == 0 && worded(0) && distinct(0) == rows.size()) keep.erase(keep.begin());
+    if (groups.size() > 1 || (groups.size() == 1 && (values.size() != 1 || keep.size() != 2))) return;
+    if (!dropped && keep.size() == k) return;
+    if (groups.size() == 1 && keep[0] != groups[0]) std::swap(keep[0], keep[1]);
+    Cells new_head;
+    for (std::size_t m : keep) new_head.push_back(head[m]);
+    for (Cells& r : rows) {
+        Cells kept;
+        for (std::size_t m : keep) kept.push_back(r[m]);
+        r = std::move(kept);
+    }
+    head = std::move(new_head);
+}
+
 std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, const Lexicon& words) {
     const std::size_t k = head.size();
     if (k == 0) {
@@ -929,6 +995,7 @@ std::optional<PastedTableText> pasted_tables_laid_out(std::string_view original,
         Block out = b;
         drop_sums(out.head, out.rows, words);
         answers_as_numbers(out.head, out.rows, words);
+        words_columns_set_aside(out.head, out.rows);
         return out;
     };
     const std::optional<std::string> by_columns = each_table(question, [&](const Block& found) -> std::optional<std::string> {

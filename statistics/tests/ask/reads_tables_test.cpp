@@ -516,6 +516,38 @@ TEST(Tables, TablesPastedOnTheirSide) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A table exported with columns of words after the first: a column of one
+// word throughout or of a new word each row is set aside, a column whose
+// words repeat gathers the values into its groups; a request typed under the
+// table with a comma in it is no row. Near misses: a one-sample question on
+// such groups is not answered with one group alone.
+TEST(Tables, ColumnsOfWordsBesideTheValues) {
+    const ReplyCase cases[] = {
+        {"Store,Region,Visits\nS1,West,120\nS2,West,135\nS3,West,128\nS4,East,98\nS5,East,104\nS6,East,110\nwelch t "
+         "test of visits, west against east",
+         "SOLVED", "welch_t_test", R"({"x":[120,135,128],"y":[98,104,110]})"},
+        {"id\tfeed\tgain\n1\tA\t31\n2\tA\t28\n3\tA\t35\n4\tB\t24\n5\tB\t22\n6\tB\t27\nmann whitney u test",
+         "SOLVED", "mann_whitney_u", R"({"x":[31,28,35],"y":[24,22,27]})"},
+        {"Trial,Operator,Seconds\n1,Kim,41.2\n2,Kim,39.8\n3,Kim,40.5\n4,Kim,42.0\nt interval for the mean time, 95%",
+         "SOLVED", "ci_mean_t", R"({"x":[41.2,39.8,40.5,42.0],"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Name,Team,Goals\nAna,Red,3\nBo,Red,5\nCy,Blue,2\nDi,Blue,6\nmedian goals");
+}
+
+// "day 1: 12, 15, 11": lines of a name, a colon and a list are the rows of a
+// table, their names its labels. Near miss: a heading line of commas above
+// them is no header.
+TEST(Tables, ListsAfterNamesLineByLine) {
+    const ReplyCase cases[] = {
+        {"Shift log, line 2, week 9\nday 1: 12, 15, 11\nday 2: 14, 13, 16\nday 3: 10, 12, 13\nx-bar and R chart limits",
+         "SOLVED", "xbar_r_chart", R"({"data":[[12,15,11],[14,13,16],[10,12,13]]})"},
+        {"Well 1: 4.1, 3.8, 4.6, 4.0\nWell 2: 5.2, 4.9, 5.6, 5.0\nWell 3: 3.2, 3.9, 3.5, 3.3\nKruskal-Wallis test", "SOLVED",
+         "kruskal_wallis", R"({"g1":[4.1,3.8,4.6,4.0],"g2":[5.2,4.9,5.6,5.0],"g3":[3.2,3.9,3.5,3.3]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // One column of values under a symbol's one or two letters ("df") names
 // each row's value by the row's label: the degrees of freedom of a table of
 // sources. Near miss: under a word ("Goals") the values stay one list.
