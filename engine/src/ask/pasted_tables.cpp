@@ -262,7 +262,8 @@ std::optional<Block> single_spaced_at(const std::vector<std::string>& lines, std
         return out;
     };
     const Cells head = words_of(lines[i]);
-    if (head.size() < 2 || head.size() > 4) return std::nullopt;
+    // A header of five to eight words heads rows of numbers alone ("Batch S1 S2 S3 S4 S5").
+    if (head.size() < 2 || head.size() > 8) return std::nullopt;
     for (const std::string& h : head)
         if (is_number_cell(h) || is_blank_cell(h) || is_stop_word(lower_text(h)) || h.size() > 20 ||
             !std::all_of(h.begin(), h.end(), [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; }))
@@ -281,12 +282,15 @@ std::optional<Block> single_spaced_at(const std::vector<std::string>& lines, std
     if (block.rows.size() < 3) return std::nullopt;
     // Rows of numbers alone, or labels said again (groups in long form):
     // "Mean 12 / Median 10" names single values and stays as written.
-    bool numbers = true, repeated = false;
+    // Under a header of five or more words, a row's label and its numbers
+    // ("J1 7 5 8 6 9") are a table's row too.
+    bool numbers = true, repeated = false, labelled = true;
     for (std::size_t r = 0; r < block.rows.size(); ++r) {
         numbers = numbers && std::all_of(block.rows[r].begin(), block.rows[r].end(), [](const std::string& c) { return is_number_cell(c); });
+        labelled = labelled && std::all_of(block.rows[r].begin() + 1, block.rows[r].end(), [](const std::string& c) { return is_number_cell(c); });
         for (std::size_t q = 0; q < r && !repeated; ++q) repeated = block.rows[q][0] == block.rows[r][0];
     }
-    if (!numbers && (!repeated || is_number_cell(block.rows[0][0]))) return std::nullopt;
+    if (head.size() > 4 ? !labelled : !numbers && (!repeated || is_number_cell(block.rows[0][0]))) return std::nullopt;
     block.end = j;
     return block;
 }

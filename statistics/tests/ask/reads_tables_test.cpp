@@ -548,6 +548,22 @@ TEST(Tables, ListsAfterNamesLineByLine) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Columns run together by single blanks under a header of five or more
+// words: rows of numbers, or each a label and its numbers, are the rows of a
+// table. Near miss: a heading of several words over a name and a number on
+// each line is no such header.
+TEST(Tables, SingleSpacedRowsUnderAWideHeader) {
+    const ReplyCase cases[] = {
+        {"Batch S1 S2 S3 S4 S5\n1 71 68 74 70 69\n2 73 70 72 75 71\n3 69 72 70 68 73\n4 74 71 69 72 70\nX-bar and R chart "
+         "limits",
+         "SOLVED", "xbar_r_chart", R"({"data":[[71,68,74,70,69],[73,70,72,75,71],[69,72,70,68,73],[74,71,69,72,70]]})"},
+        {"Rater A1 A2 A3 A4 A5\nR1 3 4 2 5 4\nR2 2 4 3 5 3\nR3 3 5 2 4 4\nR4 1 3 2 4 3\ncronbach alpha", "SOLVED",
+         "cronbach_alpha", R"({"data":[[3,4,2,5,4],[2,4,3,5,3],[3,5,2,4,4],[1,3,2,4,3]]})"},
+        {"Goals scored by each team\nReds 12\nBlues 15\nGreens 9\nmedian goals?", "SOLVED", "median", R"({"x":[12,15,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // One column of values under a symbol's one or two letters ("df") names
 // each row's value by the row's label: the degrees of freedom of a table of
 // sources. Near miss: under a word ("Goals") the values stay one list.
