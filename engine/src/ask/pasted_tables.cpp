@@ -326,7 +326,53 @@ bool worded_where_numbers_stood(const Cells& row, const std::vector<Cells>& rows
     return false;
 }
 
+// "- Week 1: 52", "Site A = 4.1", "* Plot 3 - 12 kg": three or more lines,
+// a bullet before each or none, of one kind of item numbered or lettered
+// ("Week 1", "Week 2") and its one value after a colon, an equals sign or a
+// dash, are a column of values with the items labelling its rows. Lines of
+// differently named values ("Mean: 52", "SD: 6") stay named values.
+std::optional<Block> numbered_items_at(const std::vector<std::string>& lines, std::size_t i) {
+    auto item = [](std::string_view line) -> std::optional<Cells> {
+        line = trim_white_space(line);
+        for (std::string_view bullet : {"- ", "* ", "\u2022 ", "\u00b7 ", "\u2013 "})
+            if (line.starts_with(bullet)) {
+                line = trim_white_space(line.substr(bullet.size()));
+                break;
+            }
+        for (std::string_view part : {": ", " = ", " - ", " \u2013 "}) {
+            const std::size_t at = line.find(part);
+            if (at == std::string_view::npos || at == 0) continue;
+            const std::string name(trim_white_space(line.substr(0, at)));
+            const std::string value(trim_white_space(line.substr(at + part.size())));
+            const std::vector<std::string> words = split_at(name, ' ');
+            // The item's kind in one word, then its number or letter ("T7" too).
+            if (words.size() != 2 || !is_number_cell(value) || words[1].empty() || words[1].size() > 3 ||
+                !std::all_of(words[0].begin(), words[0].end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) ||
+                !std::all_of(words[1].begin(), words[1].end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+                return std::nullopt;
+            return Cells{name, value};
+        }
+        return std::nullopt;
+    };
+    Block block;
+    std::size_t j = i;
+    for (; j < lines.size(); ++j) {
+        std::optional<Cells> row = item(lines[j]);
+        if (!row) break;
+        const std::string kind = lower_text(split_at((*row)[0], ' ')[0]);
+        if (!block.rows.empty() && (kind != lower_text(split_at(block.rows[0][0], ' ')[0]) ||
+                                    std::any_of(block.rows.begin(), block.rows.end(), [&](const Cells& r) { return r[0] == (*row)[0]; })))
+            break;
+        block.rows.push_back(std::move(*row));
+    }
+    if (block.rows.size() < 3) return std::nullopt;
+    block.head = {split_at(block.rows[0][0], ' ')[0], "values"};
+    block.end = j;
+    return block;
+}
+
 std::optional<Block> block_at(const std::vector<std::string>& lines, std::size_t i) {
+    if (std::optional<Block> items = numbered_items_at(lines, i)) return items;
     const std::optional<CellParting> by = cell_parting_of(lines[i]);
     if (!by) {
         if (std::optional<Block> spaced = single_spaced_at(lines, i)) return spaced;

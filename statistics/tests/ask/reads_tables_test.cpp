@@ -564,6 +564,24 @@ TEST(Tables, SingleSpacedRowsUnderAWideHeader) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Lines of numbered or lettered items of one kind, each with its one value
+// after a colon, an equals sign or a dash, a bullet before them or none, are
+// one list of the values. Near miss: lines of differently named values stay
+// the values they name.
+TEST(Tables, NumberedItemsLineByLine) {
+    const ReplyCase cases[] = {
+        {"Weekly steps (thousands):\n- Week 1: 52\n- Week 2: 61\n- Week 3: 48\n- Week 4: 57\nstandard error of the mean?",
+         "SOLVED", "standard_error_of_mean", R"({"x":[52,61,48,57]})"},
+        {"* Tank A - 4.1\n* Tank B - 3.8\n* Tank C - 4.6\n* Tank D - 4.0\nmedian?", "SOLVED", "median",
+         R"({"x":[4.1,3.8,4.6,4.0]})"},
+        {"Run 1 = 32.1 s\nRun 2 = 31.8 s\nRun 3 = 33.0 s\nRun 4 = 32.5 s\nmean time", "SOLVED", "mean",
+         R"({"x":[32.1,31.8,33.0,32.5]})"},
+        {"mean: 60\nsd: 8\nx: 72\nnormal distribution, P(X > x)?", "SOLVED", "normal_probability_above",
+         R"({"x":72,"mu":60,"sigma":8})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // One column of values under a symbol's one or two letters ("df") names
 // each row's value by the row's label: the degrees of freedom of a table of
 // sources. Near miss: under a word ("Goals") the values stay one list.
