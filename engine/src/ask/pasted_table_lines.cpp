@@ -79,6 +79,24 @@ std::optional<std::vector<std::string>> cells_parted(std::string_view line, Cell
     std::vector<std::string> cells;
     for (const std::string& p : parts) cells.emplace_back(trim_white_space(p));
     if (cells.size() < 2) return std::nullopt;
+    // "day 1: 12, 15, 11": a name and a colon before a list of three or more
+    // values typed on its line is the line's first cell, the value after the
+    // colon its second.
+    if ((by == CellParting::Comma || by == CellParting::Semicolon) && cells.size() >= 3) {
+        const std::size_t colon = cells[0].find(": ");
+        if (colon != std::string::npos && colon > 0 && cells[0].find(": ", colon + 1) == std::string::npos) {
+            std::string value(trim_white_space(std::string_view(cells[0]).substr(colon + 2)));
+            const std::string name(trim_white_space(std::string_view(cells[0]).substr(0, colon)));
+            const bool number = !value.empty() && std::all_of(value.begin(), value.end(), [](char c) {
+                return digit(c) || c == '.' || c == '-' || c == '+';
+            });
+            const bool words = std::any_of(name.begin(), name.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+            if (number && words && std::count(name.begin(), name.end(), ' ') <= 3) {
+                cells[0] = name;
+                cells.insert(cells.begin() + 1, std::move(value));
+            }
+        }
+    }
     return cells;
 }
 

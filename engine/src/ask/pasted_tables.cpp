@@ -262,7 +262,8 @@ std::optional<Block> single_spaced_at(const std::vector<std::string>& lines, std
         return out;
     };
     const Cells head = words_of(lines[i]);
-    if (head.size() < 2 || head.size() > 4) return std::nullopt;
+    // A header of five to eight words heads rows of numbers alone ("Batch S1 S2 S3 S4 S5").
+    if (head.size() < 2 || head.size() > 8) return std::nullopt;
     for (const std::string& h : head)
         if (is_number_cell(h) || is_blank_cell(h) || is_stop_word(lower_text(h)) || h.size() > 20 ||
             !std::all_of(h.begin(), h.end(), [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; }))
@@ -281,12 +282,15 @@ std::optional<Block> single_spaced_at(const std::vector<std::string>& lines, std
     if (block.rows.size() < 3) return std::nullopt;
     // Rows of numbers alone, or labels said again (groups in long form):
     // "Mean 12 / Median 10" names single values and stays as written.
-    bool numbers = true, repeated = false;
+    // Under a header of five or more words, a row's label and its numbers
+    // ("J1 7 5 8 6 9") are a table's row too.
+    bool numbers = true, repeated = false, labelled = true;
     for (std::size_t r = 0; r < block.rows.size(); ++r) {
         numbers = numbers && std::all_of(block.rows[r].begin(), block.rows[r].end(), [](const std::string& c) { return is_number_cell(c); });
+        labelled = labelled && std::all_of(block.rows[r].begin() + 1, block.rows[r].end(), [](const std::string& c) { return is_number_cell(c); });
         for (std::size_t q = 0; q < r && !repeated; ++q) repeated = block.rows[q][0] == block.rows[r][0];
     }
-    if (!numbers && (!repeated || is_number_cell(block.rows[0][0]))) return std::nullopt;
+    if (head.size() > 4 ? !labelled : !numbers && (!repeated || is_number_cell(block.rows[0][0]))) return std::nullopt;
     block.end = j;
     return block;
 }
@@ -322,7 +326,53 @@ bool worded_where_numbers_stood(const Cells& row, const std::vector<Cells>& rows
     return false;
 }
 
+// "- Week 1: 52", "Site A = 4.1", "* Plot 3 - 12 kg": three or more lines,
+// a bullet before each or none, of one kind of item numbered or lettered
+// ("Week 1", "Week 2") and its one value after a colon, an equals sign or a
+// dash, are a column of values with the items labelling its rows. Lines of
+// differently named values ("Mean: 52", "SD: 6") stay named values.
+std::optional<Block> numbered_items_at(const std::vector<std::string>& lines, std::size_t i) {
+    auto item = [](std::string_view line) -> std::optional<Cells> {
+        line = trim_white_space(line);
+        for (std::string_view bullet : {"- ", "* ", "\u2022 ", "\u00b7 ", "\u2013 "})
+            if (line.starts_with(bullet)) {
+                line = trim_white_space(line.substr(bullet.size()));
+                break;
+            }
+        for (std::string_view part : {": ", " = ", " - ", " \u2013 "}) {
+            const std::size_t at = line.find(part);
+            if (at == std::string_view::npos || at == 0) continue;
+            const std::string name(trim_white_space(line.substr(0, at)));
+            const std::string value(trim_white_space(line.substr(at + part.size())));
+            const std::vector<std::string> words = split_at(name, ' ');
+            // The item's kind in one word, then its number or letter ("T7" too).
+            if (words.size() != 2 || !is_number_cell(value) || words[1].empty() || words[1].size() > 3 ||
+                !std::all_of(words[0].begin(), words[0].end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) ||
+                !std::all_of(words[1].begin(), words[1].end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+                return std::nullopt;
+            return Cells{name, value};
+        }
+        return std::nullopt;
+    };
+    Block block;
+    std::size_t j = i;
+    for (; j < lines.size(); ++j) {
+        std::optional<Cells> row = item(lines[j]);
+        if (!row) break;
+        const std::string kind = lower_text(split_at((*row)[0], ' ')[0]);
+        if (!block.rows.empty() && (kind != lower_text(split_at(block.rows[0][0], ' ')[0]) ||
+                                    std::any_of(block.rows.begin(), block.rows.end(), [&](const Cells& r) { return r[0] == (*row)[0]; })))
+            break;
+        block.rows.push_back(std::move(*row));
+    }
+    if (block.rows.size() < 3) return std::nullopt;
+    block.head = {split_at(block.rows[0][0], ' ')[0], "values"};
+    block.end = j;
+    return block;
+}
+
 std::optional<Block> block_at(const std::vector<std::string>& lines, std::size_t i) {
+    if (std::optional<Block> items = numbered_items_at(lines, i)) return items;
     const std::optional<CellParting> by = cell_parting_of(lines[i]);
     if (!by) {
         if (std::optional<Block> spaced = single_spaced_at(lines, i)) return spaced;
@@ -368,6 +418,11 @@ std::optional<Block> block_at(const std::vector<std::string>& lines, std::size_t
         // please.": a sentence with a comma in it holds no number cell and
         // ends as sentences do.
         if (row->size() <= block.head.size() && prose_line(*row)) break;
+        // "welch t test of visits, west against east": a line of fewer cells
+        // than the header opening with words of a sentence asks about the table.
+        if (!block.rows.empty() && row->size() < block.head.size() && !is_number_cell((*row)[0]) &&
+            std::count((*row)[0].begin(), (*row)[0].end(), ' ') >= 3)
+            break;
         // "chi-square test, equal proportions": words of several where every
         // row above holds a number end the table, however the line closes.
         if (!block.rows.empty() && worded_where_numbers_stood(*row, block.rows)) break;
@@ -524,6 +579,67 @@ void answers_as_numbers(Cells& head, std::vector<Cells>& rows, const Lexicon& wo
 }
 
 // One table laid out both ways, or nothing when the lines are no such table.
+// "id,group,score", "Student | Class | Mark", "date,route,litres": a table
+// exported with a column of words after the first. A column of one word
+// throughout (the route every row shares) and one of a new word each row (a
+// name, an id) say nothing of the values and are dropped; a column whose
+// words repeat gathers the rows into its groups, as a first column of
+// repeated labels does, when one column of values is left beside it.
+void words_columns_set_aside(Cells& head, std::vector<Cells>& rows) {
+    const std::size_t k = head.size();
+    if (k < 3 || rows.size() < 3) return;
+    auto worded = [&](std::size_t m) {
+        return std::any_of(rows.begin(), rows.end(), [&](const Cells& r) { return !r[m].empty() && !is_number_cell(r[m]); });
+    };
+    auto distinct = [&](std::size_t m) {
+        std::vector<std::string> seen;
+        for (const Cells& r : rows)
+            if (std::find(seen.begin(), seen.end(), r[m]) == seen.end()) seen.push_back(r[m]);
+        return seen.size();
+    };
+    std::vector<std::size_t> keep, groups;
+    bool dropped = false;
+    for (std::size_t m = 0; m < k; ++m) {
+        if (!worded(m)) {
+            keep.push_back(m);
+            continue;
+        }
+        // Labels each row has, of a few words: no number among them, no sentence.
+        if (std::any_of(rows.begin(), rows.end(), [&](const Cells& r) {
+                return r[m].empty() || is_number_cell(r[m]) || std::count(r[m].begin(), r[m].end(), ' ') > 2;
+            }))
+            return;
+        const std::size_t n = distinct(m);
+        if (m > 0 && (n == 1 || n == rows.size())) {
+            dropped = true;
+            continue;
+        }
+        if (n < rows.size()) groups.push_back(m);
+        keep.push_back(m);
+    }
+    // Beside a column of groups, a first column of names or of numbers
+    // counting the rows only tells the rows apart.
+    std::vector<std::size_t> values;
+    for (std::size_t m : keep)
+        if (!worded(m)) values.push_back(m);
+    if (groups.size() == 1 && groups[0] > 0 && values.size() == 2 && values[0] == 0 && counts_the_rows(rows)) {
+        values.erase(values.begin());
+        keep.erase(keep.begin());
+    }
+    if (groups.size() == 1 && groups[0] > 0 && keep.front() == 0 && worded(0) && distinct(0) == rows.size()) keep.erase(keep.begin());
+    if (groups.size() > 1 || (groups.size() == 1 && (values.size() != 1 || keep.size() != 2))) return;
+    if (!dropped && keep.size() == k) return;
+    if (groups.size() == 1 && keep[0] != groups[0]) std::swap(keep[0], keep[1]);
+    Cells new_head;
+    for (std::size_t m : keep) new_head.push_back(head[m]);
+    for (Cells& r : rows) {
+        Cells kept;
+        for (std::size_t m : keep) kept.push_back(r[m]);
+        r = std::move(kept);
+    }
+    head = std::move(new_head);
+}
+
 std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, const Lexicon& words) {
     const std::size_t k = head.size();
     if (k == 0) {
@@ -838,15 +954,105 @@ std::optional<std::string> each_table(std::string_view question, Lay lay, Find f
 
 }  // namespace
 
-std::optional<PastedTableText> pasted_tables_laid_out(std::string_view question, const Lexicon& words) {
+namespace {
+
+// "GBP 950", "Rs. 4,500", "\u20b912,500": a currency named by its code or a
+// sign the cells' reader does not know (a word of the lexicon's
+// `currency_codes` class) right before an amount is dropped, so the cell is
+// the number it holds, as a cell of "$950" is. A code after the amount reads
+// as the unit it is.
+std::string amounts_without_currency_codes(std::string_view text, const Lexicon& words) {
+    auto digit = [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; };
+    auto opens = [](char ch) {
+        return ch == ' ' || ch == '\t' || ch == '\n' || ch == '|' || ch == ',' || ch == '"' || ch == '(' || ch == '<' ||
+               ch == '>' || ch == '=' || ch == ':' || ch == ';';
+    };
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if ((i > 0 && !opens(text[i - 1])) || opens(text[i]) || digit(text[i])) {
+            out += text[i++];
+            continue;
+        }
+        // The code: up to six bytes that are no digit, blank or mark parting cells.
+        std::size_t j = i;
+        while (j < text.size() && j - i <= 6 && !digit(text[j]) && !opens(text[j])) ++j;
+        std::size_t end = j;
+        if (end > i && text[end - 1] == '.') --end;
+        std::size_t k = j < text.size() && text[j] == ' ' ? j + 1 : j;
+        if (j - i > 6 || k >= text.size() || !digit(text[k]) || !words.has("currency_codes", lower_text(text.substr(i, end - i)))) {
+            out.append(text.substr(i, j - i));
+            i = j;
+            continue;
+        }
+        i = k;
+    }
+    return out;
+}
+
+// "x | 0 | 1 | 2 | 3" over "P(x) | 0.1 | 0.3 | 0.4 | 0.2", "A,12,15,14" over
+// "B,9,11,10": a table pasted on its side, each line a name and three or more
+// numbers. Each line is a list under its name, the first line's too, unless
+// its numbers count up by one over two or more lines ("Region | 2021 | 2022
+// | 2023"): then they only label the columns. By rows, the lines' numbers.
+std::optional<Laid> lay_out_on_its_side(const Block& b, const Lexicon& words) {
+    const Cells& head = b.head;
+    if (b.named_values || head.size() < 4 || b.rows.empty() || head[0].empty() || is_number_cell(head[0])) return std::nullopt;
+    // "Burned: 1.2, 0.8, 1.5": a name with a colon or a number in its cell is
+    // a list typed on its line, its first value in the name's cell.
+    auto numbers_after_name = [&](const Cells& line) {
+        if (line.size() != head.size() || line[0].empty() || is_number_cell(line[0]) || is_blank_cell(line[0]) ||
+            line[0].find_first_of(":=") != std::string::npos)
+            return false;
+        const std::vector<std::string> name_words = split_at(trim_white_space(line[0]), ' ');
+        if (name_words.size() > 1 && is_number_cell(name_words.back()) && line[0].find('.') != std::string::npos) return false;
+        return std::all_of(line.begin() + 1, line.end(), [](const std::string& c) { return c.empty() || is_number_cell(c); });
+    };
+    if (!numbers_after_name(head) ||
+        std::any_of(head.begin() + 1, head.end(), [](const std::string& c) { return c.empty(); }) ||
+        !std::all_of(b.rows.begin(), b.rows.end(), numbers_after_name))
+        return std::nullopt;
+    bool counting = b.rows.size() >= 2;
+    for (std::size_t m = 1; m < head.size() && counting; ++m)
+        counting = whole_number_cell(head[m]) && head[m].find(',') == std::string::npos &&
+                   (m == 1 || std::strtod(head[m].c_str(), nullptr) == std::strtod(head[m - 1].c_str(), nullptr) + 1.0);
+    std::vector<const Cells*> lines;
+    if (!counting) lines.push_back(&head);
+    for (const Cells& r : b.rows) lines.push_back(&r);
+    Laid out;
+    for (const Cells* line : lines) {
+        std::string list;
+        for (std::size_t m = 1; m < line->size(); ++m)
+            if (!(*line)[m].empty()) list += (list.empty() ? "" : ", ") + list_cell_text((*line)[m]);
+        const std::string_view name = trim_white_space((*line)[0]);
+        // "P(x)" names the chances as a statement of them: "P(x) = 0.2, 0.5".
+        const bool statement = (name.starts_with("P(") || name.starts_with("p(")) && name.ends_with(")") && name.size() <= 12;
+        out.by_columns += (out.by_columns.empty() ? "" : "; ") + head_text(std::string(name), words) + (statement ? " = " : ": ") + list;
+        out.by_rows += (out.by_rows.empty() ? "" : " / ") + list;
+    }
+    out.by_columns += ".";
+    out.by_rows += ".";
+    return out;
+}
+
+}  // namespace
+
+std::optional<PastedTableText> pasted_tables_laid_out(std::string_view original, const Lexicon& words) {
+    const std::string plain = amounts_without_currency_codes(original, words);
+    const std::string_view question = plain;
     std::vector<std::string> rows_text;
     auto summed_out = [&](const Block& b) {
         Block out = b;
         drop_sums(out.head, out.rows, words);
         answers_as_numbers(out.head, out.rows, words);
+        words_columns_set_aside(out.head, out.rows);
         return out;
     };
     const std::optional<std::string> by_columns = each_table(question, [&](const Block& found) -> std::optional<std::string> {
+        if (std::optional<Laid> side = lay_out_on_its_side(found, words)) {
+            rows_text.push_back(std::move(side->by_rows));
+            return std::move(side->by_columns);
+        }
         const Block b = summed_out(found);
         std::optional<Laid> laid = lay_out(b.head, b.rows, words);
         if (!laid) return std::nullopt;
@@ -857,7 +1063,8 @@ std::optional<PastedTableText> pasted_tables_laid_out(std::string_view question,
     std::size_t next = 0;
     const std::optional<std::string> by_rows = each_table(question, [&](const Block& found) -> std::optional<std::string> {
         const Block b = summed_out(found);
-        if (!lay_out(b.head, b.rows, words) || next >= rows_text.size()) return std::nullopt;
+        if ((!lay_out_on_its_side(found, words) && !lay_out(b.head, b.rows, words)) || next >= rows_text.size())
+            return std::nullopt;
         return rows_text[next++];
     });
     PastedTableText out{*by_columns, by_rows.value_or(*by_columns)};
@@ -1094,7 +1301,9 @@ std::optional<std::string> named_values_text(const std::vector<Cells>& rows, std
 
 }  // namespace
 
-std::optional<std::string> pasted_records_laid_out(std::string_view question, const Lexicon& words) {
+std::optional<std::string> pasted_records_laid_out(std::string_view original, const Lexicon& words) {
+    const std::string plain = amounts_without_currency_codes(original, words);
+    const std::string_view question = plain;
     std::vector<std::pair<std::string, std::string>> cells;
     auto find = [](const std::vector<std::string>& lines, std::size_t i) -> std::optional<Block> {
         if (std::optional<Block> named = named_values_at(lines, i)) return named;

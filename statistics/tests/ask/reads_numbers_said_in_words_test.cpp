@@ -362,6 +362,11 @@ TEST(NumbersInWords, NumbersSaidInFormsOfSpeech) {
          R"({"lam":3.2,"k":5})"},
         // Near miss: "comma" after the last number is a word.
         {"mean of twelve fifteen and eighteen comma separated", "SOLVED", "mean", R"({"x":[12,15,18]})"},
+        // The zero said "nought", before the point and among the decimals.
+        {"the median of nought point six nought point two nought point nine and nought point four", "SOLVED", "median",
+         R"({"x":[0.6,0.2,0.9,0.4]})"},
+        {"harmonic mean of one point nought four nought point nine six and one point one", "SOLVED", "harmonic_mean",
+         R"({"x":[1.04,0.96,1.1]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
     // The count of tails after a decimal is none of its digits.

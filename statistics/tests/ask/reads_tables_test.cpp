@@ -477,6 +477,111 @@ TEST(Tables, NamedValuesLineByLine) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A currency written by its code or an unfamiliar sign before each amount
+// ("GBP 950", "Rs. 4,500", "INR 2,400") leaves the amount as the cell's value,
+// in a table's cells and in lines of a name and its value. Near miss: a code
+// before a word ("USD bond") is part of a row's label.
+TEST(Tables, AmountsAfterACurrencyCode) {
+    const ReplyCase cases[] = {
+        {"Flat\tRent\nA\tGBP 950\nB\tGBP 1,100\nC\tGBP 875\nD\tGBP 1,250\nmedian rent?", "SOLVED", "median",
+         R"({"x":[950,1100,875,1250]})"},
+        {"Shop | Takings\nA | Rs. 4,500\nB | Rs. 3,900\nC | Rs. 5,200\naverage takings?", "SOLVED", "mean",
+         R"({"x":[4500,3900,5200]})"},
+        {"Mean spend: INR 2,400\nSD: INR 600\nn: 50\n95% confidence interval for the mean spend", "SOLVED",
+         "ci_mean_t_summary", R"({"xbar":2400,"s":600,"n":50,"confidence":0.95})"},
+        {"Fund | Return\nUSD bond | 4.2\nEUR bond | 3.1\nGBP bond | 3.8\nmean return?", "SOLVED", "mean",
+         R"({"x":[4.2,3.1,3.8]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A table pasted on its side, each line a name and its values: each line is
+// a list under its name, the first line's numbers too ("x" over "P(x)",
+// "Goals" over "Matches"), unless they count up by one over two or more lines
+// (years heading the columns of a table of counts). Near miss: a name with a
+// colon is a list typed on its line, its first value after the colon.
+TEST(Tables, TablesPastedOnTheirSide) {
+    const ReplyCase cases[] = {
+        {"x\t0\t1\t2\t3\nP(x)\t0.2\t0.4\t0.3\t0.1\nexpected value and variance?", "SOLVED", "discrete_random_variable",
+         R"({"x":[0,1,2,3],"p":[0.2,0.4,0.3,0.1]})"},
+        {"Goals | 0 | 1 | 2 | 3\nMatches | 6 | 10 | 5 | 2\nmean goals per match from this frequency table", "SOLVED",
+         "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[6,10,5,2]})"},
+        {"Plot A,31,28,35,30\nPlot B,26,24,29,27\nPlot C,33,36,31,34\none way anova", "SOLVED", "one_way_anova",
+         R"({"g1":[31,28,35,30],"g2":[26,24,29,27],"g3":[33,36,31,34]})"},
+        {"Age band,2021,2022,2023\nUnder 30,40,45,38\n30 and over,60,52,57\nchi-square test of independence", "SOLVED",
+         "chi_square_independence", R"({"table":[[40,45,38],[60,52,57]]})"},
+        {"Burned: 1.2, 0.8, 1.5, 1.1\nUnburned: 2.4, 2.1, 2.9, 1.8\nWelch t test", "SOLVED", "welch_t_test",
+         R"({"x":[1.2,0.8,1.5,1.1],"y":[2.4,2.1,2.9,1.8]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A table exported with columns of words after the first: a column of one
+// word throughout or of a new word each row is set aside, a column whose
+// words repeat gathers the values into its groups; a request typed under the
+// table with a comma in it is no row. Near misses: a one-sample question on
+// such groups is not answered with one group alone.
+TEST(Tables, ColumnsOfWordsBesideTheValues) {
+    const ReplyCase cases[] = {
+        {"Store,Region,Visits\nS1,West,120\nS2,West,135\nS3,West,128\nS4,East,98\nS5,East,104\nS6,East,110\nwelch t "
+         "test of visits, west against east",
+         "SOLVED", "welch_t_test", R"({"x":[120,135,128],"y":[98,104,110]})"},
+        {"id\tfeed\tgain\n1\tA\t31\n2\tA\t28\n3\tA\t35\n4\tB\t24\n5\tB\t22\n6\tB\t27\nmann whitney u test",
+         "SOLVED", "mann_whitney_u", R"({"x":[31,28,35],"y":[24,22,27]})"},
+        {"Trial,Operator,Seconds\n1,Kim,41.2\n2,Kim,39.8\n3,Kim,40.5\n4,Kim,42.0\nt interval for the mean time, 95%",
+         "SOLVED", "ci_mean_t", R"({"x":[41.2,39.8,40.5,42.0],"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Name,Team,Goals\nAna,Red,3\nBo,Red,5\nCy,Blue,2\nDi,Blue,6\nmedian goals");
+}
+
+// "day 1: 12, 15, 11": lines of a name, a colon and a list are the rows of a
+// table, their names its labels. Near miss: a heading line of commas above
+// them is no header.
+TEST(Tables, ListsAfterNamesLineByLine) {
+    const ReplyCase cases[] = {
+        {"Shift log, line 2, week 9\nday 1: 12, 15, 11\nday 2: 14, 13, 16\nday 3: 10, 12, 13\nx-bar and R chart limits",
+         "SOLVED", "xbar_r_chart", R"({"data":[[12,15,11],[14,13,16],[10,12,13]]})"},
+        {"Well 1: 4.1, 3.8, 4.6, 4.0\nWell 2: 5.2, 4.9, 5.6, 5.0\nWell 3: 3.2, 3.9, 3.5, 3.3\nKruskal-Wallis test", "SOLVED",
+         "kruskal_wallis", R"({"g1":[4.1,3.8,4.6,4.0],"g2":[5.2,4.9,5.6,5.0],"g3":[3.2,3.9,3.5,3.3]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Columns run together by single blanks under a header of five or more
+// words: rows of numbers, or each a label and its numbers, are the rows of a
+// table. Near miss: a heading of several words over a name and a number on
+// each line is no such header.
+TEST(Tables, SingleSpacedRowsUnderAWideHeader) {
+    const ReplyCase cases[] = {
+        {"Batch S1 S2 S3 S4 S5\n1 71 68 74 70 69\n2 73 70 72 75 71\n3 69 72 70 68 73\n4 74 71 69 72 70\nX-bar and R chart "
+         "limits",
+         "SOLVED", "xbar_r_chart", R"({"data":[[71,68,74,70,69],[73,70,72,75,71],[69,72,70,68,73],[74,71,69,72,70]]})"},
+        {"Rater A1 A2 A3 A4 A5\nR1 3 4 2 5 4\nR2 2 4 3 5 3\nR3 3 5 2 4 4\nR4 1 3 2 4 3\ncronbach alpha", "SOLVED",
+         "cronbach_alpha", R"({"data":[[3,4,2,5,4],[2,4,3,5,3],[3,5,2,4,4],[1,3,2,4,3]]})"},
+        {"Goals scored by each team\nReds 12\nBlues 15\nGreens 9\nmedian goals?", "SOLVED", "median", R"({"x":[12,15,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Lines of numbered or lettered items of one kind, each with its one value
+// after a colon, an equals sign or a dash, a bullet before them or none, are
+// one list of the values. Near miss: lines of differently named values stay
+// the values they name.
+TEST(Tables, NumberedItemsLineByLine) {
+    const ReplyCase cases[] = {
+        {"Weekly steps (thousands):\n- Week 1: 52\n- Week 2: 61\n- Week 3: 48\n- Week 4: 57\nstandard error of the mean?",
+         "SOLVED", "standard_error_of_mean", R"({"x":[52,61,48,57]})"},
+        {"* Tank A - 4.1\n* Tank B - 3.8\n* Tank C - 4.6\n* Tank D - 4.0\nmedian?", "SOLVED", "median",
+         R"({"x":[4.1,3.8,4.6,4.0]})"},
+        {"Run 1 = 32.1 s\nRun 2 = 31.8 s\nRun 3 = 33.0 s\nRun 4 = 32.5 s\nmean time", "SOLVED", "mean",
+         R"({"x":[32.1,31.8,33.0,32.5]})"},
+        {"mean: 60\nsd: 8\nx: 72\nnormal distribution, P(X > x)?", "SOLVED", "normal_probability_above",
+         R"({"x":72,"mu":60,"sigma":8})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // One column of values under a symbol's one or two letters ("df") names
 // each row's value by the row's label: the degrees of freedom of a table of
 // sources. Near miss: under a word ("Goals") the values stay one list.

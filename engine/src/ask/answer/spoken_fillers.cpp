@@ -78,9 +78,15 @@ std::optional<int> word_value(const std::vector<QuestionToken>& tokens, std::siz
     return static_cast<int>(*v);
 }
 
-// A digit said alone: "zero" to "nine", or "oh" ("one oh five").
+// "nought point four", "one oh five": a zero said as speech says it, not as "zero".
+bool says_nought(const std::vector<QuestionToken>& tokens, std::size_t k) {
+    return (is_word_token(tokens, k, "oh") && tokens[k].text == "oh") || is_word_token(tokens, k, "nought") ||
+           is_word_token(tokens, k, "naught");
+}
+
+// A digit said alone: "zero" to "nine", "oh" ("one oh five") or "nought".
 std::optional<int> digit_at(const std::vector<QuestionToken>& tokens, std::size_t k) {
-    if (is_word_token(tokens, k, "oh") && tokens[k].text == "oh") return 0;
+    if (says_nought(tokens, k)) return 0;
     const std::optional<int> v = word_value(tokens, k);
     if (v && *v <= 9) return v;
     return std::nullopt;
@@ -178,8 +184,8 @@ std::optional<std::pair<double, std::size_t>> spoken_number_at(const std::vector
         if (rest && rest->first >= 10 && !is_word_token(tokens, k + 1 + rest->second, "hundred"))
             return std::make_pair(100.0 * *word_value(tokens, k) + rest->first, 1 + rest->second);
     }
-    // "oh point oh five": the zero before the point said as "oh".
-    if (is_word_token(tokens, k, "oh") && tokens[k].text == "oh" && !(k > 0 && word_value(tokens, k - 1))) {
+    // "oh point oh five", "nought point four": the zero before the point said as speech says it.
+    if (says_nought(tokens, k) && !(k > 0 && word_value(tokens, k - 1))) {
         const auto [decimals, taken] = decimals_at(tokens, k + 1);
         if (taken > 0) return std::make_pair(decimals, 1 + taken);
         return std::nullopt;
@@ -220,7 +226,7 @@ std::optional<std::pair<double, std::size_t>> spoken_number_at(const std::vector
     std::optional<std::pair<int, std::size_t>> whole = below_thousand_at(tokens, k);
     if (!whole && word_value(tokens, k) == 0) whole = std::make_pair(0, std::size_t{1});  // "zero point two"
     const bool after_digits = k > 0 && (word_value(tokens, k - 1) || is_word_token(tokens, k - 1, "point") ||
-                                        is_word_token(tokens, k - 1, "oh"));
+                                        says_nought(tokens, k - 1));
     if (whole && is_word_token(tokens, k + whole->second, "point") && !after_digits) {
         const auto [decimals, taken] = decimals_at(tokens, k + whole->second);
         if (taken > 0) return std::make_pair(whole->first + decimals, whole->second + taken);
