@@ -252,5 +252,30 @@ TEST(Assignments, TwoWordNamesBeforeValuesSaidWithNoMarks) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "42 cm give or take 3 cm", "42 ± 3 cm", "plus or minus a standard deviation
+// of 4 g": a measure said as its centre and how far it strays gives the mean
+// and the standard deviation. Limits said with "±" stay limits.
+TEST(Assignments, CentreGiveOrTakeSpread) {
+    const ReplyCase cases[] = {
+        {"Heights of the plants are normally distributed, 42 cm give or take 3 cm. What is the probability a plant "
+         "is taller than 47 cm?",
+         "SOLVED", "normal_probability_above", R"({"x":47,"mu":42,"sigma":3})"},
+        {"Heights of the plants are normally distributed, 42 ± 3 cm. What is the probability a plant is taller than "
+         "47 cm?",
+         "SOLVED", "normal_probability_above", R"({"x":47,"mu":42,"sigma":3})"},
+        {"Bags weigh 500 g give or take a standard deviation of 4 g, normally. Find the probability a bag weighs "
+         "under 495 g.",
+         "SOLVED", "normal_probability_below", R"({"x":495,"mu":500,"sigma":4})"},
+        {"A sample of 16 bolts had mean length 30.4 mm, give or take a standard deviation of 0.5 mm. Find a 95% "
+         "confidence interval for the mean length.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":30.4,"s":0.5,"n":16,"confidence":0.95})"},
+        // Near miss: a tolerance said with "plus or minus" gives the limits.
+        {"Portions must be 300 g plus or minus 20 g. The process mean is 303 g and standard deviation 5.5 g. "
+         "Compute Cp and Cpk.",
+         "SOLVED", "process_capability", R"({"mu":303,"sigma":5.5,"lsl":280.0,"usl":320.0})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

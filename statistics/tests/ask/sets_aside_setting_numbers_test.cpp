@@ -1225,5 +1225,45 @@ TEST(SettingNumbers, NumbersOfAnExercisesSetting) {
     expect_not_solved("The 40 Elm Trees in the park have heights 12, 15, 11 and 14 m. Find the mean height.");
 }
 
+// Places named by a letter code ("Room G.07", "Bed C-4"), times of day
+// ("7:00", "2 pm"), school years and seasons over two calendar years
+// ("2022/23"), an opening item with its part ("2(b)(i)", "4.2(c)") and short
+// item words ("Ex 4.18") say where and when, not what was measured. A code
+// heading values, and a ratio written with colons, stay data.
+TEST(SettingNumbers, CodedPlacesTimesOfDayAndSchoolYears) {
+    const ReplyCase cases[] = {
+        {"Tutorial 3, Room G.07. Each of 25 printers in the library jams on a given day with probability 0.08, "
+         "independently. Find the probability that at least 4 jam.",
+         "SOLVED", "binomial_at_least", R"({"n":25,"k":4,"p":0.08})"},
+        {"Patients in Bed C-4 wait a normally distributed time with mean 30 minutes and standard deviation 6 minutes. "
+         "Find the probability a wait is over 40 minutes.",
+         "SOLVED", "normal_probability_above", R"({"x":40,"mu":30,"sigma":6})"},
+        {"Between 7:00 and 8:00 am a bakery serves customers at an average rate of 9 per hour. Find the probability "
+         "that exactly 6 come in during that hour.",
+         "SOLVED", "poisson_exactly", R"({"lam":9,"k":6})"},
+        {"The bus left at 8:15 on each of five days; the numbers on board were 31, 28, 35, 40, 26. Find the mean.",
+         "SOLVED", "mean", R"({"x":[31,28,35,40,26]})"},
+        {"Worksheet 5 (2022/23). Daily rainfall (mm): 3, 0, 12, 5, 7, 1, 9. Find the median.", "SOLVED", "median",
+         R"({"x":[3,0,12,5,7,1,9]})"},
+        {"Netball league, season 2019/2020: goals per match were 41, 38, 45, 50, 36. Find the sample standard "
+         "deviation.",
+         "SOLVED", "sample_standard_deviation", R"({"x":[41,38,45,50,36]})"},
+        {"2(b)(i) A fair coin is tossed 10 times. Find the probability of at most 3 heads.", "SOLVED",
+         "binomial_at_most", R"({"n":10,"k":3,"p":0.5})"},
+        {"4.2(c) Find the mean of 12, 15, 11, 18.", "SOLVED", "mean", R"({"x":[12,15,11,18]})"},
+        {"A crate in Storeroom 6 holds 15 bulbs, 4 of them broken. A porter takes 3 bulbs at random. Find the "
+         "probability that exactly 1 is broken.",
+         "SOLVED", "hypergeometric_probability", R"({"N":15,"K":4,"n":3,"k":1})"},
+        {"Ex 4.18. A sample of 20 bolts had mean length 30.2 mm and standard deviation 0.4 mm. Find a 95% confidence "
+         "interval for the mean.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":30.2,"s":0.4,"n":20,"confidence":0.95})"},
+        // Near misses: values headed by a coded place, and a ratio of colons.
+        {"Room B.204: 41, 44, 39, 47. Find the mean.", "SOLVED", "mean", R"({"x":[41,44,39,47]})"},
+        {"A cross gave 290, 95, 101 and 34 seeds. Test whether they fit a 9:3:3:1 ratio.", "SOLVED",
+         "chi_square_goodness_of_fit", R"({"observed":[290,95,101,34],"proportions":[9,3,3,1]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -385,9 +385,52 @@ void read_assignment_at(ReadState& s, std::size_t i) {
     for (std::size_t j = i; j <= vi; ++j) s.used[j] = true;
 }
 
+// "42 cm give or take 3 cm", "500 g plus or minus 4 g", "30 ± 6 minutes":
+// a measure said as its centre and how far it strays is a mean and its
+// standard deviation, for a capability that takes one of each. A capability
+// with limits reads "±" as its two limits; a tolerance, margin or interval
+// said just before is no spread either.
+void read_centre_give_or_take_spread(ReadState& s) {
+    if (std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                    [](const ProcedureInput& in) { return meaning_has(in, {"limit"}) || meaning_has(in, {"margin"}); }))
+        return;
+    const ProcedureInput* centre = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"mean"}); });
+    const ProcedureInput* spread =
+        only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"standard deviation"}); });
+    if (!centre || !spread || centre == spread || s.placed.count(centre->symbol) || s.placed.count(spread->symbol)) return;
+    static const WordSet kNoSpread{"tolerance", "tolerances", "specification", "specifications", "spec", "specs",
+                                   "limit",     "limits",     "within",        "margin",         "error", "interval",
+                                   "ci",        "accurate",   "accuracy",      "precision",      "precise"};
+    static const WordSet kHedge{"a", "about", "around", "roughly", "some", "approximately", "standard", "deviation",
+                                "sd", "of", "typically", "usually"};
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        const auto unit = read_unit_text(s.tokens, i);
+        std::size_t j = i + 1 + (unit ? unit->tokens : 0);
+        std::size_t said = 0;
+        if (j < s.n && s.tokens[j].text == "±") said = 1;
+        else if (j + 2 < s.n && s.tokens[j].text == "+" && s.tokens[j + 1].text == "/" && s.tokens[j + 2].text == "-") said = 3;
+        else if (word_at(s, j, "plus") && word_at(s, j + 1, "or") && word_at(s, j + 2, "minus")) said = 3;
+        else if (word_at(s, j, "give") && word_at(s, j + 1, "or") && word_at(s, j + 2, "take")) said = 3;
+        if (said == 0) continue;
+        std::size_t k = j + said;
+        while (k < s.n && k < j + said + 4 && is_word(s.tokens[k]) && kHedge.contains(s.tokens[k].lower)) ++k;
+        if (!free_number_at(s, k) || percent_mark(s, k) > 0 || !(s.tokens[k].value > 0)) continue;
+        bool set_off = false;
+        for (std::size_t b = i >= 4 ? i - 4 : 0; b < i && !set_off; ++b)
+            set_off = is_word(s.tokens[b]) && kNoSpread.contains(s.tokens[b].lower);
+        if (set_off) return;
+        place_number(s, *centre, i, s.tokens[i].value, true);
+        place_number(s, *spread, k, s.tokens[k].value, true);
+        s.used[i] = s.used[k] = true;
+        return;
+    }
+}
+
 }  // namespace
 
 void read_assignments(ReadState& s) {
+    read_centre_give_or_take_spread(s);
     read_four_cells(s);
     read_numbered_values(s);
     if (s.n < 2) return;

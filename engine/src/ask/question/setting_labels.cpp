@@ -453,6 +453,52 @@ bool slash_date_at(const ReadState& s, std::size_t k) {
     return word_at(s, w, "due") || word_at(s, w, "dated") || word_at(s, w, "deadline") || word_at(s, w, "submitted");
 }
 
+// "2023/24", "2019/2020": a school year or season that spans two calendar
+// years, the second written in full or by its last two digits. `k` is either.
+bool spans_two_years(const ReadState& s, std::size_t k) {
+    auto slash = [&](std::size_t j) { return j < s.n && s.tokens[j].text == "/" && glued(s, j) && glued(s, j + 1); };
+    auto follows = [&](std::size_t first, std::size_t j) {
+        if (!whole_at(s, j)) return false;
+        const double y = s.tokens[first].value, v = s.tokens[j].value;
+        return (s.tokens[j].text.size() == 2 && v == std::fmod(y + 1, 100.0)) || (year_at(s, j) && v == y + 1);
+    };
+    if (year_at(s, k) && slash(k + 1) && follows(k, k + 2)) return true;
+    return k >= 2 && slash(k - 1) && year_at(s, k - 2) && follows(k - 2, k);
+}
+
+// "8:00", "at 9:30", "2 pm", "between 7 and 9 am": a time of day says when
+// the setting happens. Minutes are two digits under 60 and the hour at most
+// 24, so "a 9:3:3:1 ratio" and "odds of 3:1" stay values; a bare "h:mm" needs
+// a word of time before it or "am"/"pm" after it. `k` is the hour or the minutes.
+bool time_of_day_at(const ReadState& s, std::size_t k) {
+    auto meridiem = [&](std::size_t j) {
+        return word_at(s, j, "am") || word_at(s, j, "pm") || word_at(s, j, "a.m.") || word_at(s, j, "p.m.") ||
+               word_at(s, j, "a.m") || word_at(s, j, "p.m");
+    };
+    auto hour = [&](std::size_t j) { return whole_at(s, j) && s.tokens[j].value <= 24 && s.tokens[j].text.size() <= 2; };
+    auto clock = [&](std::size_t h) {
+        return hour(h) && h + 2 < s.n && s.tokens[h + 1].text == ":" && glued(s, h + 1) && glued(s, h + 2) &&
+               whole_at(s, h + 2) && s.tokens[h + 2].text.size() == 2 && s.tokens[h + 2].value < 60 &&
+               !(h + 3 < s.n && s.tokens[h + 3].text == ":") && !(h > 0 && s.tokens[h - 1].text == ":" && glued(s, h));
+    };
+    static constexpr std::string_view kWhen[] = {"at",    "from",  "between", "until", "till",  "to",     "and",
+                                                 "by",    "before", "after",  "around", "about", "-",
+                                                 "\u2013", "(",    ",",       "on",    "opens", "closes", "starting"};
+    auto when_before = [&](std::size_t h) {
+        if (h == 0) return false;
+        const QuestionToken& b = s.tokens[h - 1];
+        return std::find(std::begin(kWhen), std::end(kWhen), b.lower) != std::end(kWhen) || weekday_at(s, h - 1);
+    };
+    std::size_t h = k;
+    if (!clock(h) && k >= 2 && clock(k - 2)) h = k - 2;
+    if (clock(h)) return meridiem(h + 3) || when_before(h);
+    // "2 am", "4 pm", "between 2 and 4 am": an hour before its half of the day.
+    if (!hour(k) || s.tokens[k].value < 1 || s.tokens[k].value > 12) return false;
+    if (meridiem(k + 1)) return true;
+    return k + 3 < s.n && (word_at(s, k + 1, "and") || word_at(s, k + 1, "to") || s.tokens[k + 1].text == "-") &&
+           hour(k + 2) && s.tokens[k + 2].value >= 1 && s.tokens[k + 2].value <= 12 && meridiem(k + 3);
+}
+
 // Years and dates that say when: "Fall 2025", "Oct 2021", "12 April", "1 to
 // 15 April", "(2024)", "(2020 harvest)", "Tuesday 10:30". `k` is the number.
 bool dates_the_setting(const ReadState& s, std::size_t k) {
@@ -495,6 +541,7 @@ bool dates_the_setting(const ReadState& s, std::size_t k) {
     // with slashes after a word that dates a piece of work. "18/20" after
     // other words is a count of a total and stays.
     if (slash_date_at(s, k)) return true;
+    if (spans_two_years(s, k) || time_of_day_at(s, k)) return true;
     // "Tuesday 10:30", "Tuesday 8 am": a time of a weekday ("Monday 14" is a count).
     const bool clock = k + 1 < s.n && (word_at(s, k + 1, "am") || word_at(s, k + 1, "pm") ||
                                        (s.tokens[k + 1].text == ":" && glued(s, k + 1) && glued(s, k + 2) && whole_at(s, k + 2)));
@@ -531,8 +578,19 @@ bool house_number_at(const ReadState& s, std::size_t k) {
 // opening the question, before its words.
 bool opening_item_number_at(const ReadState& s, std::size_t k) {
     if (k != 0 || s.n < 3 || s.tokens[0].kind != QuestionTokenKind::Number || s.tokens[0].value < 1 ||
-        s.tokens[0].value >= 100 || s.tokens[0].value != std::trunc(s.tokens[0].value))
+        s.tokens[0].value >= 100)
         return false;
+    // "2(b) A fair die ...", "1.3(b)(ii) Each ...": the number of the
+    // exercise, whole or dotted, with the letter or numeral of its part glued after it.
+    if (s.tokens[1].text == "(" && glued(s, 1) && s.n > 4 && is_word(s.tokens[2]) && char_count(s.tokens[2].lower) <= 4 &&
+        s.tokens[3].text == ")") {
+        std::size_t next = 4;
+        while (next + 2 < s.n && s.tokens[next].text == "(" && glued(s, next) && is_word(s.tokens[next + 1]) &&
+               char_count(s.tokens[next + 1].lower) <= 4 && s.tokens[next + 2].text == ")")
+            next += 3;
+        return next < s.n && is_word(s.tokens[next]) && s.tokens[next].text[0] >= 'A' && s.tokens[next].text[0] <= 'Z';
+    }
+    if (s.tokens[0].value != std::trunc(s.tokens[0].value)) return false;
     // "4." may be read as one number with its stop.
     const bool stop = s.tokens[0].text.ends_with(".");
     if (!stop && s.tokens[0].text.find('.') != std::string::npos) return false;
@@ -591,6 +649,35 @@ std::vector<std::size_t> plural_label_run(const ReadState& s, std::size_t w) {
     return run;
 }
 
+// "Room G.12", "Bay C-4", "in room B.204": a label noun before a code of
+// one or two capitals joined by a stop or a hyphen to a number names a place;
+// the number is part of its name. The number of the code, if so.
+std::optional<std::size_t> coded_label_number_after(const ReadState& s, std::size_t w, std::size_t heading) {
+    if (w + 2 >= s.n || !is_word(s.tokens[w]) || !is_word(s.tokens[w + 1])) return std::nullopt;
+    const std::string& code = s.tokens[w + 1].text;
+    if (code.empty() || code.size() > 2 || !std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+        return std::nullopt;
+    // "G.12" is read as the letter and the decimal ".12" glued to it; "C-4"
+    // as the letter, the hyphen and the number, or the letter and "-4".
+    std::size_t k = w + 2;
+    const std::string& join = s.tokens[k].text;
+    if (!glued(s, k)) return std::nullopt;
+    if ((join == "." || join == "-") && glued(s, k + 1)) ++k;
+    else if (!(s.tokens[k].kind == QuestionTokenKind::Number && (join.starts_with(".") || join.starts_with("-")) &&
+               join.size() >= 2 && join.find_first_not_of("0123456789", 1) == std::string::npos))
+        return std::nullopt;
+    if (s.tokens[k].kind != QuestionTokenKind::Number || s.used[k]) return std::nullopt;
+    if (k == w + 3 && (s.tokens[k].value < 0 || s.tokens[k].value != std::trunc(s.tokens[k].value))) return std::nullopt;
+    const std::string& noun = s.tokens[w].lower;
+    const bool named = label_noun(s, noun, "named_thing") || label_noun(s, noun, "course_part");
+    const bool capital = s.tokens[w].text[0] >= 'A' && s.tokens[w].text[0] <= 'Z';
+    if (!named || (!capital && k >= heading && !names_after(s, w)) || heads_values(s, k)) return std::nullopt;
+    // "Room B.204: 41, 44": values after the code belong to the place.
+    if (k + 1 < s.n && (s.tokens[k + 1].kind == QuestionTokenKind::Number || s.tokens[k + 1].kind == QuestionTokenKind::List))
+        return std::nullopt;
+    return k;
+}
+
 }  // namespace
 
 void set_aside_setting_labels(ReadState& s) {
@@ -607,6 +694,10 @@ void set_aside_setting_labels(ReadState& s) {
     for (std::size_t w = 0; w + 1 < s.n; ++w) {
         if (const std::vector<std::size_t> run = plural_label_run(s, w); !run.empty()) {
             for (std::size_t r : run) label[r] = true;
+            continue;
+        }
+        if (const std::optional<std::size_t> k = coded_label_number_after(s, w, heading)) {
+            label[*k] = true;
             continue;
         }
         bool labelled = false;
