@@ -187,6 +187,8 @@ bool asks_for_control_chart(const ReadState& s) {
 // formula, asks a regression for its fit.
 bool asks_to_regress(const ReadState& s) {
     if (lower_text(s.procedure.name).find("regression") == std::string::npos) return false;
+    // "for every extra hour, how many more marks?": the change per unit is the slope.
+    if (lower_text(s.procedure.primary) == "slope" && says_change_per_unit(s.model.pack.lexicon, s.tokens)) return true;
     for (std::size_t i = 0; i < s.n; ++i) {
         if (s.tokens[i].text == "~") return true;
         if (!word_at(s, i, "regress")) continue;
@@ -624,6 +626,15 @@ void target_when_unnamed(ReadState& s, const WordSet& asked, const WordSet& name
     if (asks_own_phrase_yes_or_no(s) && output_of(s.procedure, s.procedure.primary)) {
         s.reading.target = s.procedure.primary;
         return;
+    }
+    // "Are we being sold short?", "is it worse on the south slope?": a
+    // comparison said in plain words, heard as a word of this test, asks its verdict.
+    if (has_p_value(s.procedure) && output_of(s.procedure, s.procedure.primary)) {
+        const std::vector<std::string> heard = comparison_words_heard(s.model.pack.lexicon, s.tokens);
+        if (std::any_of(heard.begin(), heard.end(), [&](const std::string& w) { return keywords_say(s.procedure, lower_text(w)); })) {
+            s.reading.target = s.procedure.primary;
+            return;
+        }
     }
     s.doubt("the question does not name a result this capability gives");
     return;

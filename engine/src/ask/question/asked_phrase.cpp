@@ -338,6 +338,11 @@ void doubt_asked_head(ReadState& s, const QuantityPhrase& phrase, const std::opt
     bool& quantity_said = hw.quantity_said;
     bool& anchor_said = hw.anchor_said;
     const bool everyday_probability = hw.everyday_probability;
+    // "for every extra hour, how many more marks?": the asked words say what
+    // was measured, and the change per unit is the slope asked.
+    if (s.reading.target == p.primary && lower_text(p.primary) == "slope" &&
+        says_change_per_unit(s.model.pack.lexicon, s.tokens))
+        return;
     // "are the tills different in how long people wait?", "do they differ by
     // how much they sell?": the phrase after the verdict says what was measured.
     std::size_t joint = begin ? *begin : 0;

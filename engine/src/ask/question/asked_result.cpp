@@ -1010,6 +1010,12 @@ void doubt_side_of_either_group(ReadState& s) {
         }
         if (one) break;
     }
+    // "52 of 400 failed here, 34 of 150 there: is it worse here?": counts of
+    // totals compared by a word of worth leave open whether worse means more
+    // of what was counted or fewer, and which group it is said of.
+    const Lexicon& lex = s.model.pack.lexicon;
+    if (!one && !words_of_shares_compared(lex, s.tokens).empty())
+        for (std::size_t i = 0; i < s.n && !one; ++i) one = is_word(s.tokens[i]) && lex.has("worth_words", s.tokens[i].lower);
     if (one) s.doubt("the direction of alternative is not clear from the question");
 }
 

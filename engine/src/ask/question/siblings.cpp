@@ -399,6 +399,37 @@ bool more_groups_than_sibling_takes(const ReadState& s, const Procedure& p, cons
     return places_more_lists_than(s, p, sib);
 }
 
+// "For every extra hour, how many more marks?": a change asked per unit
+// more of a measure is the slope of this capability, which the sibling lacks.
+bool change_per_unit_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    auto slope = [](const Procedure& c) {
+        return std::any_of(c.outputs.begin(), c.outputs.end(), [](const ProcedureOutput& o) { return o.symbol == "slope"; });
+    };
+    return slope(p) && !slope(sib) && says_change_per_unit(s.model.pack.lexicon, s.tokens);
+}
+
+// "The tin says 500 g ... are we being sold short?", "52 of 400 here, 34 of
+// 150 there: is it worse here?": a word the search heard for a comparison
+// said in plain words tells this capability, whose keywords say it, from a
+// sibling whose keywords do not, as the word said would.
+// A word of the sibling's name that this one's lacks, said ("a one-sided
+// Fisher test"): the method is named, and no word heard tells otherwise.
+bool says_sibling_name_word(const ReadState& s, const SaidWords& q, const WordSet& own, const Procedure& sib) {
+    for (const std::string& w : sibling_name_words(sib.name))
+        if (!own.contains(w) && says_name_word(s, q, w)) return true;
+    return false;
+}
+
+// The sibling's own situation said ("with numbers this small") keeps it.
+bool heard_comparison_tells(const ReadState& s, const std::vector<std::string>& heard, const Procedure& p,
+                            const Procedure& sib) {
+    if (heard.empty() || says_class_phrase(s.model.pack.lexicon, "method_said:" + sib.key, s.tokens)) return false;
+    return std::any_of(heard.begin(), heard.end(), [&](const std::string& w) {
+        const std::string lw = lower_text(w);
+        return keywords_say(p, lw) && !keywords_say(sib, lw);
+    });
+}
+
 // A system's arrangement told in words tells a parallel system from a series one.
 bool arrangement_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
     const std::string mine = lower_text(p.name), theirs = lower_text(sib.name);
@@ -1033,6 +1064,7 @@ void check_siblings(ReadState& s) {
     // Results listed by name ("min, Q1, median, Q3, max") that are all this
     // capability's tell it from a sibling that lacks one of them.
     const std::vector<AskedItem> listed = requested_result_list(s);
+    const std::vector<std::string> heard = comparison_words_heard(s.model.pack.lexicon, s.tokens);
     const bool lists_own = listed_outputs(listed, p).size() >= 2;
     std::size_t examined = 0;
     for (std::string_view key : keys) {
@@ -1092,7 +1124,8 @@ void check_siblings(ReadState& s) {
             states_siblings_result(s, *sib) ||
             ((!says_theirs || evidence_at_a_level) && asks_a_test_the_sibling_lacks(s, p, *sib)) ||
             (!says_theirs && nonparametric_design_tells(s, p, *sib)) || (!says_theirs && averages_tell_from_ranks(s, p, *sib)) ||
-            more_groups_than_sibling_takes(s, p, *sib) ||
+            more_groups_than_sibling_takes(s, p, *sib) || change_per_unit_tells(s, p, *sib) ||
+            (!says_theirs && !says_sibling_name_word(s, q, own, *sib) && heard_comparison_tells(s, heard, p, *sib)) ||
             (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib)) ||
             (!says_theirs && no_second_group_tells(s, p, *sib)) || (!says_theirs && margin_tells_estimate(s, p, *sib)) ||
             (!says_theirs && percent_margin_tells_proportion(s, p, *sib, false)) ||
