@@ -80,6 +80,10 @@ TEST(Reliability, FailureChanceSaidInItsClauseIsTurned) {
         {"Our shed has two floodlights in parallel and either one is enough. Each one switches on and works 90% of "
          "the time, independently. What is the chance we have light?",
          "SOLVED", "parallel_system_reliability", R"({"r":[0.9,0.9]})"},
+        // A heading that says working, though a word of failing stands nearer.
+        {"Spare lights for the barn\n\n  Light        Chance it works during an outage\n  Torch        90%\n"
+         "  Lantern      80%\n\nEither one is enough, they are in parallel. What is the reliability of the lighting?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.9,0.8]})"},
         // Failing as a condition, the chances said of working elsewhere in the clause.
         {"If any one of the three parts fails the machine stops: the parts are reliable 0.95, 0.9 and 0.99. What is "
          "the chance the machine runs?",

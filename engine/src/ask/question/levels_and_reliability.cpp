@@ -671,9 +671,9 @@ void read_redundant_system_story(ReadState& s) {
 }
 
 // What a component's stated chance is the chance of, read from its clause:
-// the nearest word of failing or of working before it, back to the start of
-// the sentence (past other chances of the same list), else after it to the
-// clause's end. A word of working after a negation ("doesn't work", "fails
+// a word of failing before it, back to the start of the sentence (past other
+// chances of the same list) with no word of working there, else the nearest
+// such word after it to the clause's end. A word of working after a negation ("doesn't work", "fails
 // to run") is one of failing, and the other way round.
 enum class ClauseChance { Unsaid, Failing, Working };
 
@@ -709,11 +709,16 @@ static ClauseChance chance_said_of(const ReadState& s, std::size_t k) {
 }
 
 static ClauseChance clause_says_chance_of(const ReadState& s, std::size_t i, std::size_t width) {
+    // A clause that says working anywhere before ("chance it works in an outage") is not turned.
+    ClauseChance before = ClauseChance::Unsaid;
     for (std::size_t k = i; k-- > 0;) {
         const QuestionToken& t = s.tokens[k];
         if (sentence_end(t) || t.text == ";") break;
-        if (const ClauseChance c = chance_said_of(s, k); c != ClauseChance::Unsaid) return c;
+        const ClauseChance c = chance_said_of(s, k);
+        if (c == ClauseChance::Working) return c;
+        if (c == ClauseChance::Failing) before = c;
     }
+    if (before != ClauseChance::Unsaid) return before;
     for (std::size_t k = i + width; k < s.n; ++k) {
         const QuestionToken& t = s.tokens[k];
         if (sentence_end(t) || t.text == ";" || t.text == "," || t.kind == QuestionTokenKind::Number) break;
