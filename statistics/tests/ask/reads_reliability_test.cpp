@@ -56,6 +56,45 @@ TEST(Reliability, SeriesAndParallelToldByWhatMustWork) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A chance whose clause says failing, though words stand between the two
+// ("fails to switch on 10% of the time", "chance of failure per shift: fan 4%,
+// belt 2%", "breaks down with probability 0.2"), is a chance of failing: the
+// reliabilities are 1 minus each. A chance said of working, a failing said as
+// a condition ("if any one fails") or as a manner ("fail independently"), and
+// a clause that mixes both, are not turned.
+TEST(Reliability, FailureChanceSaidInItsClauseIsTurned) {
+    const ReplyCase cases[] = {
+        {"Our shed has two floodlights in parallel and either one is enough. Each one fails to switch on 10% of the "
+         "time, independently. What is the chance we have light?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.9,0.9]})"},
+        {"The conveyor runs only if the motor, the fan and the belt all work. Chance of failure in a shift: motor 3%, "
+         "fan 4%, belt 2%. What is the reliability of the conveyor?",
+         "SOLVED", "series_system_reliability", R"({"r":[0.97,0.96,0.98]})"},
+        {"Three pumps work in parallel and any one is enough. Each pump breaks down with probability 0.2 on a given "
+         "day, and they fail independently. What is the reliability of the pumping system?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.8,0.8,0.8]})"},
+        {"I carry a torch, a head lamp and my phone as backups in parallel; any one of them lights the path. Each "
+         "runs out of battery on a walk with chance 0.25, 0.15 and 0.3. What is the reliability of my lighting?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.75,0.85,0.7]})"},
+        // Said of working: as stated.
+        {"Our shed has two floodlights in parallel and either one is enough. Each one switches on and works 90% of "
+         "the time, independently. What is the chance we have light?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.9,0.9]})"},
+        // A heading that says working, though a word of failing stands nearer.
+        {"Spare lights for the barn\n\n  Light        Chance it works during an outage\n  Torch        90%\n"
+         "  Lantern      80%\n\nEither one is enough, they are in parallel. What is the reliability of the lighting?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.9,0.8]})"},
+        // Failing as a condition, the chances said of working elsewhere in the clause.
+        {"If any one of the three parts fails the machine stops: the parts are reliable 0.95, 0.9 and 0.99. What is "
+         "the chance the machine runs?",
+         "SOLVED", "series_system_reliability", R"({"r":[0.95,0.9,0.99]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // One chance said of failing, another of working: not guessed at.
+    expect_not_solved("Two pumps back each other up: the first fails 5% of the time and the second works 90% of the "
+                      "time. What is the chance at least one works?");
+}
+
 // The MTTF of a constant failure rate is one of its results: asked beside the
 // reliability, it does not stop the question being answered. Failing within
 // a time is still the exponential distribution's chance below it.

@@ -670,6 +670,110 @@ void read_redundant_system_story(ReadState& s) {
     }
 }
 
+// What a component's stated chance is the chance of, read from its clause:
+// a word of failing before it, back to the start of the sentence (past other
+// chances of the same list) with no word of working there, else the nearest
+// such word after it to the clause's end. A word of working after a negation ("doesn't work", "fails
+// to run") is one of failing, and the other way round.
+enum class ClauseChance { Unsaid, Failing, Working };
+
+static bool negation_before(const ReadState& s, std::size_t k) {
+    for (std::size_t d = 1; d <= 2 && d <= k; ++d) {
+        const QuestionToken& t = s.tokens[k - d];
+        if (!is_word(t)) return false;
+        if (s.model.pack.lexicon.has("negation_of_a_component_state", without_apostrophes(t.lower))) return true;
+    }
+    return false;
+}
+
+static ClauseChance chance_said_of(const ReadState& s, std::size_t k) {
+    if (!is_word(s.tokens[k])) return ClauseChance::Unsaid;
+    const Lexicon& lex = s.model.pack.lexicon;
+    const std::string& w = s.tokens[k].lower;
+    ClauseChance c = lex.has("chance_of_failing", w)   ? ClauseChance::Failing
+                     : lex.has("chance_of_working", w) ? ClauseChance::Working
+                                                       : ClauseChance::Unsaid;
+    if (c == ClauseChance::Unsaid) return c;
+    // "if any one fails", "they fail independently": a condition or a manner, not what a chance is of.
+    if (c == ClauseChance::Failing) {
+        if (k + 1 < s.n && word_at(s, k + 1, "independently")) return ClauseChance::Unsaid;
+        for (std::size_t d = 1; d <= 4 && d <= k; ++d)
+            if (word_at(s, k - d, "if") || word_at(s, k - d, "unless") || word_at(s, k - d, "when")) return ClauseChance::Unsaid;
+    }
+    // "runs out of charge", "runs dry": a word of working ended so is one of failing.
+    if (c == ClauseChance::Working && k + 1 < s.n && is_word(s.tokens[k + 1]) &&
+        s.model.pack.lexicon.has("ends_a_working_word", s.tokens[k + 1].lower))
+        return ClauseChance::Failing;
+    if (negation_before(s, k)) c = c == ClauseChance::Failing ? ClauseChance::Working : ClauseChance::Failing;
+    return c;
+}
+
+static ClauseChance clause_says_chance_of(const ReadState& s, std::size_t i, std::size_t width) {
+    // A clause that says working anywhere before ("chance it works in an outage") is not turned.
+    ClauseChance before = ClauseChance::Unsaid;
+    for (std::size_t k = i; k-- > 0;) {
+        const QuestionToken& t = s.tokens[k];
+        if (sentence_end(t) || t.text == ";") break;
+        const ClauseChance c = chance_said_of(s, k);
+        if (c == ClauseChance::Working) return c;
+        if (c == ClauseChance::Failing) before = c;
+    }
+    if (before != ClauseChance::Unsaid) return before;
+    for (std::size_t k = i + width; k < s.n; ++k) {
+        const QuestionToken& t = s.tokens[k];
+        if (sentence_end(t) || t.text == ";" || t.text == "," || t.kind == QuestionTokenKind::Number) break;
+        if (const ClauseChance c = chance_said_of(s, k); c != ClauseChance::Unsaid) return c;
+    }
+    return ClauseChance::Unsaid;
+}
+
+// "each siren fails to go off 10% of the time", "chance of failure during
+// the race: chain 2%, brakes 1%", "each pump breaks down with probability
+// 0.15": a chance whose clause says failing, though not right beside it, is
+// a chance of failing too; a capability that takes reliabilities is given 1
+// minus each. Only when the reliabilities as placed are the stated chances
+// themselves (not yet turned), every one said of failing and none of
+// working; a chance of one half cannot tell which was placed.
+void read_failure_chances_said_in_their_clause(ReadState& s) {
+    const ProcedureInput* r = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (meaning_has(in, {"reliability of one component"}) || meaning_has(in, {"component reliabilities"})) r = &in;
+    if (!r || !s.placed.contains(r->symbol)) return;
+    std::vector<double> failing;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number) continue;
+        const std::size_t pm = percent_mark(s, i);
+        const double x = pm > 0 ? s.tokens[i].value / 100.0 : s.tokens[i].value;
+        if (!(x > 0.0 && x < 1.0)) continue;
+        const ClauseChance c = clause_says_chance_of(s, i, 1 + pm);
+        if (c == ClauseChance::Working || x == 0.5) return;
+        if (c == ClauseChance::Failing) failing.push_back(to_twelve_places(x));
+    }
+    if (failing.empty()) return;
+    const InputValue& placed = s.placed.at(r->symbol);
+    std::vector<double> values;
+    if (placed.is_float()) {
+        values.push_back(placed.as_float());
+    } else if (placed.is_json() && placed.as_json().is_array()) {
+        for (const json::Value& v : placed.as_json().items()) {
+            const auto* num = v.if_number();
+            if (!num) return;
+            values.push_back(num->to_double());
+        }
+    } else {
+        return;
+    }
+    for (double v : values)
+        if (std::none_of(failing.begin(), failing.end(), [&](double f) { return std::abs(f - v) < 1e-9; })) return;
+    if (values.size() == 1 && placed.is_float()) {
+        s.place(r->symbol, InputValue::real(to_twelve_places(1.0 - values[0])));
+        return;
+    }
+    json::Value arr = json::Value::array();
+    for (double v : values) arr.push_back(json::Value(to_twelve_places(1.0 - v)));
+    s.place(r->symbol, InputValue::of_json(std::move(arr)));
+}
+
 // "standardize 1.85": the number after the verb is the value to standardize.
 void read_standardized_value(ReadState& s) {
     const ProcedureInput* x = only_input(s, [](const ProcedureInput& in) { return lower_text(in.meaning) == "the value"; });
