@@ -472,7 +472,7 @@ struct Laid {
 // The cell of column m said once with "each", when every row holds the same
 // whole number in it, another column holds values, and its header names the
 // whole a count is out of (a word of the lexicon's `counts_out_of` class) or,
-// over three rows or more, is no column of counts: "Metres inspected | 50",
+// over three rows or more, is no column of counts: "Sheets checked | 40",
 // "Volume (mL) | 100" row after row is the one size each row shares.
 std::optional<std::string> same_whole_each_row(const Cells& head, const std::vector<Cells>& rows, std::size_t m,
                                                const std::vector<bool>& numeric, const Lexicon& words) {
@@ -481,7 +481,7 @@ std::optional<std::string> same_whole_each_row(const Cells& head, const std::vec
     const bool out_of = words.has("counts_out_of", first);
     if (!out_of && (rows.size() < 3 || m == 0 || first.empty() || words.has("counts_heading", first))) return std::nullopt;
     for (const Cells& r : rows)
-        if (r[m].empty() || !whole_number_cell(number_cell_text(bare_number_text(r[m], unit_of_cell(r[m])))) ||
+        if (r[m].empty() || !whole_number_cell(bare_number_text(r[m], unit_of_cell(r[m]))) ||
             r[m] != rows.front()[m])
             return std::nullopt;
     return rows.front()[m] + " each";
@@ -549,7 +549,7 @@ std::optional<std::string> answer_of_cell(const std::string& c, const Lexicon& w
     return std::nullopt;
 }
 
-// "Cancelled? | Y / N (still active) / Y": a column of yes and no answers,
+// "Returned? | N / Y (late) / N": a column of yes and no answers,
 // three or more, both said, is a column of 1 and 0 under its header, as an
 // event or status column is written in numbers. Under a header whose yes
 // says the event was not seen (a word of the lexicon's
@@ -821,7 +821,7 @@ bool says_words(const std::string& text, const std::string& phrase) {
 }
 
 // Whether the text beside a table names the row labelled `label`: its words
-// ("forest trail", "CHEM 110", "LED-A"); a label of one capital letter only
+// ("north car park", "BIO 220", "Pump-B"); a label of one capital letter only
 // after the word heading the labels ("ward C" under "Ward").
 bool names_the_row(const std::string& beside, const std::string& label, const std::string& corner) {
     const std::string l = lower_text(trim_white_space(label));
@@ -835,8 +835,8 @@ bool names_the_row(const std::string& beside, const std::string& label, const st
     return false;
 }
 
-// "Thefts" of "Incident type | Avg per week / Slips | 2.4 / Thefts | 1.3"
-// asked about thefts: when the words beside a table name one row's label and
+// "Delays" of "Cause | Avg per day / Faults | 3.1 / Delays | 0.8"
+// asked about delays: when the words beside a table name one row's label and
 // no word only another row's label has, that row holds the values asked
 // about and the others are other things of the table. Two rows are two
 // groups compared as often, one named as the side asked about ("lower in the
@@ -956,7 +956,7 @@ std::optional<std::string> each_table(std::string_view question, Lay lay, Find f
 
 namespace {
 
-// "GBP 950", "Rs. 4,500", "\u20b912,500": a currency named by its code or a
+// "USD 1,200", "Rs. 4,500", "\u20b912,500": a currency named by its code or a
 // sign the cells' reader does not know (a word of the lexicon's
 // `currency_codes` class) right before an amount is dropped, so the cell is
 // the number it holds, as a cell of "$950" is. A code after the amount reads
@@ -998,7 +998,7 @@ std::string amounts_without_currency_codes(std::string_view text, const Lexicon&
 std::optional<Laid> lay_out_on_its_side(const Block& b, const Lexicon& words) {
     const Cells& head = b.head;
     if (b.named_values || head.size() < 4 || b.rows.empty() || head[0].empty() || is_number_cell(head[0])) return std::nullopt;
-    // "Burned: 1.2, 0.8, 1.5": a name with a colon or a number in its cell is
+    // "Site 2: 4.4, 3.9, 4.7": a name with a colon or a number in its cell is
     // a list typed on its line, its first value in the name's cell.
     auto numbers_after_name = [&](const Cells& line) {
         if (line.size() != head.size() || line[0].empty() || is_number_cell(line[0]) || is_blank_cell(line[0]) ||

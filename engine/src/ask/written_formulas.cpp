@@ -757,7 +757,7 @@ std::size_t symbolic_critical_subscript_at(const Toks& t, std::size_t i, std::st
 
 // "y_(1), y_a, y_b, y_ab", "y_{abc}": the responses of a two-level design
 // written with the run's treatment combination as the subscript of the
-// response's letter, as the runs are named without it ("(1) = 14, a = 20").
+// response's letter, as the runs are named without it ("(1) = 31, a = 27").
 // The combination's letters, each once and in order, or "(1)"; empty when
 // the word is no such response.
 std::string treatment_subscript(const Toks& t, std::size_t i, std::size_t& end) {
@@ -797,7 +797,7 @@ bool formula_operator_at(const Toks& t, std::size_t k) {
            text_at(t, k, "Π") || text_at(t, k, "|");
 }
 
-// "IQR = Q3 − Q1", "CV = (s/x̄) × 100%", "d = (μ1 − μ0)/σ = 0.3", "R_s = 1 −
+// "IQR = Q3 − Q1", "CV = (s/x̄) × 100%", "d = (μ1 − μ0)/σ = 0.4", "R_s = 1 −
 // Π(1 − R_i) = ?": a result's symbol set equal to the formula that defines
 // it, letters and operators, says the symbol; the formula says nothing more
 // and is dropped, with a value or question mark after it kept. Only for a
@@ -812,7 +812,7 @@ std::size_t defining_formula_end(const Toks& t, std::size_t i) {
     const std::string& w = t[i].lower;
     // A letter with a running index is data ("MR_t", "d_i"), not a result.
     if (w.ends_with("_i") || w.ends_with("_t") || w.ends_with("_j") || w.ends_with("ᵢ")) return 0;
-    // "fuel = b0 + b1 speed": a word in lower case names a variable of a model, not a result's symbol.
+    // "yield = b0 + b1 rain": a word in lower case names a variable of a model, not a result's symbol.
     if (t[i].text.size() >= 4 && std::all_of(t[i].text.begin(), t[i].text.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
         return 0;
     // "λ = 1.8 per chapter", "α = 0.05 for 3 × 3 = 9 cells": a value first is the symbol's value.

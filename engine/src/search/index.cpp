@@ -234,14 +234,12 @@ SearchIndex build_index(const Pack& pack) {
 
     for (const Procedure& p : pack.procedures) {
         for (const std::string& k : p.keywords) ix.keyword_words.push_back(content_words(k));
-        for (const ProcedureInput& in : p.inputs)
-            for (std::string& w : content_words(in.meaning)) ix.meaning_words.insert(std::move(w));
-        for (const ProcedureOutput& out : p.outputs)
-            for (std::string& w : content_words(out.meaning)) ix.meaning_words.insert(std::move(w));
-        for (const std::string& a : p.assumptions)
-            for (std::string& w : content_words(a)) ix.meaning_words.insert(std::move(w));
-    }
-    for (const Procedure& p : pack.procedures) {
+        auto meaning = [&](std::string_view text) {
+            for (std::string& w : content_words(text)) ix.meaning_words.insert(std::move(w));
+        };
+        for (const ProcedureInput& in : p.inputs) meaning(in.meaning);
+        for (const ProcedureOutput& out : p.outputs) meaning(out.meaning);
+        for (const std::string& a : p.assumptions) meaning(a);
         ix.input_signatures[collect_input_kinds(p.inputs, true)].push_back(p.key);
         InputSignature all = collect_input_kinds(p.inputs, false);
         all.push_back(InputKind{"*", "all"});

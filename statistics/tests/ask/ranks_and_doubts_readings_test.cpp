@@ -55,7 +55,7 @@ TEST(DoubtsAndRanking, TheReadingOfEveryValueBeforeOneThatCannotTakeThem) {
         {"We plant 40 tulip bulbs. What's the chance that at least 35 come up?", "NEEDS_INPUT", "binomial_at_least",
          nullptr},
         // near miss: the mean number of events and a count fill the first reading's own two inputs
-        {"I have mean number of events 4; number of events 2. What is the probability of at least k events?",
+        {"I have mean number of events 6; number of events 3. What is the probability of at least k events?",
          "NEEDS_INPUT", "poisson_at_least", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);

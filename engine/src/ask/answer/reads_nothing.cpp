@@ -421,7 +421,7 @@ std::size_t results_named_by(const Lexicon& lex, const Procedure& p, std::string
 }
 
 // "the gap between the quickest and the slowest lap times I ran", "the
-// price in the middle, half of our houses cheaper and half dearer": the
+// rent in the middle, half of our flats above it and half below": the
 // extremes or the middle of the asker's own things, said without the
 // result's name and with no values yet, ask for a statistic of those
 // values, which the reply then asks for. The asker's own things and a plural

@@ -226,7 +226,7 @@ std::optional<std::pair<double, std::size_t>> spoken_number_at(const std::vector
     std::optional<std::pair<int, std::size_t>> whole = below_thousand_at(tokens, k);
     if (!whole && word_value(tokens, k) == 0) whole = std::make_pair(0, std::size_t{1});  // "zero point two"
     const bool after_digits = k > 0 && (word_value(tokens, k - 1) || is_word_token(tokens, k - 1, "point") ||
-                                        says_nought(tokens, k - 1));
+                                        is_word_token(tokens, k - 1, "oh") || says_nought(tokens, k - 1));
     if (whole && is_word_token(tokens, k + whole->second, "point") && !after_digits) {
         const auto [decimals, taken] = decimals_at(tokens, k + whole->second);
         if (taken > 0) return std::make_pair(whole->first + decimals, whole->second + taken);

@@ -627,7 +627,7 @@ void target_when_unnamed(ReadState& s, const WordSet& asked, const WordSet& name
         s.reading.target = s.procedure.primary;
         return;
     }
-    // "Are we being sold short?", "is it worse on the south slope?": a
+    // "Are we being sold short?", "is it worse at the east hub?": a
     // comparison said in plain words, heard as a word of this test, asks its verdict.
     if (has_p_value(s.procedure) && output_of(s.procedure, s.procedure.primary)) {
         const std::vector<std::string> heard = comparison_words_heard(s.model.pack.lexicon, s.tokens);

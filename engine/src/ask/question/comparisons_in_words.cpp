@@ -49,7 +49,7 @@ std::vector<std::size_t> runs_of_values(Tokens range) {
     return lengths;
 }
 
-// "22 of 70", "52 out of 800 boxes", "34 of the 150 we planted", "18 arrived
+// "22 of 70", "52 out of 800 boxes", "41 of the 120 we sowed", "18 arrived
 // damaged out of 250": a whole count, a few words at most, "of" or "out of",
 // and a larger whole count; the first count's position, or none.
 bool count_of_total_at(Tokens range, std::size_t i, std::size_t& total_at) {
@@ -98,7 +98,7 @@ bool total_then_count_at(Tokens range, std::size_t i, std::size_t& count_at) {
     return true;
 }
 
-// "52 of our saplings died", "9 of the hens": a whole count of a total not
+// "27 of our seedlings wilted", "9 of the hens": a whole count of a total not
 // stated, beside a count of a stated one; the position of "of", or none.
 bool count_of_unstated_total_at(Tokens range, std::size_t i, std::size_t& of_at) {
     const QuestionToken& c = range[i];
@@ -157,10 +157,9 @@ bool asks_a_chance_or_estimate(const Lexicon& lex, Tokens range) {
 
 }  // namespace
 
-// "On the south slope 52 of 400 saplings died; on the north slope 34 of the
-// 150 we planted died. Is the south slope really worse?", "Wood A: 22 with
-// mildew out of 70. Wood B: 35 out of 65. Wood C: 18 out of 65. Is mildew
-// more common in some woods?": counts of totals in two groups asked whether
+// "61 of 500 parcels from the east hub came late, 29 of 310 from the west:
+// is the east hub really worse?", "Class 1: 14 passed of 30, class 2: 21 of
+// 32, class 3: 9 of 28. Do the classes differ?": counts of totals in two groups asked whether
 // they differ compare two shares; in three or more, the groups' table of
 // counts. The words of the model's classes are heard as said.
 std::vector<std::string> words_of_shares_compared(const Lexicon& lex, Tokens range) {
@@ -189,8 +188,7 @@ std::vector<std::string> words_of_change_per_unit(const Lexicon& lex, Tokens ran
     return lex.words("change_per_unit_search");
 }
 
-// "The tin says 500 g. I weighed eight: 492, 498, ... Are we being sold
-// short?", "the maker says it scatters by 0.5 g ... is it scattering more?":
+// "The bag says 250 g. I weighed six: 246, 251, ... Are they short?", "the maker says it scatters by 0.5 g ... is it scattering more?":
 // one list of data, a value someone states for it and a yes-or-no question
 // test the data against the stated value: its level, or with a word of
 // spread and none of averages, its spread.
@@ -212,7 +210,7 @@ std::vector<std::string> words_of_sample_against_stated_value(const Lexicon& lex
     return lex.words(spread && !level ? "stated_value_search:spread" : "stated_value_search:level");
 }
 
-// "I want the failure rate with a plus-or-minus figure, 95% sure", "where
+// "the delay rate with a plus-or-minus figure, 95% sure", "where
 // does the true average lie, 90% sure?", "a range for the variation I can be
 // sure of": a range around an estimate said plainly, with a word of how sure,
 // asks for the interval. A phrase of the class and a word of sureness must

@@ -709,7 +709,7 @@ static ClauseChance chance_said_of(const ReadState& s, std::size_t k) {
 }
 
 static ClauseChance clause_says_chance_of(const ReadState& s, std::size_t i, std::size_t width) {
-    // A clause that says working anywhere before ("chance it works in an outage") is not turned.
+    // A clause that says working anywhere before ("chance it keeps going in a storm") is not turned.
     ClauseChance before = ClauseChance::Unsaid;
     for (std::size_t k = i; k-- > 0;) {
         const QuestionToken& t = s.tokens[k];

@@ -1,4 +1,4 @@
-// Limits said after their number: "the desk can handle 12 at most", "room for
+// Limits said after their number: "the counter can serve 8 at most", "room for
 // 14 cars at the most", "20 calls max". The number is the count a chance is
 // about, as "at most 12" is; read as a time or a value it is doubted.
 #include "ask/question/reader.h"
@@ -24,14 +24,10 @@ std::size_t past_limit_words(const ReadState& s, std::size_t j) {
     return j;
 }
 
-struct LimitAfter {
-    std::size_t at;
-    bool counted;  // a plural noun between says what is counted ("14 cars at most")
-};
-
-// "12 at most", "14 cars at the most": the number at i, with at most one
-// plural noun that is no unit of time or measure between it and the limit.
-std::optional<LimitAfter> limit_after(const ReadState& s, std::size_t i) {
+// "8 at most", "14 cars at the most": the number at i, with at most one
+// plural noun that is no unit of time or measure between it and the limit;
+// true when such a noun says what is counted ("14 cars at most").
+std::optional<bool> limit_after(const ReadState& s, std::size_t i) {
     if (i >= s.n || s.tokens[i].kind != QuestionTokenKind::Number || s.tokens[i].value < 0 ||
         s.tokens[i].value != std::trunc(s.tokens[i].value) || (i + 1 < s.n && s.tokens[i + 1].text == "%"))
         return std::nullopt;
@@ -51,7 +47,7 @@ std::optional<LimitAfter> limit_after(const ReadState& s, std::size_t i) {
     if (end == j) return std::nullopt;
     // "12 at most 3 times": a number after the limit is the one it bounds.
     if (end < s.n && s.tokens[end].kind == QuestionTokenKind::Number) return std::nullopt;
-    return LimitAfter{i, counted};
+    return counted;
 }
 
 }  // namespace
@@ -61,8 +57,7 @@ void read_limits_said_after(ReadState& s) {
     if (!count) return;
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!free_number_at(s, i)) continue;
-        const std::optional<LimitAfter> limit = limit_after(s, i);
-        if (!limit) continue;
+        if (!limit_after(s, i)) continue;
         place_number(s, *count, i, s.tokens[i].value, true);
         s.used[i] = true;
         return;
@@ -71,13 +66,13 @@ void read_limits_said_after(ReadState& s) {
 
 void doubt_limit_on_a_count_read_as_a_value(ReadState& s) {
     if (std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), is_count_input)) return;
-    // Only where the capability reads a rate of events: "handle 12 at most"
+    // Only where the capability reads a rate of events: "serve 8 at most"
     // beside "9 per hour" bounds how many come, not how long one takes.
     const bool events = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
                                     [](const ProcedureInput& in) { return meaning_has(in, {"events"}); });
     for (std::size_t i = 0; i < s.n; ++i) {
-        const std::optional<LimitAfter> limit = limit_after(s, i);
-        if (!limit || !(limit->counted || events)) continue;
+        const std::optional<bool> counted = limit_after(s, i);
+        if (!counted || !(*counted || events)) continue;
         const double v = s.tokens[i].value;
         const bool read = std::any_of(s.placed.begin(), s.placed.end(), [&](const auto& placed) {
             const InputValue& x = placed.second;

@@ -673,7 +673,7 @@ bool says_waiting_family(const ReadState& s) {
                        [&](const QuestionToken& t) { return is_word(t) && lex.begins("waiting_family", t.lower); });
 }
 
-// "9 visitors on a Tuesday afternoon ... can cope with 12 at most": a mean
+// "6 callers an hour ... can take 10 at most": a mean
 // said as a count of things in a period, with no unit of time or distance on
 // any value read, counts events; a capability of waiting times or lives does
 // not answer it, whatever fits its inputs. Waits, lives and gaps said in

@@ -178,7 +178,7 @@ std::optional<bool> pace_rises(std::string_view w, bool timed, bool speed_only) 
 // minutes": a count of events read from a bound that is a time asks how long
 // until the next event, not how many happen, and is doubted.
 void doubt_count_bounded_by_a_time(ReadState& s) {
-    // The other way round: "handle 12 at most" read as a time or a value.
+    // The other way round: "serve 8 at most" read as a time or a value.
     doubt_limit_on_a_count_read_as_a_value(s);
     const ProcedureInput* k = nullptr;
     for (const ProcedureInput& in : s.procedure.inputs)

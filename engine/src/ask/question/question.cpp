@@ -811,7 +811,7 @@ void read_lists_tables_and_populations(ReadState& s) {
 // Phrases of counts, bounds, freedom, confidence, levels, margins, times and rates.
 void read_phrases_of_counts_levels_and_times(ReadState& s) {
     QV_RULE(read_count_phrases(s));
-    // "12 at most": after the counts of totals, which no such limit holds.
+    // "8 at most": after the counts of totals, which no such limit holds.
     QV_RULE(read_limits_said_after(s));
     QV_RULE(read_two_count_phrases(s));
     QV_RULE(read_bound_phrases(s));

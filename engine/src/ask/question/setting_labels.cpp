@@ -77,7 +77,7 @@ bool heads_values(const ReadState& s, std::size_t k) {
     if (j + 1 >= s.n) return false;
     const std::string& t = s.tokens[j].text;
     if (t != ":" && t != "=" && t != "-" && t != "\u2013") return false;
-    // "HW 8 - Question 1(c)", "Quiz 6 - Problem 2": a dash before the next
+    // "HW 5 - Question 2(b)", "Quiz 6 - Problem 2": a dash before the next
     // label of a heading joins two labels.
     if ((t == "-" || t == "\u2013") && is_word(s.tokens[j + 1]) && s.tokens[j + 1].text[0] >= 'A' &&
         s.tokens[j + 1].text[0] <= 'Z' && label_noun_of_any_kind(s, s.tokens[j + 1].lower))
@@ -174,7 +174,7 @@ std::optional<std::size_t> label_number_after(const ReadState& s, std::size_t w,
     if (w > 0 && (word_at(s, w - 1, "per") || word_at(s, w - 1, "each") || word_at(s, w - 1, "every")))
         return std::nullopt;
     // "3 groups in 12 trials": a number before the noun counts the nouns;
-    // "STAT 3080 HW 8", "Biology 110 Lab 3": the number of a course does not.
+    // "MATH 2150 HW 4", "Biology 110 Lab 3": the number of a course does not.
     if (w > 0 && s.tokens[w - 1].kind == QuestionTokenKind::Number && !(capital && (course_code_at(s, w - 1, true) || course_title_at(s, w - 1))))
         return std::nullopt;
     if (lettered_at(s, k) && !(kind.forms & kLettered)) return std::nullopt;
@@ -284,7 +284,7 @@ bool course_code_at(const ReadState& s, std::size_t k, bool in_heading) {
 bool course_title_at(const ReadState& s, std::size_t k) {
     if (k == 0 || !whole_at(s, k) || s.tokens[k].value < 1) return false;
     const std::size_t w = k - 1;
-    // "Farm Management 2", "(ENG 4R)": the name may have up to three words
+    // "Soil Science 3", "(BIO 2K)": the name may have up to three words
     // in capitals, opening the question, a sentence or an aside.
     std::size_t first = w;
     while (first > 0 && w - first < 3 && is_word(s.tokens[first - 1]) && s.tokens[first - 1].text[0] >= 'A' &&
@@ -453,7 +453,7 @@ bool slash_date_at(const ReadState& s, std::size_t k) {
     return word_at(s, w, "due") || word_at(s, w, "dated") || word_at(s, w, "deadline") || word_at(s, w, "submitted");
 }
 
-// "2023/24", "2019/2020": a school year or season that spans two calendar
+// "2021/22", "2019/2020": a school year or season that spans two calendar
 // years, the second written in full or by its last two digits. `k` is either.
 bool spans_two_years(const ReadState& s, std::size_t k) {
     auto slash = [&](std::size_t j) { return j < s.n && s.tokens[j].text == "/" && glued(s, j) && glued(s, j + 1); };
@@ -562,7 +562,7 @@ bool year_of_a_heading(const ReadState& s, std::size_t k, std::size_t heading) {
     return after == "," || after == ":" || after == "." || after == ";" || after == ")";
 }
 
-// "at 45 Elm Street", "57 Harbour Rd", "on 230 Queen St.": a whole number
+// "at 12 Oak Avenue", "88 Mill Rd", "on 230 Queen St.": a whole number
 // before one or two words in capitals and a word of the model's
 // `address_word` class is a house number.
 bool house_number_at(const ReadState& s, std::size_t k) {
@@ -649,7 +649,7 @@ std::vector<std::size_t> plural_label_run(const ReadState& s, std::size_t w) {
     return run;
 }
 
-// "Room G.12", "Bay C-4", "in room B.204": a label noun before a code of
+// "Room F.07", "Bay C-4", "in room B.204": a label noun before a code of
 // one or two capitals joined by a stop or a hyphen to a number names a place;
 // the number is part of its name. The number of the code, if so.
 std::optional<std::size_t> coded_label_number_after(const ReadState& s, std::size_t w, std::size_t heading) {

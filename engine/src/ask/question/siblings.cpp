@@ -408,10 +408,6 @@ bool change_per_unit_tells(const ReadState& s, const Procedure& p, const Procedu
     return slope(p) && !slope(sib) && says_change_per_unit(s.model.pack.lexicon, s.tokens);
 }
 
-// "The tin says 500 g ... are we being sold short?", "52 of 400 here, 34 of
-// 150 there: is it worse here?": a word the search heard for a comparison
-// said in plain words tells this capability, whose keywords say it, from a
-// sibling whose keywords do not, as the word said would.
 // A word of the sibling's name that this one's lacks, said ("a one-sided
 // Fisher test"): the method is named, and no word heard tells otherwise.
 bool says_sibling_name_word(const ReadState& s, const SaidWords& q, const WordSet& own, const Procedure& sib) {
@@ -420,7 +416,11 @@ bool says_sibling_name_word(const ReadState& s, const SaidWords& q, const WordSe
     return false;
 }
 
-// The sibling's own situation said ("with numbers this small") keeps it.
+// "The bag says 250 g ... are they short?", "61 of 500 here, 29 of 310
+// there: is it worse here?": a word the search heard for a comparison said in
+// plain words tells this capability, whose keywords say it, from a sibling
+// whose keywords do not, as the word said would. The sibling's own situation
+// said ("with numbers this small") keeps it.
 bool heard_comparison_tells(const ReadState& s, const std::vector<std::string>& heard, const Procedure& p,
                             const Procedure& sib) {
     if (heard.empty() || says_class_phrase(s.model.pack.lexicon, "method_said:" + sib.key, s.tokens)) return false;
@@ -1125,7 +1125,8 @@ void check_siblings(ReadState& s) {
             ((!says_theirs || evidence_at_a_level) && asks_a_test_the_sibling_lacks(s, p, *sib)) ||
             (!says_theirs && nonparametric_design_tells(s, p, *sib)) || (!says_theirs && averages_tell_from_ranks(s, p, *sib)) ||
             more_groups_than_sibling_takes(s, p, *sib) || change_per_unit_tells(s, p, *sib) ||
-            (!says_theirs && !says_sibling_name_word(s, q, own, *sib) && heard_comparison_tells(s, heard, p, *sib)) ||
+            (!says_theirs && !heard.empty() && !says_sibling_name_word(s, q, own, *sib) &&
+             heard_comparison_tells(s, heard, p, *sib)) ||
             (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib)) ||
             (!says_theirs && no_second_group_tells(s, p, *sib)) || (!says_theirs && margin_tells_estimate(s, p, *sib)) ||
             (!says_theirs && percent_margin_tells_proportion(s, p, *sib, false)) ||
