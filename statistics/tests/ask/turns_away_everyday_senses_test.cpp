@@ -230,5 +230,38 @@ TEST(EverydaySenses, EndsOrMiddleOfOwnThingsAskForTheirValues) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A question about the asker's own values that gives none yet and says they
+// are elsewhere or will follow asks for the capability its words name, which
+// asks for the values; sending, pasting or keeping things of another subject,
+// or things of no one's set, stays turned away, and a question whose numbers
+// a reading places is read as before.
+TEST(EverydaySenses, OwnValuesToFollowAskForTheirValues) {
+    const ReplyCase cases[] = {
+        {"I'll email you the times of my 400 m laps tonight; what is my middle lap time?", "NEEDS_INPUT", "median",
+         "{}"},
+        {"Our staff's commute times are in a spreadsheet; I'll paste them tomorrow. What's the average commute?",
+         "NEEDS_INPUT", "mean", "{}"},
+        {"I'll send my students' exam marks tomorrow. Which mark comes up most often?", "NEEDS_INPUT", "mode", "{}"},
+        {"Can you work out the standard deviation of my daily step counts? I'll upload them later.", "NEEDS_INPUT",
+         "sample_standard_deviation", "{}"},
+        {"We logged the water temperatures of our pond all spring and the logbook is at home. What's the gap between "
+         "the coldest and the warmest day?",
+         "NEEDS_INPUT", "range", "{}"},
+        {"Which boot size do our kitchen staff wear most often? I'll paste the sizes later.", "NEEDS_INPUT", "mode",
+         "{}"},
+        // near misses: things of another subject, no plural thing of one's own, values given
+        {"I'll send the list of our wedding guests tomorrow; how many tables do we need?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"Which setting on my phone mutes calls at night?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Can I paste my data straight from the spreadsheet into this box or do I need to save it first?",
+         "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Should I send a sample of my goats' milk off for testing before I sell it?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"I'll send my kids' school reports later; which subjects should they drop?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"My club averages 3.1 goals a game; what's the chance we score 5 or more tomorrow?", "SOLVED",
+         "poisson_at_least", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -129,43 +129,48 @@ void read_candidates(const Model& model, const SearchIndex& index, Tokens tokens
     apply_reading_rules(model, &index, tokens, readings, "after_reading");
 }
 
+// Moves to the front the first reading after the top one, within `margin`
+// times its score, that `fits`, keeping the order of the others; the rules
+// below differ only in the margin and in what fits.
+template <class Fits>
+void move_close_reading_first(std::vector<Reading>& readings, float margin, Fits fits) {
+    if (readings.size() < 2) return;
+    const float top_score = readings.front().score;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        if (readings[i].score * margin < top_score) break;
+        if (!fits(readings[i])) continue;
+        move_to_front(readings, i);
+        return;
+    }
+}
+
+bool has_word_doubt(const Reading& r) {
+    return std::any_of(r.doubts.begin(), r.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
+}
+
 // A reading that places every stated value and meets no word doubt goes
 // before a close one above it that leaves values unplaced and does. A
 // word doubt both readings meet tells neither apart.
 void complete_reading_without_own_word_doubt_first(std::vector<Reading>& readings) {
-    if (readings.size() >= 2 && readings.front().unread > 0 &&
-        std::any_of(readings.front().doubts.begin(), readings.front().doubts.end(),
-                    [](const std::string& d) { return is_word_doubt(d); })) {
-        const std::vector<std::string>& top_doubts = readings.front().doubts;
-        auto own_word_doubt = [&](const std::string& d) {
-            return is_word_doubt(d) && std::find(top_doubts.begin(), top_doubts.end(), d) == top_doubts.end();
-        };
-        for (std::size_t i = 1; i < readings.size(); ++i) {
-            const Reading& r = readings[i];
-            if (r.score * 1.25f < readings.front().score) break;
-            if (r.unread != 0 || r.inputs.empty() || std::any_of(r.doubts.begin(), r.doubts.end(), own_word_doubt))
-                continue;
-            move_to_front(readings, i);
-            break;
-        }
-    }
+    if (readings.size() < 2 || readings.front().unread == 0 || !has_word_doubt(readings.front())) return;
+    const std::vector<std::string>& top_doubts = readings.front().doubts;
+    auto own_word_doubt = [&](const std::string& d) {
+        return is_word_doubt(d) && std::find(top_doubts.begin(), top_doubts.end(), d) == top_doubts.end();
+    };
+    move_close_reading_first(readings, 1.25f, [&](const Reading& r) {
+        return r.unread == 0 && !r.inputs.empty() && std::none_of(r.doubts.begin(), r.doubts.end(), own_word_doubt);
+    });
 }
 
 // A reading that needs nothing goes before a close one above it that
 // needs inputs and leaves more stated values unplaced: the question's
 // values fit it, not the other.
 void reading_that_needs_nothing_first(std::vector<Reading>& readings) {
-    if (readings.size() >= 2 && !readings.front().needs.empty() && readings.front().unread >= 2) {
-        for (std::size_t i = 1; i < readings.size(); ++i) {
-            const Reading& r = readings[i];
-            if (r.score * 1.25f < readings.front().score) break;
-            if (!r.needs.empty() || r.inputs.empty() || r.unread >= readings.front().unread ||
-                std::any_of(r.doubts.begin(), r.doubts.end(), [](const std::string& d) { return is_word_doubt(d); }))
-                continue;
-            move_to_front(readings, i);
-            break;
-        }
-    }
+    if (readings.size() < 2 || readings.front().needs.empty() || readings.front().unread < 2) return;
+    const std::size_t top_unread = readings.front().unread;
+    move_close_reading_first(readings, 1.25f, [&](const Reading& r) {
+        return r.needs.empty() && !r.inputs.empty() && r.unread < top_unread && !has_word_doubt(r);
+    });
 }
 
 // A reading that needs nothing and places every stated value goes before
@@ -175,29 +180,23 @@ void reading_that_needs_nothing_first(std::vector<Reading>& readings) {
 // not. Not when its own doubt says the question lacks the word that tells
 // it from the other.
 void reading_of_the_questions_values_first(const Model& model, std::vector<Reading>& readings) {
-    if (readings.size() >= 2 && !readings.front().needs.empty() && readings.front().unread > 0) {
-        const std::vector<std::string>& top_doubts = readings.front().doubts;
-        const Procedure* top_p = find_capability(model.pack.procedures, readings.front().key);
-        const std::string tells_top = top_p ? "which tells this capability from " + top_p->name : std::string("\x01");
-        for (std::size_t i = 1; i < readings.size(); ++i) {
-            const Reading& r = readings[i];
-            if (r.score * 1.5f < readings.front().score) break;
-            if (!r.needs.empty() || r.unread != 0 || r.inputs.empty()) continue;
-            if (std::any_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) { return d.ends_with(tells_top); }))
-                continue;
-            // When the other meets a word doubt of its own as well ("the asked 'proprotion'", a
-            // misspelling), the words tell neither apart and the values decide.
-            const bool top_own_word_doubt = std::any_of(top_doubts.begin(), top_doubts.end(), [&](const std::string& d) {
-                return is_word_doubt(d) && std::find(r.doubts.begin(), r.doubts.end(), d) == r.doubts.end();
-            });
-            if (!top_own_word_doubt && std::any_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
-                    return is_word_doubt(d) && std::find(top_doubts.begin(), top_doubts.end(), d) == top_doubts.end();
-                }))
-                continue;
-            move_to_front(readings, i);
-            break;
-        }
-    }
+    if (readings.size() < 2 || readings.front().needs.empty() || readings.front().unread == 0) return;
+    const std::vector<std::string>& top_doubts = readings.front().doubts;
+    const Procedure* top_p = find_capability(model.pack.procedures, readings.front().key);
+    const std::string tells_top = top_p ? "which tells this capability from " + top_p->name : std::string("\x01");
+    move_close_reading_first(readings, 1.5f, [&](const Reading& r) {
+        if (!r.needs.empty() || r.unread != 0 || r.inputs.empty()) return false;
+        if (std::any_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) { return d.ends_with(tells_top); }))
+            return false;
+        // When the other meets a word doubt of its own as well ("the asked 'proprotion'", a
+        // misspelling), the words tell neither apart and the values decide.
+        const bool top_own_word_doubt = std::any_of(top_doubts.begin(), top_doubts.end(), [&](const std::string& d) {
+            return is_word_doubt(d) && std::find(r.doubts.begin(), r.doubts.end(), d) == r.doubts.end();
+        });
+        return top_own_word_doubt || std::none_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
+                   return is_word_doubt(d) && std::find(top_doubts.begin(), top_doubts.end(), d) == top_doubts.end();
+               });
+    });
 }
 
 // A reading that places every stated value, two or more, goes before one
@@ -211,16 +210,11 @@ void reading_placing_the_values_before_one_leaving_them(std::vector<Reading>& re
         readings.front().needs.size() <= readings.front().unread)
         return;
     const Reading& top = readings.front();
-    for (std::size_t i = 1; i < readings.size(); ++i) {
-        const Reading& r = readings[i];
-        if (r.score * 1.5f < top.score) break;
-        // It still asks for an input: the move shows what to supply, never answers.
-        if (r.unread != 0 || r.inputs.size() < 2 || r.needs.empty() || r.needs.size() >= top.needs.size() ||
-            !doubts_within(r, top))
-            continue;
-        move_to_front(readings, i);
-        break;
-    }
+    // It still asks for an input: the move shows what to supply, never answers.
+    move_close_reading_first(readings, 1.5f, [&](const Reading& r) {
+        return r.unread == 0 && r.inputs.size() >= 2 && !r.needs.empty() && r.needs.size() < top.needs.size() &&
+               doubts_within(r, top);
+    });
 }
 
 // A reading without any doubt goes before a close one above it whose word
@@ -228,16 +222,11 @@ void reading_placing_the_values_before_one_leaving_them(std::vector<Reading>& re
 // ("a two-sample z-test for proportions" beside the power of a
 // two-sample z-test), when it leaves no more values unplaced.
 void undoubted_reading_before_a_word_doubt(std::vector<Reading>& readings) {
-    if (readings.size() >= 2 && std::any_of(readings.front().doubts.begin(), readings.front().doubts.end(),
-                                            [](const std::string& d) { return is_word_doubt(d); })) {
-        for (std::size_t i = 1; i < readings.size(); ++i) {
-            const Reading& r = readings[i];
-            if (r.score * 1.25f < readings.front().score) break;
-            if (!r.doubts.empty() || !r.target || r.unread > readings.front().unread) continue;
-            move_to_front(readings, i);
-            break;
-        }
-    }
+    if (readings.size() < 2 || !has_word_doubt(readings.front())) return;
+    const std::size_t top_unread = readings.front().unread;
+    move_close_reading_first(readings, 1.25f, [&](const Reading& r) {
+        return r.doubts.empty() && r.target && r.unread <= top_unread;
+    });
 }
 
 // A reading whose doubt says the question lacks the word that tells it
@@ -251,25 +240,19 @@ void reading_lacking_the_telling_word_after(const Model& model, std::vector<Read
         std::sort(out.begin(), out.end());
         return out;
     };
-    if (readings.size() >= 2) {
-        const Reading& top = readings.front();
-        const std::vector<std::string> top_inputs = input_symbols(top);
-        for (std::size_t i = 1; i < readings.size(); ++i) {
-            const Reading& r = readings[i];
-            if (r.score * 1.25f < top.score) break;
-            const Procedure* p = find_capability(model.pack.procedures, r.key);
-            if (!p || r.unread > top.unread || r.needs.size() > top.needs.size() ||
-                r.doubts.size() >= top.doubts.size() || input_symbols(r) != top_inputs)
-                continue;
-            const std::string tells = "which tells this capability from " + p->name;
-            const bool named = std::any_of(top.doubts.begin(), top.doubts.end(),
-                                           [&](const std::string& d) { return d.ends_with(tells); });
-            const bool within = doubts_within(r, top);
-            if (!named || !within) continue;
-            move_to_front(readings, i);
-            break;
-        }
-    }
+    if (readings.size() < 2) return;
+    const Reading& top = readings.front();
+    const std::vector<std::string> top_inputs = input_symbols(top);
+    move_close_reading_first(readings, 1.25f, [&](const Reading& r) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || r.unread > top.unread || r.needs.size() > top.needs.size() || r.doubts.size() >= top.doubts.size() ||
+            input_symbols(r) != top_inputs)
+            return false;
+        const std::string tells = "which tells this capability from " + p->name;
+        const bool named =
+            std::any_of(top.doubts.begin(), top.doubts.end(), [&](const std::string& d) { return d.ends_with(tells); });
+        return named && doubts_within(r, top);
+    });
 }
 
 // A reading that names the asked result goes before one above it that
@@ -278,21 +261,16 @@ void reading_lacking_the_telling_word_after(const Model& model, std::vector<Read
 // "which critical t" for a t-test): what the question asks for tells the
 // capability better than the words of its setting.
 void reading_naming_the_asked_result_first(const Model& model, std::vector<Reading>& readings) {
-    if (readings.size() >= 2 && !readings.front().target) {
-        const Reading& top = readings.front();
-        const std::vector<std::string> unknown = unknown_asked_words(top);
-        for (std::size_t i = 1; i < readings.size() && !unknown.empty(); ++i) {
-            const Reading& r = readings[i];
-            if (r.score * 2.0f < top.score) break;
-            const Procedure* p = find_capability(model.pack.procedures, r.key);
-            if (!p || !r.target || r.unread > top.unread) continue;
-            const WordSet own = distinctive_word_set(p->name);
-            if (std::none_of(unknown.begin(), unknown.end(), [&](const std::string& w) { return own.contains(w); }))
-                continue;
-            move_to_front(readings, i);
-            break;
-        }
-    }
+    if (readings.size() < 2 || readings.front().target) return;
+    const Reading& top = readings.front();
+    const std::vector<std::string> unknown = unknown_asked_words(top);
+    if (unknown.empty()) return;
+    move_close_reading_first(readings, 2.0f, [&](const Reading& r) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || !r.target || r.unread > top.unread) return false;
+        const WordSet own = distinctive_word_set(p->name);
+        return std::any_of(unknown.begin(), unknown.end(), [&](const std::string& w) { return own.contains(w); });
+    });
 }
 
 // The readings in order: by score, then moved where the question's values and words tell them apart.
@@ -1319,6 +1297,14 @@ json::Value answer_question_as_read(const Model& model, std::string_view asked) 
         for (std::size_t i = 0; i < scores.size() && i < 4; ++i) keys.push_back(index.documents[scores[i].document].key);
         rec.set("alternatives", alternatives_list(model, keys));
         return rec;
+    }
+    // Values to follow: the reading its words name asks for them, whatever else a setting's words meet.
+    if (const std::size_t own = own_values_to_follow(model, tokens, readings); own != kNoReading) {
+        if (trace_on()) std::fprintf(stderr, "the asker's own values to follow: %s\n", readings[own].key.c_str());
+        std::vector<std::string> keys;
+        for (std::size_t i = 0; i < readings.size() && keys.size() < 3; ++i)
+            if (i != own && readings[i].key != readings[own].key) keys.push_back(readings[i].key);
+        return answer_record(model, readings[own], "reader", alternatives_list(model, keys));
     }
     if (reads_nothing(model, index, asked, tokens, readings)) {
         json::Value rec = outcome_record(kOutOfScope, "No capability of this model reads this question. Search the "

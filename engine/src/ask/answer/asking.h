@@ -173,6 +173,15 @@ bool states_few_values_and_no_data(Tokens tokens);
 bool asks_to_count_arrangements(Tokens tokens);
 bool asks_to_share_in_proportion(Tokens tokens);
 bool asks_an_expected_count(Tokens tokens);
+// "I'll send the list of sizes tomorrow: which do we sell most?", "my
+// readings are in a spreadsheet, can you find the average?": a question
+// about the asker's own values that gives none yet and says they are
+// elsewhere or will follow asks for the capability its words name, which
+// then asks for the values. The reading's index, or kNoReading. Only the
+// asker's own plural things count ("I'll send the list of guests: a seating
+// plan?" is of another subject, and no reading names its result).
+inline constexpr std::size_t kNoReading = static_cast<std::size_t>(-1);
+std::size_t own_values_to_follow(const Model& model, Tokens tokens, const std::vector<Reading>& readings);
 const char* why_reads_nothing(const Model& model, const SearchIndex& index, std::string_view asked, Tokens tokens, const std::vector<Reading>& readings);
 bool reads_nothing(const Model& model, const SearchIndex& index, std::string_view asked, Tokens tokens, const std::vector<Reading>& readings);
 bool still_before(Tokens tokens, std::size_t i);

@@ -166,7 +166,21 @@ bool is_number_token(Tokens tokens, std::size_t k) {
 // "is that normal?" of a heart rate or a laptop fan asks for nothing.
 std::optional<Asked> asked_yes_or_no(const Model& model, Tokens tokens, const std::vector<QuestionWord>& words) {
     const Lexicon& lex = model.pack.lexicon;
+    // Only a property said right before a question mark is asked: the words
+    // where one may begin are found once, from the question marks and the
+    // lengths of the properties' phrases, not by trying every word.
+    std::vector<std::size_t> lengths{1};
+    for (const MethodNotComputed& m : model.pack.not_computed)
+        for (const std::vector<std::string>& ph : lex.phrases("property_checked:" + m.name)) lengths.push_back(ph.size());
+    std::vector<bool> may_begin(words.size(), false);
+    for (std::size_t end = 0; end < words.size(); ++end) {
+        const std::size_t after = words[end].token + 1;
+        if (after >= tokens.size() || tokens[after].text != "?") continue;
+        for (const std::size_t n : lengths)
+            if (n >= 1 && n <= end + 1) may_begin[end + 1 - n] = true;
+    }
     for (std::size_t at = 0; at < words.size(); ++at) {
+        if (!may_begin[at]) continue;
         for (const MethodNotComputed& m : model.pack.not_computed) {
             const std::string cls = "property_checked:" + m.name;
             std::size_t end = 0;

@@ -442,6 +442,152 @@ bool asks_extremes_or_middle_of_own_values(const Model& model, Tokens tokens, co
            (splits_in_halves(tokens) && results_named_by(lex, *p, "middle_value_words") >= 1);
 }
 
+// Whether the question says a word of the class (apostrophes dropped: "I'll"
+// as "ill") or one of its phrases.
+bool says_word_or_phrase_of(const Lexicon& lex, Tokens tokens, std::string_view cls) {
+    const std::vector<std::vector<std::string>>& phrases = lex.phrases(cls);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!is_word(tokens[i])) continue;
+        const std::string w = without_apostrophes(tokens[i].lower);
+        if (lex.has(cls, w)) return true;
+        for (const std::vector<std::string>& phrase : phrases) {
+            if (phrase.front() != w || i + phrase.size() > tokens.size()) continue;
+            bool all = true;
+            for (std::size_t k = 1; k < phrase.size() && all; ++k)
+                all = is_word(tokens[i + k]) && without_apostrophes(tokens[i + k].lower) == phrase[k];
+            if (all) return true;
+        }
+    }
+    return false;
+}
+
+// Whether a reading needs only the capability's lists of values and has
+// placed none: what a question that sends its values later lacks. A table
+// is left out: "how many tables do we need" names no table of counts.
+bool needs_only_its_data(const Procedure& p, const Reading& r) {
+    auto is_data = [&](std::string_view symbol) {
+        const auto in = std::find_if(p.inputs.begin(), p.inputs.end(),
+                                     [&](const ProcedureInput& i) { return i.symbol == symbol; });
+        return in != p.inputs.end() && in->type == "vector";
+    };
+    return !r.needs.empty() && std::all_of(r.needs.begin(), r.needs.end(), is_data) &&
+           std::none_of(r.inputs.begin(), r.inputs.end(), [&](const NamedInput& in) { return is_data(in.symbol); });
+}
+
+// Whether two superlatives stand joined by "and", "or" or "to" ("the
+// coldest and the hottest morning"): both ends of some values.
+bool names_two_extremes(const Lexicon& lex, Tokens tokens) {
+    auto superlative = [&](std::size_t k) {
+        return k < tokens.size() && is_word(tokens[k]) && lex.has("superlatives", tokens[k].lower);
+    };
+    for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+        if (!superlative(i) || !is_one_of({"and", "or", "to"}, tokens[i + 1].lower)) continue;
+        std::size_t k = i + 2;
+        if (k < tokens.size() && is_word(tokens[k]) && lex.has("owning_determiners", tokens[k].lower)) ++k;
+        if (superlative(k)) return true;
+    }
+    return false;
+}
+
+// Whether the question names a result the reading gives: its asked result,
+// its name ("the standard deviation"), the middle of the values, both their
+// ends ("the coldest and the hottest"), or the value met most often.
+bool names_a_result_of(const Model& model, Tokens tokens, const Procedure& p, const Reading& r) {
+    const Lexicon& lex = model.pack.lexicon;
+    if (r.target || says_name_phrase(model, tokens, r)) return true;
+    if (says_word_or_phrase_of(lex, tokens, "middle_value_words") && results_named_by(lex, p, "middle_value_words") >= 1)
+        return true;
+    if (says_word_or_phrase_of(lex, tokens, "most_frequent_said") && results_named_by(lex, p, "most_frequent_value_words") >= 1)
+        return true;
+    return names_two_extremes(lex, tokens) && results_named_by(lex, p, "extreme_value_words") >= 2;
+}
+
+// Whether the question names plural things of the asker's own: after an
+// owning word ("my lap times", "our staff's commute times"), or after the
+// asker keeping them ("I've got 60 days of figures", "we logged the
+// weights") or sending them ("I'll type the readings in"); a noun of many
+// ("my staff", "our cattle") is plural. "a sample of my hay" or "my data"
+// names no plural thing.
+bool names_own_plural_things(const Lexicon& lex, Tokens tokens) {
+    auto plural_within = [&](std::size_t from, std::size_t span) {
+        for (std::size_t j = from; j < tokens.size() && j < from + span; ++j) {
+            if (tokens[j].kind == QuestionTokenKind::Number || is_one_of({"'", "\u2019"}, std::string_view(tokens[j].text)))
+                continue;
+            if (!is_word(tokens[j])) return false;
+            // An owner's word ("my goats' milk", "our class's scores") is no head noun.
+            const std::string& lower = tokens[j].lower;
+            const bool mark_after = j + 1 < tokens.size() && is_one_of({"'", "\u2019"}, std::string_view(tokens[j + 1].text));
+            if (mark_after || lower.ends_with("'") || lower.ends_with("'s") || lower.ends_with("\u2019") ||
+                lower.ends_with("\u2019s"))
+                continue;
+            const std::string w = without_apostrophes(lower);
+            // The noun phrase ends at a joining word ("my tax return in three months").
+            if (is_one_of({"in", "on", "at", "for", "from", "with", "to", "and", "or", "that", "which", "by", "is", "are"}, w))
+                return false;
+            // A verb ("my doctor wants a sample", "my spreadsheet shows #####") is followed by its object.
+            const bool object_after =
+                j + 1 < tokens.size() &&
+                (!is_word(tokens[j + 1]) ? !is_one_of({".", ",", "?", "!", ";", ":"}, std::string_view(tokens[j + 1].text))
+                                         : lex.has("objects_after_a_verb", tokens[j + 1].lower));
+            if ((looks_plural(w) && !object_after) || lex.has("plural_collectives", w)) return true;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!is_word(tokens[i])) continue;
+        const std::string w = without_apostrophes(tokens[i].lower);
+        if (lex.has("owning_first_person", w) && plural_within(i + 1, 4)) return true;
+        // "I'll type the readings in", "I'll send the list of sizes": what is to follow is the asker's.
+        const auto& sending = lex.phrases("values_elsewhere_or_to_follow");
+        const bool sends = lex.has("values_elsewhere_or_to_follow", w) ||
+                           std::any_of(sending.begin(), sending.end(), [&](const std::vector<std::string>& ph) { return ph.front() == w; });
+        if (sends && says_first_person(lex, tokens) && plural_within(i + 1, 4)) return true;
+        if (!lex.has("first_person_words", w)) continue;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 2 && is_word(tokens[k]); ++k)
+            if (lex.has("keeping_verbs", without_apostrophes(tokens[k].lower)) && plural_within(k + 1, 8)) return true;
+    }
+    return false;
+}
+
+std::size_t own_values_to_follow(const Model& model, Tokens tokens, const std::vector<Reading>& readings) {
+    const Lexicon& lex = model.pack.lexicon;
+    // The values are not written yet: a few numbers of the setting ("60 days
+    // of readings", "my 25 lambs") at most.
+    std::size_t numbers = 0;
+    for (const QuestionToken& t : tokens) {
+        if (t.kind == QuestionTokenKind::List) return kNoReading;
+        numbers += t.kind == QuestionTokenKind::Number ? 1 : 0;
+    }
+    if (readings.empty() || numbers > 3 || writes_a_list(tokens)) return kNoReading;
+    // A reading that places the question's numbers, or fits it whole, reads
+    // a question that gave its values ("3.4 a night on average: the odds of
+    // 5 or more tonight?").
+    if (!readings.front().inputs.empty() ||
+        std::any_of(readings.begin(), readings.end(), [](const Reading& r) { return r.needs.empty() && r.unread == 0; }))
+        return kNoReading;
+    // The asker's own plural things, and the values said to be elsewhere or to follow.
+    if (!names_own_plural_things(lex, tokens) || !says_word_or_phrase_of(lex, tokens, "values_elsewhere_or_to_follow"))
+        return kNoReading;
+    // The top reading when it needs only the values and names the asked
+    // result (one that names none is left as read); else the first close
+    // one that does, one without a word doubt before one with: readings
+    // that need single parameters ask nothing of a set of values.
+    const Procedure* top = find_capability(model.pack.procedures, readings.front().key);
+    if (top && needs_only_its_data(*top, readings.front()))
+        return names_a_result_of(model, tokens, *top, readings.front()) ? 0 : kNoReading;
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t i = 0; i < readings.size(); ++i) {
+            const Reading& r = readings[i];
+            if (r.score * 2.0f < readings.front().score) break;
+            const Procedure* p = find_capability(model.pack.procedures, r.key);
+            if (!p || !needs_only_its_data(*p, r) || !names_a_result_of(model, tokens, *p, r)) continue;
+            if (pass == 0 && std::any_of(r.doubts.begin(), r.doubts.end(), [](const std::string& d) { return is_word_doubt(d); }))
+                continue;
+            return i;
+        }
+    return kNoReading;
+}
+
 // The check that finds the question reads nothing, or nullptr; the name is
 // traced with the readings.
 const char* why_reads_nothing(const Model& model, const SearchIndex& index, std::string_view asked, Tokens tokens,
