@@ -339,6 +339,7 @@ int run(int argc, char** argv) {
     data.append("notation", need(top, "notation", qv::json::Kind::Object, top_path));
     data.append("reading_rules", need(top, "reading_rules", qv::json::Kind::Object, top_path));
     data.append("lexicon", need(top, "lexicon", qv::json::Kind::Object, top_path));
+    if (const Value* situations = top.find("situations")) data.append("situations", *situations);
     if (const Value* trust = top.find("doubt_trust")) data.append("doubt_trust", *trust);
     data.append("not_computed", need(top, "not_computed", qv::json::Kind::Object, top_path));
     data.append("forms", std::move(forms));

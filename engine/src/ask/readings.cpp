@@ -307,12 +307,9 @@ std::vector<std::vector<WordMatch>> distinct_content_words(const Pack& pack, Tok
         std::string m = normalize_word("t-test");
         if (seen.insert(m).second) out.push_back({WordMatch{std::move(m), 1.0f}});
     }
-    for (auto* said_in_words : {&words_of_compared_groups, &words_of_shares_compared, &words_of_change_per_unit,
-                                &words_of_sample_against_stated_value, &words_of_interval_said_plainly}) {
-        for (const std::string& w : (*said_in_words)(pack.lexicon, range)) {
-            std::string m = normalize_word(w);
-            if (out.size() < 60 && seen.insert(m).second) out.push_back({WordMatch{std::move(m), 1.0f}});
-        }
+    for (const std::string& w : situation_search_words(pack, range)) {
+        std::string m = normalize_word(w);
+        if (out.size() < 60 && seen.insert(m).second) out.push_back({WordMatch{std::move(m), 1.0f}});
     }
     if (out.size() < 60 && writes_paired_measurements(range)) {
         std::string m = normalize_word("paired");

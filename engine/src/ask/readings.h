@@ -64,22 +64,24 @@ std::optional<double> number_word_value(std::string_view w);
 // does not name the five-number summary ("five numbers" still does).
 bool counts_five_things(Tokens range, std::size_t i);
 std::vector<std::vector<WordMatch>> distinct_content_words(const Pack& pack, Tokens range);
-// The search words of groups of data compared in plain words (question/compared_groups.cpp).
-std::vector<std::string> words_of_compared_groups(const Lexicon& lex, Tokens range);
-// The search words of shares, changes per unit and a sample against a stated
-// value, said in plain words (question/comparisons_in_words.cpp).
-std::vector<std::string> words_of_shares_compared(const Lexicon& lex, Tokens range);
-std::vector<std::string> words_of_change_per_unit(const Lexicon& lex, Tokens range);
+// The situations of the model's table a question describes in plain words,
+// read once per question (question/comparisons_in_words.cpp); whether one of
+// a group is heard; the search words of those heard.
+const std::vector<const Situation*>& situations_heard(const Pack& pack, Tokens range);
+bool situation_heard(const Pack& pack, Tokens range, std::string_view group);
+std::vector<std::string> situation_search_words(const Pack& pack, Tokens range);
 // "for every extra hour", "each additional unit": a change asked per unit more of a measure.
 bool says_change_per_unit(const Lexicon& lex, Tokens range);
 // Whether a phrase or word of a lexicon class stands in the range, word for word.
 bool says_class_phrase(const Lexicon& lex, std::string_view cls, Tokens range);
 // Every search word heard for a comparison said in plain words, and whether a
 // capability's keywords say one of them as a word.
-std::vector<std::string> comparison_words_heard(const Lexicon& lex, Tokens range);
+std::vector<std::string> comparison_words_heard(const Pack& pack, Tokens range);
 bool keywords_say(const Procedure& p, std::string_view word);
-std::vector<std::string> words_of_sample_against_stated_value(const Lexicon& lex, Tokens range);
-std::vector<std::string> words_of_interval_said_plainly(const Lexicon& lex, Tokens range);
+// Whether the capability's keywords say a word heard for the situation the question describes.
+bool situation_words_say(const Pack& pack, Tokens range, const Procedure& p);
+// Whether they say a qualifier's word of the situation.
+bool situation_tells_say(const Pack& pack, Tokens range, const Procedure& p);
 std::vector<std::string> question_words(Tokens tokens);
 void keep_formula_readings(std::vector<Reading>& readings, const std::vector<Formula>& formulas);
 std::vector<std::size_t> close_readings(const Model& model, const Reading& best, const std::vector<Reading>& later);

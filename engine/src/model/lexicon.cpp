@@ -192,23 +192,29 @@ TextResult<Lexicon> lexicon_from_json(const json::Value& v) {
     for (const json::Member& m : v.members())
         if (m.key != "about" && m.key != "classes") return R::fail("lexicon: unknown member '" + m.key + "'");
     const json::Value* classes = v.find("classes");
-    if (!classes || !classes->is_array()) return R::fail("lexicon: expected a list of classes");
-    if (classes->items().size() > 60000) return R::fail("lexicon: too many classes");
-    for (const json::Value& c : classes->items()) {
+    if (!classes) return R::fail("lexicon: expected a list of classes");
+    if (std::string fault = add_lexicon_classes(*classes, out); !fault.empty()) return R::fail(fault);
+    return out;
+}
+
+std::string add_lexicon_classes(const json::Value& classes, Lexicon& out) {
+    if (!classes.is_array()) return "lexicon: expected a list of classes";
+    if (classes.items().size() > 60000) return "lexicon: too many classes";
+    for (const json::Value& c : classes.items()) {
         const json::Value* name = c.is_object() ? c.find("name") : nullptr;
-        if (!name || !name->is_string() || name->if_string()->empty()) return R::fail("lexicon: a class without a name");
+        if (!name || !name->is_string() || name->if_string()->empty()) return "lexicon: a class without a name";
         const std::string& cls = *name->if_string();
-        if (out.defines(cls)) return R::fail("lexicon: class '" + cls + "' is defined twice");
+        if (out.defines(cls)) return "lexicon: class '" + cls + "' is defined twice";
         static constexpr std::string_view kMembers[] = {"name", "about", "words", "prefixes", "suffixes", "inside", "phrases"};
         for (const json::Member& m : c.members())
             if (std::find(std::begin(kMembers), std::end(kMembers), m.key) == std::end(kMembers))
-                return R::fail(where(cls) + "unknown member '" + m.key + "'");
+                return where(cls) + "unknown member '" + m.key + "'";
         bool patterns = false;
-        if (std::string fault = read_patterns(c, cls, out, patterns); !fault.empty()) return R::fail(where(cls) + fault);
+        if (std::string fault = read_patterns(c, cls, out, patterns); !fault.empty()) return where(cls) + fault;
         // Words may be left out where the class says its words by patterns or phrases.
         const json::Value* words = c.find("words");
         if (words ? !words->is_array() || (words->items().empty() && !patterns) : !patterns)
-            return R::fail(where(cls) + "no words");
+            return where(cls) + "no words";
         if (!words) continue;
         std::vector<std::string> seen;
         std::vector<std::string> uses, class_uses;
@@ -222,32 +228,32 @@ TextResult<Lexicon> lexicon_from_json(const json::Value& v) {
         for (const json::Value& entry : words->items()) {
             uses.clear();
             if (const std::string* w = entry.if_string()) {
-                if (std::string fault = take(*w, *w); !fault.empty()) return R::fail(where(cls) + fault);
+                if (std::string fault = take(*w, *w); !fault.empty()) return where(cls) + fault;
                 continue;
             }
             const json::Value* word = entry.is_object() ? entry.find("word") : nullptr;
             if (!word || !word->is_string())
-                return R::fail(where(cls) + "a word must be text or an object with a \"word\"");
+                return where(cls) + "a word must be text or an object with a \"word\"";
             const std::string& base = *word->if_string();
-            if (std::string fault = read_uses(entry, base, uses); !fault.empty()) return R::fail(where(cls) + fault);
+            if (std::string fault = read_uses(entry, base, uses); !fault.empty()) return where(cls) + fault;
             for (const std::string& u : uses)
                 if (std::find(class_uses.begin(), class_uses.end(), u) == class_uses.end()) class_uses.push_back(u);
-            if (class_uses.size() > 32) return R::fail(where(cls) + "more than 32 uses");
-            if (std::string fault = take(base, base); !fault.empty()) return R::fail(where(cls) + fault);
+            if (class_uses.size() > 32) return where(cls) + "more than 32 uses";
+            if (std::string fault = take(base, base); !fault.empty()) return where(cls) + fault;
             for (const json::Member& m : entry.members()) {
                 if (m.key == "word" || m.key == "uses") continue;
                 if (m.key != "forms" && m.key != "misspellings")
-                    return R::fail(where(cls) + "'" + base + "' has an unknown member '" + m.key + "'");
-                if (!m.value.is_array()) return R::fail(where(cls) + "the " + m.key + " of '" + base + "' must be a list");
+                    return where(cls) + "'" + base + "' has an unknown member '" + m.key + "'";
+                if (!m.value.is_array()) return where(cls) + "the " + m.key + " of '" + base + "' must be a list";
                 for (const json::Value& f : m.value.items()) {
                     const std::string* form = f.if_string();
-                    if (!form) return R::fail(where(cls) + "the " + m.key + " of '" + base + "' must be words");
-                    if (std::string fault = take(*form, base); !fault.empty()) return R::fail(where(cls) + fault);
+                    if (!form) return where(cls) + "the " + m.key + " of '" + base + "' must be words";
+                    if (std::string fault = take(*form, base); !fault.empty()) return where(cls) + fault;
                 }
             }
         }
     }
-    return out;
+    return {};
 }
 
 }  // namespace qv

@@ -90,5 +90,7 @@ private:
 
 // Reads the model document's "lexicon" member; null reads as no lexicon.
 TextResult<Lexicon> lexicon_from_json(const json::Value& v);
+// Adds a list of classes written as the lexicon's are; the fault, or empty.
+std::string add_lexicon_classes(const json::Value& classes, Lexicon& out);
 
 }  // namespace qv

@@ -198,6 +198,9 @@ TextResult<Model> load_pack(std::string_view document) {
     auto lexicon = lexicon_from_json(member(doc, "lexicon"));
     if (!lexicon.ok()) return R::fail(lexicon.take_error());
     pack.lexicon = lexicon.take();
+    auto situations = situations_from_json(member(doc, "situations"), pack.lexicon);
+    if (!situations.ok()) return R::fail(situations.take_error());
+    pack.situations = situations.take();
     auto reading_rules = reading_rules_from_json(member(doc, "reading_rules"), pack.lexicon);
     if (!reading_rules.ok()) return R::fail(reading_rules.take_error());
     pack.reading_rules = reading_rules.take();

@@ -19,6 +19,7 @@
 #include "model/methods_not_computed.h"
 #include "model/units.h"
 #include "model/lexicon.h"
+#include "model/situations.h"
 #include "model/doubt_trust.h"
 #include "model/written_notation.h"
 
@@ -155,6 +156,7 @@ struct Pack {
     WrittenNotation notation;  // how its distributions are written; empty when none
     ReadingRules reading_rules;  // how the reader tells its capabilities apart; empty when none
     Lexicon lexicon;           // its words by class, with their forms; empty when none
+    Situations situations;     // situations described without a method's name; empty when none
     DoubtTrust doubt_trust;    // the reader's record per kind of doubt; empty when none
     std::vector<MethodNotComputed> not_computed;  // methods known by name and not computed
 };

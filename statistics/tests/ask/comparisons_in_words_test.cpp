@@ -1,6 +1,8 @@
-// Comparisons said in plain words, with no method named: counts of totals in
-// several groups, a change per unit more of a measure, and one sample held
-// against a value someone states.
+// Situations said in plain words, with no method named, read by the model's
+// table of situations: counts of totals in several groups, a change per unit
+// more of a measure, one sample held against a value someone states, groups
+// of data compared by level, by ranks or within blocks, two measures linked,
+// a prediction from a line, and an effect's size.
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -67,6 +69,69 @@ TEST(ComparisonsInWords, OneSampleAgainstAStatedValue) {
     EXPECT_NE(capability_of("The label says 250 ml and fills vary: 246, 249, 244, 251, 247. What is the probability "
                             "that a bottle holds less than 245 ml?"),
               "t_test_one_sample");
+}
+
+// Groups of data asked whether they differ: the shape of the lists (two,
+// several, measured twice on the same units) and a qualifier (ratings,
+// skewed values, spreads) choose among close siblings. A chance asked of
+// such lists is no comparison.
+TEST(ComparisonsInWords, GroupsComparedByTheirShapeAndQualifiers) {
+    // Two separate lists, values a few of which run very long: by the rank-sum comparison.
+    const std::string rank_sum = capability_of(
+        "Days to settle a claim at two offices. East: 12, 15, 9, 14, 95, 11. West: 20, 24, 18, 130, 22, 25. A couple of "
+        "claims took forever, so the averages are misleading. Does one office settle faster?");
+    EXPECT_TRUE(rank_sum == "mann_whitney_u" || rank_sum == "mann_whitney_exact") << rank_sum;
+    // Three separate lists, a few very long values: by ranks, not by averages.
+    expect_reply("Minutes to unload at three docks, heavily skewed by a few very long jobs. Dock A: 12, 15, 11, 60, 14. "
+                 "Dock B: 20, 22, 19, 24, 21. Dock C: 13, 12, 45, 14, 16. Do the docks differ?",
+                 nullptr, "kruskal_wallis", R"({"g1":[12,15,11,60,14],"g2":[20,22,19,24,21],"g3":[13,12,45,14,16]})");
+    // Three separate lists asked whether they differ on average.
+    expect_reply("Litres of milk per cow on three feeds. Hay: 21, 23, 20, 22. Silage: 25, 27, 26, 24. Pasture: 22, 21, 24, "
+                 "23. Do the feeds really give different yields on average?",
+                 nullptr, "one_way_anova", R"({"g1":[21,23,20,22],"g2":[25,27,26,24],"g3":[22,21,24,23]})");
+    // Near miss: a chance asked of such lists.
+    EXPECT_NE(capability_of("Litres of milk per cow on three feeds. Hay: 21, 23, 20, 22. Silage: 25, 27, 26, 24. Pasture: "
+                            "22, 21, 24, 23. What is the probability that a cow on hay gives more than 22 litres?"),
+              "one_way_anova");
+}
+
+// Rows of blocks, each unit given every treatment: the comparison within
+// blocks. Two lists of the same units are pairs, not blocks.
+TEST(ComparisonsInWords, UnitsGivenEveryTreatmentAreBlocks) {
+    expect_reply("Three glues were each tried on four kinds of timber, every timber got all three glues. Strength: "
+                 "oak: 31, 35, 29; pine: 24, 28, 22; ash: 33, 36, 30; elm: 27, 31, 25. Do the glues differ in strength?",
+                 nullptr, "randomized_block_anova", nullptr);
+    EXPECT_NE(capability_of("The same nine runners ran 5 km on old shoes and new shoes. Old: 25.1, 26.3, 24.8, 27.0, 25.9, "
+                            "26.1, 24.5, 25.5, 26.8. New: 24.6, 25.9, 24.9, 26.2, 25.1, 25.8, 24.0, 25.2, 26.1. Did "
+                            "the shoes make a difference?"),
+              "randomized_block_anova");
+}
+
+// Two lists of one length asked whether the measures go together, or
+// whether two orderings agree, or a value of one for a given value of the
+// other: the correlation, the rank correlation and the prediction.
+TEST(ComparisonsInWords, TwoMeasuresLinkedOrPredicted) {
+    expect_reply("Weekly ads placed: 3, 5, 2, 8, 6, 4, 7. Enquiries that week: 14, 22, 11, 35, 27, 18, 30. Are the ads "
+                 "and the enquiries linked?",
+                 nullptr, "pearson_correlation", R"({"x":[3,5,2,8,6,4,7],"y":[14,22,11,35,27,18,30]})");
+    // Either correlation of ranks reads two orderings.
+    const std::string orders = capability_of("Two chefs put six cakes in order of taste. Chef A: 1, 2, 3, 4, 5, 6. Chef B: "
+                                             "2, 1, 3, 5, 4, 6. How well do the two chefs agree on the order?");
+    EXPECT_TRUE(orders == "spearman_correlation" || orders == "kendall_tau") << orders;
+    expect_reply("Years of service: 2, 4, 6, 8, 10. Salary (k): 28, 31, 35, 38, 42. What salary would I expect for "
+                 "someone with 12 years?",
+                 nullptr, "regression_prediction", R"({"x":[2,4,6,8,10],"y":[28,31,35,38,42],"x0":12})");
+    // Near miss: lists of different lengths are no pairs of one unit.
+    EXPECT_NE(capability_of("Ads in spring: 3, 5, 2, 8. Ads in autumn: 6, 4, 7, 9, 5, 3. Are spring and autumn linked?"),
+              "pearson_correlation");
+}
+
+// "How big is the difference, in standard deviations?": the size of an
+// effect, not whether it is real.
+TEST(ComparisonsInWords, TheSizeOfAnEffect) {
+    expect_reply("Reading scores with the new phonics scheme: 55, 61, 58, 64, 60; without it: 50, 53, 49, 56, 52. How "
+                 "large is the effect, as a standardised difference?",
+                 nullptr, "cohens_d", R"({"x":[55,61,58,64,60],"y":[50,53,49,56,52]})");
 }
 
 }  // namespace

@@ -829,8 +829,10 @@ TEST(Siblings, SeveralGroupsComparedInPlainWords) {
          "OUT_OF_SCOPE", nullptr, nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
-    expect_not_solved("Customers rated three cafes from 1 to 10. Cafe A: 7, 8, 6, 9, 7. Cafe B: 4, 5, 6, 3, 5. Cafe C: 8, "
-                      "9, 9, 7, 10. These are only ratings, not real measurements. Do the cafes differ?");
+    // Only ratings: the groups are compared by ranks, not by their means.
+    expect_reply("Customers rated three cafes from 1 to 10. Cafe A: 7, 8, 6, 9, 7. Cafe B: 4, 5, 6, 3, 5. Cafe C: 8, "
+                 "9, 9, 7, 10. These are only ratings, not real measurements. Do the cafes differ?",
+                 "SOLVED", "kruskal_wallis", R"({"g1":[7,8,6,9,7],"g2":[4,5,6,3,5],"g3":[8,9,9,7,10]})");
     // Lists of one length, each a unit that took every treatment, are blocks and no groups of their own.
     expect_not_solved("Five students each sat all three versions of the quiz. Sam: 12, 15, 11. Lee: 14, 16, 13. Kim: "
                       "10, 12, 9. Ray: 15, 17, 14. Jo: 11, 14, 10. Do the versions differ in average score?");

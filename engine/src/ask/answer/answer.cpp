@@ -289,6 +289,7 @@ void rank_readings(const Model& model, const SearchIndex& index, Tokens tokens, 
     reading_of_a_named_keyword_first(model, tokens, readings);
     reading_of_the_asked_rank_first(readings);
     complete_reading_before_one_naming_nothing(readings);
+    reading_told_by_the_situation_first(model, tokens, readings);
     apply_reading_rules(model, &index, tokens, readings, "rank_early");
     critical_value_of_the_named_letter(model, tokens, readings);
     sibling_without_doubt_before_named_one(model, readings);

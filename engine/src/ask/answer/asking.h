@@ -249,6 +249,7 @@ void reading_taking_many_values_before_one_taking_few(std::vector<Reading>& read
 void reading_without_a_count_for_a_chance_first(const Model& model, std::vector<Reading>& readings);
 void reading_needing_fewer_of_the_same_first(std::vector<Reading>& readings);
 void complete_reading_before_one_naming_nothing(std::vector<Reading>& readings);
+void reading_told_by_the_situation_first(const Model& model, Tokens tokens, std::vector<Reading>& readings);
 bool writes_a_list(Tokens tokens);
 bool needs_a_list(const Model& model, const Reading& r);
 void summaries_before_raw_data_readings(const Model& model, Tokens tokens, std::vector<Reading>& readings);

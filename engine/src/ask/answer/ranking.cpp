@@ -556,6 +556,36 @@ void complete_reading_before_one_naming_nothing(std::vector<Reading>& readings) 
     }
 }
 
+// "North: 4, 5, 3 ... South: 3, 2, 3 ... only ratings: is one rated
+// higher?": among close readings, one whose capability's keywords say more
+// of the qualifiers' words heard for the situation the question describes goes before
+// one above it, when it places the values as well and needs no more inputs.
+void reading_told_by_the_situation_first(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    std::vector<std::string> heard;
+    for (const Situation* s : situations_heard(model.pack, tokens)) heard.insert(heard.end(), s->tells.begin(), s->tells.end());
+    if (heard.empty()) return;
+    auto told = [&](const Reading& r) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) return std::size_t{0};
+        return static_cast<std::size_t>(
+            std::count_if(heard.begin(), heard.end(), [&](const std::string& w) { return keywords_say(*p, w); }));
+    };
+    const Reading& top = readings[0];
+    const std::size_t top_told = told(top);
+    for (std::size_t i = 1; i < readings.size() && i < 8; ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 3.0f < top.score) break;
+        if (r.needs.size() > top.needs.size() || r.unread > top.unread || r.inputs.size() < top.inputs.size() ||
+            r.doubts.size() > top.doubts.size())
+            continue;
+        if (told(r) > top_told) {
+            move_to_front(readings, i);
+            return;
+        }
+    }
+}
+
 // Whether the question writes a list of values: a bracketed list, or three
 // numbers or more in a row apart by blanks, commas, semicolons, "and" or the
 // marks of numbered items ("1. 138  2. 142"); or more numbers than a few

@@ -627,14 +627,12 @@ void target_when_unnamed(ReadState& s, const WordSet& asked, const WordSet& name
         s.reading.target = s.procedure.primary;
         return;
     }
-    // "Are we being sold short?", "is it worse at the east hub?": a
-    // comparison said in plain words, heard as a word of this test, asks its verdict.
-    if (has_p_value(s.procedure) && output_of(s.procedure, s.procedure.primary)) {
-        const std::vector<std::string> heard = comparison_words_heard(s.model.pack.lexicon, s.tokens);
-        if (std::any_of(heard.begin(), heard.end(), [&](const std::string& w) { return keywords_say(s.procedure, lower_text(w)); })) {
-            s.reading.target = s.procedure.primary;
-            return;
-        }
+    // "Are we being sold short?", "is it worse at the east hub?", "are
+    // rainfall and sales connected?": a situation said in plain words, heard
+    // as a word of this capability, asks its main result (a test's verdict).
+    if (output_of(s.procedure, s.procedure.primary) && situation_words_say(s.model.pack, s.tokens, s.procedure)) {
+        s.reading.target = s.procedure.primary;
+        return;
     }
     s.doubt("the question does not name a result this capability gives");
     return;

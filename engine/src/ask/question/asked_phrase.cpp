@@ -528,7 +528,8 @@ void read_asked_phrase(ReadState& s) {
         !(s.reading.target == s.procedure.primary && asks_system_reliability_by_symbol(s)) &&
         !(s.reading.target == s.procedure.primary && asks_reliability_as_function_of_time(s)) &&
         !asks_chart_result_tersely(s) && !asks_whether_listed_value_is_outlier(s) &&
-        !(s.reading.target == s.procedure.primary && compares_main_result_with_mark(s)))
+        !(s.reading.target == s.procedure.primary && compares_main_result_with_mark(s)) &&
+        !(s.reading.target == s.procedure.primary && situation_tells_say(s.model.pack, s.tokens, p)))
         s.doubt("the question does not say which quantity it asks for");
 
     WordSet placed_labels = begin ? labels_of_placed_values(s, *begin, end) : WordSet{};

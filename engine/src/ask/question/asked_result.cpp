@@ -1004,9 +1004,11 @@ void doubt_side_of_either_group(ReadState& s) {
         }
         // "one" as the subject of the question ("is one brand ..."), not a group's number ("machine one").
         static const WordSet asking{"is", "are", "was", "were", "does", "do", "did", "whether", "if"};
+        // Beside groups of data compared, "one" alone is either of them ("is one branch rated higher?").
         if (w == "one" && i > 0 && is_word(s.tokens[i - 1]) && asking.contains(s.tokens[i - 1].lower)) {
             for (std::size_t k = i + 1; k + 2 < s.n && k < i + 12; ++k)
                 if (word_at(s, k, "than") && word_at(s, k + 1, "the") && word_at(s, k + 2, "other")) one = true;
+            if (situation_heard(s.model.pack, s.tokens, "groups_compared")) one = true;
         }
         if (one) break;
     }
@@ -1014,7 +1016,7 @@ void doubt_side_of_either_group(ReadState& s) {
     // totals compared by a word of worth leave open whether worse means more
     // of what was counted or fewer, and which group it is said of.
     const Lexicon& lex = s.model.pack.lexicon;
-    if (!one && !words_of_shares_compared(lex, s.tokens).empty())
+    if (!one && situation_heard(s.model.pack, s.tokens, "shares_compared"))
         for (std::size_t i = 0; i < s.n && !one; ++i) one = is_word(s.tokens[i]) && lex.has("worth_words", s.tokens[i].lower);
     if (one) s.doubt("the direction of alternative is not clear from the question");
 }

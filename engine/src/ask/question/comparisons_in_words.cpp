@@ -1,13 +1,17 @@
-// Comparisons said in plain words that name no method, found by the search
-// words of the model's classes: counts of totals in several groups asked
-// whether they differ, a change in one measure for each unit more of
-// another, and one sample held against a value someone states.
+// Situations described in plain words that name no method, read by the
+// model's table of situations: the shape of the data given (lists of values,
+// counts of totals), the lexicon classes of what is asked and of what
+// qualifies it, and the search words each stands for. The table is matched
+// once per question; a new situation is a new entry of the table.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "ask/readings.h"
 #include "model/lexicon.h"
+#include "model/pack.h"
 
 namespace qv {
 
@@ -137,108 +141,158 @@ std::size_t counts_of_totals(Tokens range) {
     return pairs == 0 ? 0 : pairs + unstated;
 }
 
-// A yes-or-no question whether something differs, said plainly: a word of
-// the verdict, of a comparison ("longer", "higher") or of a gap ("off").
-bool asks_a_verdict(const Lexicon& lex, Tokens range) {
-    return std::any_of(range.begin(), range.end(), [&](const QuestionToken& t) {
-        return is_word(t) && (lex.has("verdict_words", t.lower) || lex.has("comparative", t.lower) ||
-                              lex.has("measure_comparative", t.lower) || lex.has("difference_said_plainly", t.lower) ||
-                              lex.has("verdict_said_otherwise", t.lower) || lex.has("emphasis_words", t.lower) ||
-                              t.lower.starts_with("diff"));
-    });
+// Whether a class of the lexicon is said: a word of it or a phrase of it.
+bool says_class(const Lexicon& lex, std::string_view cls, Tokens range) {
+    return says_word_of(lex, cls, range) || says_phrase_of(lex, cls, range);
 }
 
-// "the probability that 2 of the 5 picked ...", "a 95% range for the share",
-// "at least 3 of the next 10": a chance, an estimate or a bound of a count
-// is asked, not whether groups differ.
-bool asks_a_chance_or_estimate(const Lexicon& lex, Tokens range) {
-    return says_word_of(lex, "not_compared_in_words", range) || says_phrase_of(lex, "not_compared_in_words", range);
+// "The same five judges scored three wines: J1 7, 5, 6; ...", "four pigs on
+// three feeds: pig 1: 20, 23, 18; ...": lists of one length whose length is
+// the count of things said, or said to come from the same units, may be rows
+// of blocks, each unit scored on every treatment.
+bool lists_may_be_blocks(Tokens range, const std::vector<std::size_t>& lengths) {
+    if (lengths.size() < 2 || lengths.front() == 0 ||
+        !std::all_of(lengths.begin(), lengths.end(), [&](std::size_t n) { return n == lengths.front(); }))
+        return false;
+    const double length = static_cast<double>(lengths.front());
+    for (std::size_t i = 0; i + 1 < range.size(); ++i) {
+        if (is_word(range[i]) && range[i].lower == "same") return true;
+        const bool count = (is_number(range[i]) && range[i].value == length) ||
+                           (is_word(range[i]) && number_word_value(range[i].lower) == length);
+        if (count && lengths.size() != lengths.front() && is_word(range[i + 1]) && looks_plural(range[i + 1].lower))
+            return true;
+    }
+    return false;
+}
+
+// A list of only zeros and ones marks events, as survival data do.
+bool lists_mark_events(Tokens range) {
+    for (std::size_t i = 0; i + 4 < range.size(); ++i) {
+        std::size_t k = i, ones = 0;
+        while (k < range.size() && is_number(range[k]) && (range[k].value == 0 || range[k].value == 1)) {
+            ++ones;
+            k += k + 1 < range.size() && range[k + 1].text == "," ? 2 : 1;
+        }
+        if (ones >= 3) return true;
+    }
+    return false;
+}
+
+bool lists_of_one_length(const std::vector<std::size_t>& runs) {
+    std::size_t length = 0;
+    for (std::size_t r : runs) {
+        if (r == 0) continue;
+        if (length != 0 && r != length) return false;
+        length = r;
+    }
+    return true;
+}
+
+// The generic shape of the data the question gives, its facts read when asked.
+struct DataShape {
+    Tokens range;
+    std::vector<std::size_t> runs;  // lists of values, 0 for a bracketed one
+    std::size_t counts_of_totals = 0;
+
+    bool holds(std::string_view fact) const {
+        if (fact == "same_length") return lists_of_one_length(runs);
+        if (fact == "only_these") return runs.empty();
+        if (fact == "blocks") return lists_may_be_blocks(range, runs);
+        if (fact == "paired") return writes_paired_measurements(range);
+        if (fact == "event_marks") return lists_mark_events(range);
+        return false;
+    }
+};
+
+bool shape_fits(const SituationShape& want, const DataShape& got) {
+    using K = SituationShape::Kind;
+    const std::size_t n = want.kind == K::Lists ? got.runs.size() : got.counts_of_totals;
+    if (want.kind != K::Any && (n < want.least || n > want.most)) return false;
+    return std::all_of(want.facts.begin(), want.facts.end(), [&](const std::string& f) { return got.holds(f); }) &&
+           std::none_of(want.not_facts.begin(), want.not_facts.end(), [&](const std::string& f) { return got.holds(f); });
+}
+
+bool situation_said(const Lexicon& lex, const Situation& sit, Tokens range) {
+    for (const std::vector<std::string>& clause : sit.said)
+        if (std::none_of(clause.begin(), clause.end(), [&](const std::string& c) { return says_class(lex, c, range); }))
+            return false;
+    return std::none_of(sit.unsaid.begin(), sit.unsaid.end(), [&](const std::string& c) { return says_class(lex, c, range); });
+}
+
+std::vector<const Situation*> match_situations(const Pack& pack, Tokens range) {
+    std::vector<const Situation*> out;
+    if (pack.situations.empty()) return out;
+    DataShape shape;
+    shape.range = range;
+    shape.runs = runs_of_values(range);
+    shape.counts_of_totals = counts_of_totals(range);
+    for (const Situation& sit : pack.situations.entries) {
+        // Of the entries of one group, the first heard stands.
+        if (std::any_of(out.begin(), out.end(), [&](const Situation* h) { return h->group == sit.group; })) continue;
+        if (shape_fits(sit.shape, shape) && situation_said(pack.lexicon, sit, range)) out.push_back(&sit);
+    }
+    return out;
+}
+
+// A fingerprint of the question's tokens, to read the table once per question.
+std::uint64_t fingerprint(Tokens range) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const QuestionToken& t : range) {
+        for (unsigned char c : t.lower) h = (h ^ c) * 1099511628211ull;
+        h = (h ^ static_cast<std::uint64_t>(t.kind) ^ 0x9eu) * 1099511628211ull;
+    }
+    return h ^ range.size();
 }
 
 }  // namespace
 
-// "61 of 500 parcels from the east hub came late, 29 of 310 from the west:
-// is the east hub really worse?", "Class 1: 14 passed of 30, class 2: 21 of
-// 32, class 3: 9 of 28. Do the classes differ?": counts of totals in two groups asked whether
-// they differ compare two shares; in three or more, the groups' table of
-// counts. The words of the model's classes are heard as said.
-std::vector<std::string> words_of_shares_compared(const Lexicon& lex, Tokens range) {
-    const std::size_t pairs = counts_of_totals(range);
-    if (pairs < 2 || pairs > 6 || !runs_of_values(range).empty()) return {};
-    if (!asks_a_verdict(lex, range) || asks_a_chance_or_estimate(lex, range)) return {};
-    return lex.words(pairs == 2 ? "shares_compared_search:two" : "shares_compared_search:several");
+const std::vector<const Situation*>& situations_heard(const Pack& pack, Tokens range) {
+    struct Cached {
+        const Pack* pack = nullptr;
+        std::uint64_t print = 0;
+        std::size_t size = 0;
+        std::vector<const Situation*> heard;
+    };
+    thread_local std::array<Cached, 4> cache;
+    thread_local std::size_t next = 0;
+    const std::uint64_t print = fingerprint(range);
+    for (const Cached& c : cache)
+        if (c.pack == &pack && c.print == print && c.size == range.size()) return c.heard;
+    Cached& slot = cache[next];
+    next = (next + 1) % cache.size();
+    slot = Cached{&pack, print, range.size(), match_situations(pack, range)};
+    return slot.heard;
+}
+
+bool situation_heard(const Pack& pack, Tokens range, std::string_view group) {
+    const std::vector<const Situation*>& heard = situations_heard(pack, range);
+    return std::any_of(heard.begin(), heard.end(), [&](const Situation* s) { return s->group == group; });
+}
+
+std::vector<std::string> situation_search_words(const Pack& pack, Tokens range) {
+    std::vector<std::string> out;
+    for (const Situation* s : situations_heard(pack, range)) out.insert(out.end(), s->search.begin(), s->search.end());
+    return out;
 }
 
 bool says_class_phrase(const Lexicon& lex, std::string_view cls, Tokens range) {
-    return lex.defines(cls) && (says_phrase_of(lex, cls, range) || says_word_of(lex, cls, range));
+    return lex.defines(cls) && says_class(lex, cls, range);
 }
 
 bool says_change_per_unit(const Lexicon& lex, Tokens range) { return says_phrase_of(lex, "change_per_unit", range); }
 
-// "Flyers: 2, 4, 3, 6. Customers: 11, 19, 14, 27. For every extra hundred
-// flyers, how many more customers do we get?": two lists of one length and a
-// change asked for each unit more of one measure ask for the slope of the
-// line through them. A phrase of the class must be said; a chance or an
-// interval asked is no slope.
-std::vector<std::string> words_of_change_per_unit(const Lexicon& lex, Tokens range) {
-    const std::vector<std::size_t> runs = runs_of_values(range);
-    // One list alone: the other measure's values are still to come.
-    if (runs.empty() || runs.size() > 2 || (runs.size() == 2 && runs[0] != 0 && runs[1] != 0 && runs[0] != runs[1])) return {};
-    if (!says_change_per_unit(lex, range) || asks_a_chance_or_estimate(lex, range)) return {};
-    return lex.words("change_per_unit_search");
-}
-
-// "The bag says 250 g. I weighed six: 246, 251, ... Are they short?", "the maker says it scatters by 0.5 g ... is it scattering more?":
-// one list of data, a value someone states for it and a yes-or-no question
-// test the data against the stated value: its level, or with a word of
-// spread and none of averages, its spread.
-std::vector<std::string> words_of_sample_against_stated_value(const Lexicon& lex, Tokens range) {
-    if (runs_of_values(range).size() != 1) return {};
-    if (!says_word_of(lex, "stated_by_someone", range) || !asks_a_verdict(lex, range)) return {};
-    if (asks_a_chance_or_estimate(lex, range)) return {};
-    bool spread = false, level = false;
-    for (std::size_t i = 0; i < range.size(); ++i) {
-        const QuestionToken& t = range[i];
-        if (!is_word(t)) continue;
-        if (t.lower == "mean" || t.lower == "average" || t.lower == "averages" || t.lower == "means") level = true;
-        if (lex.has("spread_said_plainly", t.lower) || lex.has("unsteadiness_words", t.lower) ||
-            (t.lower == "standard" && i + 1 < range.size() && range[i + 1].lower == "deviation") || t.lower == "consistent" ||
-            t.lower == "variable" || t.lower == "steady" || t.lower == "stable" || t.lower == "variation" ||
-            t.lower == "variance" || t.lower == "varies" || t.lower == "scattering")
-            spread = true;
-    }
-    return lex.words(spread && !level ? "stated_value_search:spread" : "stated_value_search:level");
-}
-
-// "the delay rate with a plus-or-minus figure, 95% sure", "where
-// does the true average lie, 90% sure?", "a range for the variation I can be
-// sure of": a range around an estimate said plainly, with a word of how sure,
-// asks for the interval. A phrase of the class and a word of sureness must
-// both be said; a chance asked is no interval.
-std::vector<std::string> words_of_interval_said_plainly(const Lexicon& lex, Tokens range) {
-    if (!(says_phrase_of(lex, "interval_said_plainly", range) || says_word_of(lex, "interval_said_plainly", range)) ||
-        !says_word_of(lex, "sureness_words", range))
-        return {};
-    if (std::any_of(range.begin(), range.end(), [](const QuestionToken& t) {
-            return is_word(t) && (t.lower == "probability" || t.lower == "likely" || t.lower == "test");
-        }))
-        return {};
-    return lex.words("interval_said_plainly_search");
-}
-
-// The first search word heard for each kind of comparison said in plain
-// words above, unless the question says it: the one that names its
-// capability apart ("t-test" before "claimed"); the rest only help the search.
-std::vector<std::string> comparison_words_heard(const Lexicon& lex, Tokens range) {
+// The first search word of each situation heard, unless the question says
+// it: the one that names its capability apart ("t-test" before "claimed");
+// the rest only help the search. Then the words of its qualifiers, heard
+// among close siblings only.
+std::vector<std::string> comparison_words_heard(const Pack& pack, Tokens range) {
     std::vector<std::string> out;
-    for (auto* said_in_words : {&words_of_shares_compared, &words_of_change_per_unit, &words_of_sample_against_stated_value,
-                                &words_of_interval_said_plainly}) {
-        const std::vector<std::string> words = (*said_in_words)(lex, range);
+    for (const Situation* s : situations_heard(pack, range)) {
+        const std::string& word = s->search.front();
         // A word the question says itself is no more than it says.
-        if (!words.empty() && std::none_of(range.begin(), range.end(), [&](const QuestionToken& t) {
-                return is_word(t) && t.lower == words.front();
-            }))
-            out.push_back(words.front());
+        if (std::none_of(range.begin(), range.end(), [&](const QuestionToken& t) { return is_word(t) && t.lower == word; }))
+            out.push_back(word);
+        out.insert(out.end(), s->tells.begin(), s->tells.end());
     }
     return out;
 }
@@ -255,6 +309,25 @@ bool keywords_say(const Procedure& p, std::string_view word) {
             start = end + 1;
         }
     }
+    return false;
+}
+
+// A test's keywords may say any word heard; another capability's only a
+// qualifier's ("effect" of an effect's size), since a search word ("slope")
+// may be said of a result it does not give.
+bool situation_words_say(const Pack& pack, Tokens range, const Procedure& p) {
+    const bool test = std::any_of(p.outputs.begin(), p.outputs.end(), [](const ProcedureOutput& o) { return o.symbol == "p_value"; });
+    if (test) {
+        const std::vector<std::string> heard = comparison_words_heard(pack, range);
+        return std::any_of(heard.begin(), heard.end(), [&](const std::string& w) { return keywords_say(p, lower_text(w)); });
+    }
+    return situation_tells_say(pack, range, p);
+}
+
+bool situation_tells_say(const Pack& pack, Tokens range, const Procedure& p) {
+    for (const Situation* s : situations_heard(pack, range))
+        for (const std::string& w : s->tells)
+            if (keywords_say(p, lower_text(w))) return true;
     return false;
 }
 

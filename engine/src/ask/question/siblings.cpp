@@ -1064,7 +1064,7 @@ void check_siblings(ReadState& s) {
     // Results listed by name ("min, Q1, median, Q3, max") that are all this
     // capability's tell it from a sibling that lacks one of them.
     const std::vector<AskedItem> listed = requested_result_list(s);
-    const std::vector<std::string> heard = comparison_words_heard(s.model.pack.lexicon, s.tokens);
+    const std::vector<std::string> heard = comparison_words_heard(s.model.pack, s.tokens);
     const bool lists_own = listed_outputs(listed, p).size() >= 2;
     std::size_t examined = 0;
     for (std::string_view key : keys) {
