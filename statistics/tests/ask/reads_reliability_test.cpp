@@ -48,6 +48,21 @@ TEST(Reliability, PartsThatHaveToKeepWorkingAreASystem) {
                       "chance of 0.9. What's the chance we can play?");
 }
 
+// Parts out of use for a share of the time, asked whether at least one keeps
+// working, are parts in parallel with the complements as reliabilities; a
+// failure asked at least once over repeated tries stays that chance.
+TEST(Reliability, PartsOutOfUseAskedWhetherOneKeepsWorking) {
+    const ReplyCase cases[] = {
+        {"Each of our 4 fans is out of action 5% of the time, independently. What's the chance at least one fan is "
+         "working?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.95,0.95,0.95,0.95]})"},
+        {"A lamp fails to light 3% of the time. If I switch it on 25 times, what is the chance it fails at least "
+         "once?",
+         "SOLVED", "probability_at_least_one", R"({"p":0.03,"n":25})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // Series and parallel systems told by what must work ("all working", "either
 // one will do") or with "series" misspelt; their result is the whole
 // system's reliability, which the question need not call the system's.

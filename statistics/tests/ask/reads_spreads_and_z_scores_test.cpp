@@ -490,6 +490,16 @@ TEST(SpreadsAndZScores, CentreOfABellShapeIsTheMean) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// How much an average would move if the measuring were done again is its
+// standard error, never answered as the average; an average asked beside a
+// plan to count again stays the average.
+TEST(SpreadsAndZScores, AnAverageAskedAgainIsNoAverage) {
+    expect_not_solved("I weighed 5 loaves: 402, 398, 405, 399, 401 g. If I weighed 5 new loaves, how much would the "
+                      "average wobble?");
+    expect_reply("My hens laid 5, 7, 6, 4 and 8 eggs. What is the average per day? I will count again next week.",
+                 "SOLVED", "mean", R"({"x":[5,7,6,4,8]})");
+}
+
 // How many of the usual spreads a value lies from the mean is its z-score,
 // never answered as a chance; a chance asked of the same numbers stays one.
 TEST(SpreadsAndZScores, SpreadsCountedFromTheMeanAreNoChance) {
