@@ -841,5 +841,21 @@ TEST(Siblings, SeveralGroupsComparedInPlainWords) {
                       "differ?");
 }
 
+// The quartiles asked with no word of values standing apart are the
+// summary's; a cut-off a share of the data lies below is no fence either;
+// outliers named keep the outlier rule.
+TEST(Siblings, QuartilesAndCutOffsAreNoOutliers) {
+    const ReplyCase cases[] = {
+        {"Work out Q1, Q3 and the IQR for 4, 8, 15, 16, 23, 42, 7, 11.", nullptr, "five_number_summary", nullptr},
+        {"Which of 4, 8, 15, 16, 23, 42, 7, 11 are outliers, using Q1 and Q3?", "SOLVED", "iqr_outliers",
+         R"({"x":[4,8,15,16,23,42,7,11]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Delivery times in days: 2, 3, 3, 4, 5, 3, 2, 9, 4, 3, 6, 4. What delivery time do all but a "
+                      "small share of orders beat?");
+    expect_not_solved("Using the quartiles, which of these readings should be flagged as odd ones out: 12, 14, 13, "
+                      "15, 40, 14, 13?");
+}
+
 }  // namespace
 }  // namespace qv::stats

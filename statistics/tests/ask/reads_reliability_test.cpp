@@ -30,6 +30,39 @@ TEST(Reliability, RedundantSystemStoryGivesItsCounts) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Parts that have to keep working, said with no word of trials, make a
+// k-out-of-n system; a count of successes in shots or trials stays binomial.
+TEST(Reliability, PartsThatHaveToKeepWorkingAreASystem) {
+    const ReplyCase cases[] = {
+        {"Our rescue boat has 3 radios and at least 2 have to be working before it may sail. Each radio works with "
+         "a 95% chance on a given day. What's the chance it may sail?",
+         nullptr, "k_out_of_n_reliability", nullptr},
+        {"The greenhouse has 5 heaters and at least 3 need to work on a frosty night; each heater starts with a "
+         "chance of 0.9. How likely is the greenhouse to stay warm?",
+         nullptr, "k_out_of_n_reliability", nullptr},
+        {"A striker scores from 30% of her shots. In 10 shots, what is the chance she scores at least 4?", "SOLVED",
+         "binomial_at_least", R"({"n":10,"k":4,"p":0.3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("The hall has 6 lamps and at least 4 have to be working for a match; each lamp works with a "
+                      "chance of 0.9. What's the chance we can play?");
+}
+
+// Parts out of use for a share of the time, asked whether at least one keeps
+// working, are parts in parallel with the complements as reliabilities; a
+// failure asked at least once over repeated tries stays that chance.
+TEST(Reliability, PartsOutOfUseAskedWhetherOneKeepsWorking) {
+    const ReplyCase cases[] = {
+        {"Each of our 4 fans is out of action 5% of the time, independently. What's the chance at least one fan is "
+         "working?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.95,0.95,0.95,0.95]})"},
+        {"A lamp fails to light 3% of the time. If I switch it on 25 times, what is the chance it fails at least "
+         "once?",
+         "SOLVED", "probability_at_least_one", R"({"p":0.03,"n":25})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // Series and parallel systems told by what must work ("all working", "either
 // one will do") or with "series" misspelt; their result is the whole
 // system's reliability, which the question need not call the system's.
@@ -88,6 +121,20 @@ TEST(Reliability, FailureChanceSaidInItsClauseIsTurned) {
         {"If any one of the three parts fails the machine stops: the parts are reliable 0.95, 0.9 and 0.99. What is "
          "the chance the machine runs?",
          "SOLVED", "series_system_reliability", R"({"r":[0.95,0.9,0.99]})"},
+        // Said beside the chance by a word of being out of use.
+        {"Two backup servers run in parallel and either one is enough. The first is offline 4% of the time and the "
+         "second 6%. What is the reliability of the pair?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.96,0.94]})"},
+        {"Two radio links back each other up in parallel, and one is enough. Link A is unavailable 3% of the time, "
+         "link B 8%. What is the reliability of the pair?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.97,0.92]})"},
+        {"Our 3 sump pumps work in parallel, each out of action 8% of the time, independently. What is the "
+         "reliability of the pumping?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.92,0.92,0.92]})"},
+        // Available, not unavailable: as stated.
+        {"Two radio links back each other up in parallel, and one is enough. Link A is available 97% of the time, "
+         "link B 92%. What is the reliability of the pair?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.97,0.92]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
     // One chance said of failing, another of working: not guessed at.

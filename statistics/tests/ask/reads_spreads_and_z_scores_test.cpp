@@ -490,5 +490,33 @@ TEST(SpreadsAndZScores, CentreOfABellShapeIsTheMean) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// How much an average would move if the measuring were done again is its
+// standard error, never answered as the average; an average asked beside a
+// plan to count again stays the average.
+TEST(SpreadsAndZScores, AnAverageAskedAgainIsNoAverage) {
+    expect_not_solved("I weighed 5 loaves: 402, 398, 405, 399, 401 g. If I weighed 5 new loaves, how much would the "
+                      "average wobble?");
+    expect_reply("My hens laid 5, 7, 6, 4 and 8 eggs. What is the average per day? I will count again next week.",
+                 "SOLVED", "mean", R"({"x":[5,7,6,4,8]})");
+}
+
+// How many of the usual spreads a value lies from the mean is its z-score,
+// never answered as a chance; a chance asked of the same numbers stays one.
+TEST(SpreadsAndZScores, SpreadsCountedFromTheMeanAreNoChance) {
+    expect_not_solved("The lake's summer temperature averages 20.5 degrees and typically strays 1.5 degrees either "
+                      "way. This summer it reached 23.5. How many of those typical strays above normal is that?");
+    expect_not_solved("Crop yields average 6 tonnes with a usual spread of 0.8 tonnes. Our field gave 7.2. How many "
+                      "spreads above the average is that?");
+    const ReplyCase cases[] = {
+        {"IQ averages 100 with a typical stray of 15. Someone scores 130. How many typical strays above normal is "
+         "that?",
+         nullptr, "z_score", nullptr},
+        {"Rainfall is normally distributed with a mean of 800 mm and a spread of 120 mm. What is the chance a year "
+         "gets more than 1040 mm?",
+         nullptr, "normal_probability_above", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -690,9 +690,11 @@ static ClauseChance chance_said_of(const ReadState& s, std::size_t k) {
     if (!is_word(s.tokens[k])) return ClauseChance::Unsaid;
     const Lexicon& lex = s.model.pack.lexicon;
     const std::string& w = s.tokens[k].lower;
-    ClauseChance c = lex.has("chance_of_failing", w)   ? ClauseChance::Failing
-                     : lex.has("chance_of_working", w) ? ClauseChance::Working
-                                                       : ClauseChance::Unsaid;
+    // "out of action", "out of service": the state after "out of" is one of failing.
+    const bool out_of_use = k >= 2 && lex.has("out_of_use_after_out_of", w) && word_at(s, k - 1, "of") && word_at(s, k - 2, "out");
+    ClauseChance c = lex.has("chance_of_failing", w) || out_of_use ? ClauseChance::Failing
+                     : lex.has("chance_of_working", w)             ? ClauseChance::Working
+                                                                   : ClauseChance::Unsaid;
     if (c == ClauseChance::Unsaid) return c;
     // "if any one fails", "they fail independently": a condition or a manner, not what a chance is of.
     if (c == ClauseChance::Failing) {
@@ -709,11 +711,12 @@ static ClauseChance chance_said_of(const ReadState& s, std::size_t k) {
 }
 
 static ClauseChance clause_says_chance_of(const ReadState& s, std::size_t i, std::size_t width) {
-    // A clause that says working anywhere before ("chance it keeps going in a storm") is not turned.
+    // A clause that says working anywhere before ("chance it keeps going in a storm") is not turned,
+    // unless a comma parts it from a nearer word of failing ("work in parallel, each out of action 8%").
     ClauseChance before = ClauseChance::Unsaid;
     for (std::size_t k = i; k-- > 0;) {
         const QuestionToken& t = s.tokens[k];
-        if (sentence_end(t) || t.text == ";") break;
+        if (sentence_end(t) || t.text == ";" || (t.text == "," && before == ClauseChance::Failing)) break;
         const ClauseChance c = chance_said_of(s, k);
         if (c == ClauseChance::Working) return c;
         if (c == ClauseChance::Failing) before = c;
@@ -729,16 +732,15 @@ static ClauseChance clause_says_chance_of(const ReadState& s, std::size_t i, std
 
 // "each siren fails to go off 10% of the time", "chance of failure during
 // the race: chain 2%, brakes 1%", "each pump breaks down with probability
-// 0.15": a chance whose clause says failing, though not right beside it, is
-// a chance of failing too; a capability that takes reliabilities is given 1
-// minus each. Only when the reliabilities as placed are the stated chances
-// themselves (not yet turned), every one said of failing and none of
-// working; a chance of one half cannot tell which was placed.
-void read_failure_chances_said_in_their_clause(ReadState& s) {
-    const ProcedureInput* r = nullptr;
-    for (const ProcedureInput& in : s.procedure.inputs)
-        if (meaning_has(in, {"reliability of one component"}) || meaning_has(in, {"component reliabilities"})) r = &in;
-    if (!r || !s.placed.contains(r->symbol)) return;
+// 0.15": when no word right beside a chance says what it is of, a chance
+// whose clause says failing is a chance of failing too, and the
+// reliabilities `r` holds are turned to 1 minus each. Only when the
+// reliabilities as placed are the stated chances themselves (not yet
+// turned), every one said of failing and none of working; a chance of one
+// half cannot tell which was placed.
+void turn_failure_chances_said_in_their_clause(ReadState& s, const ProcedureInput& input) {
+    const ProcedureInput* r = &input;
+    if (!s.placed.contains(r->symbol)) return;
     std::vector<double> failing;
     for (std::size_t i = 0; i < s.n; ++i) {
         if (s.tokens[i].kind != QuestionTokenKind::Number) continue;

@@ -118,7 +118,8 @@ std::optional<InputValue> complemented(const InputValue& value) {
 // and 0.08": a capability that takes reliabilities is given the chance of
 // working, 1 minus each stated chance of failing. Only when every stated
 // chance said of something is said of failing: a question that mixes the
-// two is not guessed at.
+// two is not guessed at. When no word beside a chance says what it is of,
+// the words of its clause may ("breaks down during a shift with chance 0.05").
 void read_failure_chances_as_reliabilities(ReadState& s) {
     const ProcedureInput* r = nullptr;
     for (const ProcedureInput& in : s.procedure.inputs)
@@ -140,7 +141,10 @@ void read_failure_chances_as_reliabilities(ReadState& s) {
         failing += c == ChanceOf::Failing;
         working += c == ChanceOf::Working;
     }
-    if (failing == 0) return;
+    if (failing == 0) {
+        turn_failure_chances_said_in_their_clause(s, *r);
+        return;
+    }
     if (working > 0) {
         s.doubt("the question states chances of failing beside reliabilities, and which is which is not clear");
         return;

@@ -998,7 +998,6 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_what_is_left(s);
     QV_RULE(read_standard_member_of_family(s));
     QV_RULE(read_failure_chances_as_reliabilities(s));
-    QV_RULE(read_failure_chances_said_in_their_clause(s));
     QV_RULE(doubt_count_bounded_by_a_time(s));
     QV_RULE(doubt_pace_of_a_time_read_as_the_other_tail(s));
     QV_RULE(doubt_pairwise_comparisons_asked(s));

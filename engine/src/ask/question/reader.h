@@ -386,7 +386,7 @@ void read_mean_life_in_words(ReadState& s);
 bool must_work_cue(const ReadState& s, std::size_t i);
 void read_redundant_system_story(ReadState& s);
 void read_failure_chances_as_reliabilities(ReadState& s);
-void read_failure_chances_said_in_their_clause(ReadState& s);
+void turn_failure_chances_said_in_their_clause(ReadState& s, const ProcedureInput& r);
 void doubt_count_bounded_by_a_time(ReadState& s);
 void doubt_pace_of_a_time_read_as_the_other_tail(ReadState& s);
 void read_standard_member_of_family(ReadState& s);
