@@ -326,6 +326,90 @@ bool worded_where_numbers_stood(const Cells& row, const std::vector<Cells>& rows
     return false;
 }
 
+// The kind of a one-word item: "day" of "Tue", "month" of "March"; "" for another word.
+std::string calendar_kind_of(const std::string& name, const Lexicon& words) {
+    const std::string w = lower_text(name);
+    if (words.has("weekday", w)) return "day";
+    if (names_a_month(w)) return "month";
+    return "";
+}
+
+// "Week 1 | Week 2 | Week 3", "Mon Tue Wed", "Trial A, Trial B": header
+// cells, three or more, that are items of one kind (its word and a number
+// or letter, or days or months) and no item twice.
+bool items_of_one_kind(const Cells& head, const Lexicon& words) {
+    if (head.size() < 3) return false;
+    auto kind = [&](const std::string& h) -> std::string {
+        const std::vector<std::string> parts = split_at(trim_white_space(h), ' ');
+        if (parts.size() == 1) return calendar_kind_of(parts[0], words);
+        if (parts.size() != 2 || parts[1].empty() || parts[1].size() > 3 ||
+            !std::all_of(parts[0].begin(), parts[0].end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) ||
+            !std::all_of(parts[1].begin(), parts[1].end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+            return "";
+        return lower_text(parts[0]);
+    };
+    const std::string first = kind(head[0]);
+    if (first.empty()) return false;
+    for (std::size_t m = 0; m < head.size(); ++m) {
+        if (kind(head[m]) != first) return false;
+        for (std::size_t q = 0; q < m; ++q)
+            if (lower_text(head[q]) == lower_text(head[m])) return false;
+    }
+    return true;
+}
+
+// "- Player 1: training hrs 6, goals 4", "Store A: sales 120, staff 4":
+// three or more lines, a bullet before each or none, of an item's name, a
+// colon, and the same two or more measures named in the same order, each
+// with its value, are a table: a row per item, a column per measure.
+std::optional<Block> measured_items_at(const std::vector<std::string>& lines, std::size_t i) {
+    auto item = [](std::string_view line) -> std::optional<std::pair<Cells, Cells>> {
+        line = trim_white_space(line);
+        for (std::string_view bullet : {"- ", "* ", "\u2022 ", "\u00b7 ", "\u2013 "})
+            if (line.starts_with(bullet)) {
+                line = trim_white_space(line.substr(bullet.size()));
+                break;
+            }
+        const std::size_t colon = line.find(": ");
+        if (colon == std::string_view::npos || colon == 0) return std::nullopt;
+        const std::string name(trim_white_space(line.substr(0, colon)));
+        if (name.size() > 30 || std::count(name.begin(), name.end(), ' ') > 2) return std::nullopt;
+        const std::vector<std::string> parts = split_at(line.substr(colon + 2), line.find(';') != std::string_view::npos ? ';' : ',');
+        if (parts.size() < 2) return std::nullopt;
+        Cells measures, values{name};
+        for (const std::string& part : parts) {
+            const std::string_view p = trim_white_space(part);
+            const std::size_t space = p.rfind(' ');
+            if (space == std::string_view::npos) return std::nullopt;
+            const std::string measure(trim_white_space(p.substr(0, space)));
+            const std::string value(p.substr(space + 1));
+            if (!is_number_cell(value) || measure.empty() || std::count(measure.begin(), measure.end(), ' ') > 3 ||
+                std::any_of(measure.begin(), measure.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) ||
+                !std::isalpha(static_cast<unsigned char>(measure.front())))
+                return std::nullopt;
+            measures.push_back(lower_text(measure));
+            values.push_back(value);
+        }
+        return std::make_pair(std::move(measures), std::move(values));
+    };
+    Block block;
+    Cells measures;
+    std::size_t j = i;
+    for (; j < lines.size(); ++j) {
+        std::optional<std::pair<Cells, Cells>> row = item(lines[j]);
+        if (!row || (!block.rows.empty() && row->first != measures)) break;
+        if (std::any_of(block.rows.begin(), block.rows.end(), [&](const Cells& r) { return lower_text(r[0]) == lower_text(row->second[0]); }))
+            break;
+        if (block.rows.empty()) measures = row->first;
+        block.rows.push_back(std::move(row->second));
+    }
+    if (block.rows.size() < 3) return std::nullopt;
+    block.head = {"item"};
+    block.head.insert(block.head.end(), measures.begin(), measures.end());
+    block.end = j;
+    return block;
+}
+
 // "- Week 1: 52", "Site A = 4.1", "* Plot 3 - 12 kg": three or more lines,
 // a bullet before each or none, of one kind of item numbered or lettered
 // ("Week 1", "Week 2") and its one value after a colon, an equals sign or a
@@ -335,13 +419,7 @@ bool worded_where_numbers_stood(const Cells& row, const std::vector<Cells>& rows
 // (words of the lexicon's `weekday` class, month names), one a line, are
 // such items too, the day or the month their kind.
 std::optional<Block> numbered_items_at(const std::vector<std::string>& lines, std::size_t i, const Lexicon& words) {
-    // The kind of a one-word item: "day" of "Tue", "month" of "March"; "" for another word.
-    auto calendar_kind = [&](const std::string& name) -> std::string {
-        const std::string w = lower_text(name);
-        if (words.has("weekday", w)) return "day";
-        if (names_a_month(w)) return "month";
-        return "";
-    };
+    auto calendar_kind = [&](const std::string& name) { return calendar_kind_of(name, words); };
     auto item = [&](std::string_view line) -> std::optional<Cells> {
         line = trim_white_space(line);
         for (std::string_view bullet : {"- ", "* ", "\u2022 ", "\u00b7 ", "\u2013 "})
@@ -389,6 +467,7 @@ std::optional<Block> numbered_items_at(const std::vector<std::string>& lines, st
 
 std::optional<Block> block_at(const std::vector<std::string>& lines, std::size_t i, const Lexicon& words) {
     if (std::optional<Block> items = numbered_items_at(lines, i, words)) return items;
+    if (std::optional<Block> measured = measured_items_at(lines, i)) return measured;
     const std::optional<CellParting> by = cell_parting_of(lines[i]);
     if (!by) {
         if (std::optional<Block> spaced = single_spaced_at(lines, i)) return spaced;
@@ -675,6 +754,14 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, c
         out.by_columns = first + "; " + second + ".";
         out.by_rows += ".";
         return out;
+    }
+    // "Week 1 | Week 2 | Week 3" over "7 | 4 | 9": items of one kind over a
+    // single row of numbers are one list, the items' values in order.
+    if (rows.size() == 1 && rows[0].size() == k && items_of_one_kind(head, words) &&
+        std::all_of(rows[0].begin(), rows[0].end(), [](const std::string& c) { return is_number_cell(c); })) {
+        std::string list;
+        for (const std::string& c : rows[0]) list += (list.empty() ? "" : ", ") + list_cell_text(c);
+        return Laid{list + ".", list + "."};
     }
     if (rows.size() < 2) return std::nullopt;
     if (std::any_of(head.begin(), head.end(), [](const std::string& h) { return is_number_cell(h); })) return std::nullopt;

@@ -591,6 +591,41 @@ TEST(Tables, NumberedItemsLineByLine) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Lines of items, each with the same measures named in the same order and
+// their values, are a table with a column per measure. Near misses: the
+// measures differ from line to line, or two lines only.
+TEST(Tables, ItemsWithTheirNamedMeasuresLineByLine) {
+    const ReplyCase cases[] = {
+        {"- Hive 1: frames 8, honey kg 21\n- Hive 2: frames 10, honey kg 27\n- Hive 3: frames 6, honey kg 15\n"
+         "- Hive 4: frames 9, honey kg 22\nPearson correlation of frames and honey",
+         "SOLVED", "pearson_correlation", R"({"x":[8,10,6,9],"y":[21,27,15,22]})"},
+        {"Runner A: first lap 62, second lap 65\nRunner B: first lap 58, second lap 60\nRunner C: first lap 66, second lap "
+         "71\nRunner D: first lap 60, second lap 61\npaired t test of the two laps",
+         "SOLVED", "paired_t_test", R"({"x":[62,58,66,60],"y":[65,60,71,61]})"},
+        {"- Hive 1: frames 8, honey kg 21\n- Hive 2: frames 10, wax kg 3\n- Hive 3: frames 6, honey kg 15\nPearson "
+         "correlation of frames and honey",
+         nullptr, "pearson_correlation", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("- Hive 1: frames 8, honey kg 21\n- Hive 2: frames 10, wax kg 3\n- Hive 3: frames 6, honey kg 15\n"
+                      "Pearson correlation of frames and honey");
+}
+
+// A header of items of one kind ("Week 1 | Week 2", days, months) over one
+// row of numbers is one list, the items' values in order. Near miss: a
+// header of differently named values over one row stays those values.
+TEST(Tables, ItemsOfOneKindOverOneRow) {
+    const ReplyCase cases[] = {
+        {"Week 1 | Week 2 | Week 3 | Week 4 | Week 5 | Week 6\n5 | 8 | 3 | 6 | 7 | 4\nc chart for the faults each week",
+         "SOLVED", "c_chart", R"({"counts":[5,8,3,6,7,4]})"},
+        {"Mon\tTue\tWed\tThu\tFri\n22\t18\t25\t20\t35\nchi-square goodness of fit, equal proportions", "SOLVED",
+         "chi_square_goodness_of_fit", R"({"observed":[22,18,25,20,35]})"},
+        {"assume the heights are normal\nmean | SD | cutoff\n170 | 8 | 185\nP(height > cutoff)?", "SOLVED",
+         "normal_probability_above", R"({"x":185,"mu":170,"sigma":8})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // One column of values under a symbol's one or two letters ("df") names
 // each row's value by the row's label: the degrees of freedom of a table of
 // sources. Near miss: under a word ("Goals") the values stay one list.
