@@ -326,13 +326,101 @@ bool worded_where_numbers_stood(const Cells& row, const std::vector<Cells>& rows
     return false;
 }
 
+// The kind of a one-word item: "day" of "Tue", "month" of "March"; "" for another word.
+std::string calendar_kind_of(const std::string& name, const Lexicon& words) {
+    const std::string w = lower_text(name);
+    if (words.has("weekday", w)) return "day";
+    if (names_a_month(w)) return "month";
+    return "";
+}
+
+// "Week 1 | Week 2 | Week 3", "Mon Tue Wed", "Trial A, Trial B": header
+// cells, three or more, that are items of one kind (its word and a number
+// or letter, or days or months) and no item twice.
+bool items_of_one_kind(const Cells& head, const Lexicon& words) {
+    if (head.size() < 3) return false;
+    auto kind = [&](const std::string& h) -> std::string {
+        const std::vector<std::string> parts = split_at(trim_white_space(h), ' ');
+        if (parts.size() == 1) return calendar_kind_of(parts[0], words);
+        if (parts.size() != 2 || parts[1].empty() || parts[1].size() > 3 ||
+            !std::all_of(parts[0].begin(), parts[0].end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) ||
+            !std::all_of(parts[1].begin(), parts[1].end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+            return "";
+        return lower_text(parts[0]);
+    };
+    const std::string first = kind(head[0]);
+    if (first.empty()) return false;
+    for (std::size_t m = 0; m < head.size(); ++m) {
+        if (kind(head[m]) != first) return false;
+        for (std::size_t q = 0; q < m; ++q)
+            if (lower_text(head[q]) == lower_text(head[m])) return false;
+    }
+    return true;
+}
+
+// "- Player 1: training hrs 6, goals 4", "Store A: sales 120, staff 4":
+// three or more lines, a bullet before each or none, of an item's name, a
+// colon, and the same two or more measures named in the same order, each
+// with its value, are a table: a row per item, a column per measure.
+std::optional<Block> measured_items_at(const std::vector<std::string>& lines, std::size_t i) {
+    auto item = [](std::string_view line) -> std::optional<std::pair<Cells, Cells>> {
+        line = trim_white_space(line);
+        for (std::string_view bullet : {"- ", "* ", "\u2022 ", "\u00b7 ", "\u2013 "})
+            if (line.starts_with(bullet)) {
+                line = trim_white_space(line.substr(bullet.size()));
+                break;
+            }
+        const std::size_t colon = line.find(": ");
+        if (colon == std::string_view::npos || colon == 0) return std::nullopt;
+        const std::string name(trim_white_space(line.substr(0, colon)));
+        if (name.size() > 30 || std::count(name.begin(), name.end(), ' ') > 2) return std::nullopt;
+        const std::vector<std::string> parts = split_at(line.substr(colon + 2), line.find(';') != std::string_view::npos ? ';' : ',');
+        if (parts.size() < 2) return std::nullopt;
+        Cells measures, values{name};
+        for (const std::string& part : parts) {
+            const std::string_view p = trim_white_space(part);
+            const std::size_t space = p.rfind(' ');
+            if (space == std::string_view::npos) return std::nullopt;
+            const std::string measure(trim_white_space(p.substr(0, space)));
+            const std::string value(p.substr(space + 1));
+            if (!is_number_cell(value) || measure.empty() || std::count(measure.begin(), measure.end(), ' ') > 3 ||
+                std::any_of(measure.begin(), measure.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) ||
+                !std::isalpha(static_cast<unsigned char>(measure.front())))
+                return std::nullopt;
+            measures.push_back(lower_text(measure));
+            values.push_back(value);
+        }
+        return std::make_pair(std::move(measures), std::move(values));
+    };
+    Block block;
+    Cells measures;
+    std::size_t j = i;
+    for (; j < lines.size(); ++j) {
+        std::optional<std::pair<Cells, Cells>> row = item(lines[j]);
+        if (!row || (!block.rows.empty() && row->first != measures)) break;
+        if (std::any_of(block.rows.begin(), block.rows.end(), [&](const Cells& r) { return lower_text(r[0]) == lower_text(row->second[0]); }))
+            break;
+        if (block.rows.empty()) measures = row->first;
+        block.rows.push_back(std::move(row->second));
+    }
+    if (block.rows.size() < 3) return std::nullopt;
+    block.head = {"item"};
+    block.head.insert(block.head.end(), measures.begin(), measures.end());
+    block.end = j;
+    return block;
+}
+
 // "- Week 1: 52", "Site A = 4.1", "* Plot 3 - 12 kg": three or more lines,
 // a bullet before each or none, of one kind of item numbered or lettered
 // ("Week 1", "Week 2") and its one value after a colon, an equals sign or a
 // dash, are a column of values with the items labelling its rows. Lines of
 // differently named values ("Mean: 52", "SD: 6") stay named values.
-std::optional<Block> numbered_items_at(const std::vector<std::string>& lines, std::size_t i) {
-    auto item = [](std::string_view line) -> std::optional<Cells> {
+// "Mon: 18.2 / Tue: 22.7", "- Jan - 82 mm": days of the week or months
+// (words of the lexicon's `weekday` class, month names), one a line, are
+// such items too, the day or the month their kind.
+std::optional<Block> numbered_items_at(const std::vector<std::string>& lines, std::size_t i, const Lexicon& words) {
+    auto calendar_kind = [&](const std::string& name) { return calendar_kind_of(name, words); };
+    auto item = [&](std::string_view line) -> std::optional<Cells> {
         line = trim_white_space(line);
         for (std::string_view bullet : {"- ", "* ", "\u2022 ", "\u00b7 ", "\u2013 "})
             if (line.starts_with(bullet)) {
@@ -344,11 +432,12 @@ std::optional<Block> numbered_items_at(const std::vector<std::string>& lines, st
             if (at == std::string_view::npos || at == 0) continue;
             const std::string name(trim_white_space(line.substr(0, at)));
             const std::string value(trim_white_space(line.substr(at + part.size())));
-            const std::vector<std::string> words = split_at(name, ' ');
+            const std::vector<std::string> parts = split_at(name, ' ');
+            if (parts.size() == 1 && is_number_cell(value) && !calendar_kind(name).empty()) return Cells{name, value};
             // The item's kind in one word, then its number or letter ("T7" too).
-            if (words.size() != 2 || !is_number_cell(value) || words[1].empty() || words[1].size() > 3 ||
-                !std::all_of(words[0].begin(), words[0].end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) ||
-                !std::all_of(words[1].begin(), words[1].end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+            if (parts.size() != 2 || !is_number_cell(value) || parts[1].empty() || parts[1].size() > 3 ||
+                !std::all_of(parts[0].begin(), parts[0].end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) ||
+                !std::all_of(parts[1].begin(), parts[1].end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
                 return std::nullopt;
             return Cells{name, value};
         }
@@ -359,20 +448,26 @@ std::optional<Block> numbered_items_at(const std::vector<std::string>& lines, st
     for (; j < lines.size(); ++j) {
         std::optional<Cells> row = item(lines[j]);
         if (!row) break;
-        const std::string kind = lower_text(split_at((*row)[0], ' ')[0]);
-        if (!block.rows.empty() && (kind != lower_text(split_at(block.rows[0][0], ' ')[0]) ||
+        auto kind_of = [&](const std::string& name) {
+            const std::string calendar = calendar_kind(name);
+            return calendar.empty() || name.find(' ') != std::string::npos ? lower_text(split_at(name, ' ')[0]) : calendar;
+        };
+        const std::string kind = kind_of((*row)[0]);
+        if (!block.rows.empty() && (kind != kind_of(block.rows[0][0]) ||
                                     std::any_of(block.rows.begin(), block.rows.end(), [&](const Cells& r) { return r[0] == (*row)[0]; })))
             break;
         block.rows.push_back(std::move(*row));
     }
     if (block.rows.size() < 3) return std::nullopt;
-    block.head = {split_at(block.rows[0][0], ' ')[0], "values"};
+    const std::string calendar = block.rows[0][0].find(' ') == std::string::npos ? calendar_kind(block.rows[0][0]) : "";
+    block.head = {calendar.empty() ? split_at(block.rows[0][0], ' ')[0] : calendar, "values"};
     block.end = j;
     return block;
 }
 
-std::optional<Block> block_at(const std::vector<std::string>& lines, std::size_t i) {
-    if (std::optional<Block> items = numbered_items_at(lines, i)) return items;
+std::optional<Block> block_at(const std::vector<std::string>& lines, std::size_t i, const Lexicon& words) {
+    if (std::optional<Block> items = numbered_items_at(lines, i, words)) return items;
+    if (std::optional<Block> measured = measured_items_at(lines, i)) return measured;
     const std::optional<CellParting> by = cell_parting_of(lines[i]);
     if (!by) {
         if (std::optional<Block> spaced = single_spaced_at(lines, i)) return spaced;
@@ -490,10 +585,15 @@ std::optional<std::string> same_whole_each_row(const Cells& head, const std::vec
 // A number cell's value; nothing for a blank or words.
 std::optional<double> cell_value(const std::string& c) {
     if (!is_number_cell(c)) return std::nullopt;
+    // "\u00a36.40", "\u20ac1,305": a currency sign the cells' reader knows stands before the amount.
+    const std::string cell = number_cell_text(c);
+    std::string_view text = cell;
+    for (std::string_view money : {"$", "\u00a3", "\u20ac"})
+        if (text.starts_with(money)) text.remove_prefix(money.size());
     std::string n;
-    for (char ch : number_cell_text(c))
+    for (char ch : text)
         if (std::isdigit(static_cast<unsigned char>(ch)) || ch == '.' || ch == '-') n += ch;
-        else if (ch != ',' && ch != '$' && ch != '+') break;
+        else if (ch != ',' && ch != '+') break;
     if (n.empty()) return std::nullopt;
     return std::strtod(n.c_str(), nullptr);
 }
@@ -655,6 +755,14 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, c
         out.by_rows += ".";
         return out;
     }
+    // "Week 1 | Week 2 | Week 3" over "7 | 4 | 9": items of one kind over a
+    // single row of numbers are one list, the items' values in order.
+    if (rows.size() == 1 && rows[0].size() == k && items_of_one_kind(head, words) &&
+        std::all_of(rows[0].begin(), rows[0].end(), [](const std::string& c) { return is_number_cell(c); })) {
+        std::string list;
+        for (const std::string& c : rows[0]) list += (list.empty() ? "" : ", ") + list_cell_text(c);
+        return Laid{list + ".", list + "."};
+    }
     if (rows.size() < 2) return std::nullopt;
     if (std::any_of(head.begin(), head.end(), [](const std::string& h) { return is_number_cell(h); })) return std::nullopt;
     std::vector<bool> numeric(k, false), blank(k, true);
@@ -779,18 +887,29 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, c
 // names starts its row ("Urban: mean 52,400, sd 8,100, n 45."), and under a
 // single column of values the name alone labels the value ("mean wait: 12
 // min."). Nothing when the lines are no such table.
-// "successes | trials", "infected | enrolled": a column of whole counts
-// beside one headed by what they are out of (a word of the lexicon's class),
-// never more than it in any row. Such a pair is said as a count of its whole.
+// "successes | trials", "infected | enrolled", "Infections | Patients",
+// "Returns | No. of orders": a column of whole counts beside one headed by
+// the whole they are out of (a header with a word of the lexicon's
+// `counts_out_of` class, the units counted or the trials made), never more
+// than it in any row. Such a pair is said as a count of its whole, never as
+// two columns of a table of counts. "Not tested" heads the other answer.
 bool part_of_whole_at(const Cells& head, const std::vector<Cells>& rows, std::size_t m, std::size_t from,
                       const Lexicon& words) {
     if (m < from || m + 1 >= head.size()) return false;
     auto word_head = [](const std::string& h) {
-        return h.size() >= 3 && std::all_of(h.begin(), h.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); });
+        return h.size() >= 3 && std::isalpha(static_cast<unsigned char>(h[0])) && std::all_of(h.begin(), h.end(), [](char ch) {
+                   return std::isalpha(static_cast<unsigned char>(ch)) || ch == ' ' || ch == '-' || ch == '.';
+               });
     };
-    if (!word_head(head[m]) || !word_head(head[m + 1]) || !words.has("counts_out_of", lower_text(head[m + 1])) ||
+    auto names_a_whole = [&](const std::string& h) {
+        const std::vector<std::string> parts = split_at(lower_text(h), ' ');
+        return std::any_of(parts.begin(), parts.end(), [&](const std::string& w) { return words.has("counts_out_of", w); });
+    };
+    if (!word_head(head[m]) || !word_head(head[m + 1]) || !names_a_whole(head[m + 1]) ||
         words.has("counts_out_of", lower_text(head[m])))
         return false;
+    const std::string opening = split_at(lower_text(head[m + 1]), ' ')[0];
+    if (opening == "not" || opening == "no" || opening == "non" || opening.starts_with("non-")) return false;
     return std::all_of(rows.begin(), rows.end(), [&](const Cells& r) {
         return whole_number_cell(r[m]) && whole_number_cell(r[m + 1]) &&
                std::strtod(number_cell_text(r[m]).c_str(), nullptr) <= std::strtod(number_cell_text(r[m + 1]).c_str(), nullptr);
@@ -921,35 +1040,53 @@ std::optional<std::string> records_of(const Cells& head, const std::vector<Cells
     return out;
 }
 
-// Each table among the lines (found by `find`) laid out by `lay`, the other lines as they are.
-template <typename Lay, typename Find = decltype(&block_at)>
-std::optional<std::string> each_table(std::string_view question, Lay lay, Find find = &block_at) {
+// Each table among the lines (found by `find`) laid out by `lay` both ways,
+// the other lines as they are in both texts.
+template <typename Lay, typename Find>
+std::optional<Laid> each_table_laid(std::string_view question, Lay lay, Find find) {
     if (question.find('\n') == std::string_view::npos) return std::nullopt;
     const std::vector<std::string> lines = split_at(question, '\n');
-    std::string text;
+    Laid text;
     bool any = false;
+    auto put = [&](const std::string& columns, const std::string& rows) {
+        text.by_columns += columns;
+        text.by_rows += rows;
+    };
     for (std::size_t i = 0; i < lines.size();) {
-        if (!text.empty()) text += '\n';
+        if (!text.by_columns.empty()) text.by_columns += '\n';
+        if (!text.by_rows.empty()) text.by_rows += '\n';
         if (std::optional<Block> block = find(lines, i)) {
             block->begin = i;
-            if (std::optional<std::string> laid = lay(*block)) {
-                text += *laid;
+            if (std::optional<Laid> laid = lay(*block)) {
+                put(laid->by_columns, laid->by_rows);
                 any = true;
                 i = block->end;
                 continue;
             }
             // A long run of lines that is no table is passed over whole.
             if (block->end > i + 50) {
-                for (std::size_t j = i; j < block->end; ++j) text += (j == i ? "" : "\n") + lines[j];
+                for (std::size_t j = i; j < block->end; ++j) put((j == i ? "" : "\n") + lines[j], (j == i ? "" : "\n") + lines[j]);
                 i = block->end;
                 continue;
             }
         }
-        text += lines[i];
+        put(lines[i], lines[i]);
         ++i;
     }
     if (!any) return std::nullopt;
     return text;
+}
+
+// The same, each table laid out one way.
+template <typename Lay, typename Find>
+std::optional<std::string> each_table(std::string_view question, Lay lay, Find find) {
+    std::optional<Laid> laid = each_table_laid(question, [&](const Block& b) -> std::optional<Laid> {
+        std::optional<std::string> one = lay(b);
+        if (!one) return std::nullopt;
+        return Laid{*one, std::string()};
+    }, find);
+    if (!laid) return std::nullopt;
+    return std::move(laid->by_columns);
 }
 
 }  // namespace
@@ -1040,7 +1177,6 @@ std::optional<Laid> lay_out_on_its_side(const Block& b, const Lexicon& words) {
 std::optional<PastedTableText> pasted_tables_laid_out(std::string_view original, const Lexicon& words) {
     const std::string plain = amounts_without_currency_codes(original, words);
     const std::string_view question = plain;
-    std::vector<std::string> rows_text;
     auto summed_out = [&](const Block& b) {
         Block out = b;
         drop_sums(out.head, out.rows, words);
@@ -1048,26 +1184,13 @@ std::optional<PastedTableText> pasted_tables_laid_out(std::string_view original,
         words_columns_set_aside(out.head, out.rows);
         return out;
     };
-    const std::optional<std::string> by_columns = each_table(question, [&](const Block& found) -> std::optional<std::string> {
-        if (std::optional<Laid> side = lay_out_on_its_side(found, words)) {
-            rows_text.push_back(std::move(side->by_rows));
-            return std::move(side->by_columns);
-        }
+    const std::optional<Laid> laid = each_table_laid(question, [&](const Block& found) -> std::optional<Laid> {
+        if (std::optional<Laid> side = lay_out_on_its_side(found, words)) return side;
         const Block b = summed_out(found);
-        std::optional<Laid> laid = lay_out(b.head, b.rows, words);
-        if (!laid) return std::nullopt;
-        rows_text.push_back(std::move(laid->by_rows));
-        return std::move(laid->by_columns);
-    });
-    if (!by_columns) return std::nullopt;
-    std::size_t next = 0;
-    const std::optional<std::string> by_rows = each_table(question, [&](const Block& found) -> std::optional<std::string> {
-        const Block b = summed_out(found);
-        if ((!lay_out_on_its_side(found, words) && !lay_out(b.head, b.rows, words)) || next >= rows_text.size())
-            return std::nullopt;
-        return rows_text[next++];
-    });
-    PastedTableText out{*by_columns, by_rows.value_or(*by_columns)};
+        return lay_out(b.head, b.rows, words);
+    }, [&](const std::vector<std::string>& lines, std::size_t i) { return block_at(lines, i, words); });
+    if (!laid) return std::nullopt;
+    PastedTableText out{laid->by_columns, laid->by_rows};
     if (trace_on()) std::fprintf(stderr, "table by columns: %s\ntable by rows: %s\n", out.by_columns.c_str(), out.by_rows.c_str());
     return out;
 }
@@ -1305,9 +1428,9 @@ std::optional<std::string> pasted_records_laid_out(std::string_view original, co
     const std::string plain = amounts_without_currency_codes(original, words);
     const std::string_view question = plain;
     std::vector<std::pair<std::string, std::string>> cells;
-    auto find = [](const std::vector<std::string>& lines, std::size_t i) -> std::optional<Block> {
+    auto find = [&](const std::vector<std::string>& lines, std::size_t i) -> std::optional<Block> {
         if (std::optional<Block> named = named_values_at(lines, i)) return named;
-        return block_at(lines, i);
+        return block_at(lines, i, words);
     };
     std::optional<std::string> text = each_table(question, [&](const Block& b) {
         if (b.named_values) return named_values_text(b.rows, question, cells, words);

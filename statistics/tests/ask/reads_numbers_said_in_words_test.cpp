@@ -119,6 +119,19 @@ TEST(NumbersInWords, SignWordsInsideSpelledLists) {
         {"exact wilcoxon signed rank test, first minus second, before twelve fifteen eleven fourteen thirteen "
          "and after ten fourteen twelve eleven nine",
          nullptr, "wilcoxon_signed_rank_exact", R"({"x":[12,15,11,14,13],"y":[10,14,12,11,9]})"},
+        // "then" parts the numbers of a list said aloud as a comma does; a
+        // decimal said with its sign stays in the list.
+        {"sign test, the changes were minus two then three then minus one point five then four then six", nullptr,
+         "sign_test", R"({"x":[-2,3,-1.5,4,6]})"},
+        {"sample variance of eleven then nine then fourteen then minus two", "SOLVED", "sample_variance",
+         R"({"x":[11,9,14,-2]})"},
+        // A list whose first number is signed may be signed throughout.
+        {"mean of the night temperatures minus six minus nine minus four minus eleven minus seven", "SOLVED", "mean",
+         R"({"x":[-6,-9,-4,-11,-7]})"},
+        // Near miss: signed throughout after an unsigned first number is still
+        // a list with its own signs, never a sum.
+        {"sign test on the changes five minus two minus three minus one minus four", nullptr, "sign_test",
+         R"({"x":[5,-2,-3,-1,-4]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }

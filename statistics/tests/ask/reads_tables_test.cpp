@@ -578,6 +578,50 @@ TEST(Tables, NumberedItemsLineByLine) {
          R"({"x":[32.1,31.8,33.0,32.5]})"},
         {"mean: 60\nsd: 8\nx: 72\nnormal distribution, P(X > x)?", "SOLVED", "normal_probability_above",
          R"({"x":72,"mu":60,"sigma":8})"},
+        // Days of the week or months, one a line, are items of one kind.
+        {"Parcels sorted\nMon: 410\nTue: 385\nWed: 452\nThu: 398\nFri: 430\nsample standard deviation?", "SOLVED",
+         "sample_standard_deviation", R"({"x":[410,385,452,398,430]})"},
+        {"- March - 64 mm\n- April - 51 mm\n- May - 38 mm\n- June - 22 mm\nmedian rainfall", "SOLVED", "median",
+         R"({"x":[64,51,38,22]})"},
+        {"Saturday = 88\nSunday = 102\nMonday = 61\nTuesday = 57\nrange of the visits", "SOLVED", "range",
+         R"({"x":[88,102,61,57]})"},
+        // Near miss: a day among differently named values is one of them.
+        {"mean: 40\nsd: 5\nMon: 47\nnormal distribution, P(X > Mon)?", nullptr, "normal_probability_above", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Lines of items, each with the same measures named in the same order and
+// their values, are a table with a column per measure. Near misses: the
+// measures differ from line to line, or two lines only.
+TEST(Tables, ItemsWithTheirNamedMeasuresLineByLine) {
+    const ReplyCase cases[] = {
+        {"- Hive 1: frames 8, honey kg 21\n- Hive 2: frames 10, honey kg 27\n- Hive 3: frames 6, honey kg 15\n"
+         "- Hive 4: frames 9, honey kg 22\nPearson correlation of frames and honey",
+         "SOLVED", "pearson_correlation", R"({"x":[8,10,6,9],"y":[21,27,15,22]})"},
+        {"Runner A: first lap 62, second lap 65\nRunner B: first lap 58, second lap 60\nRunner C: first lap 66, second lap "
+         "71\nRunner D: first lap 60, second lap 61\npaired t test of the two laps",
+         "SOLVED", "paired_t_test", R"({"x":[62,58,66,60],"y":[65,60,71,61]})"},
+        {"- Hive 1: frames 8, honey kg 21\n- Hive 2: frames 10, wax kg 3\n- Hive 3: frames 6, honey kg 15\nPearson "
+         "correlation of frames and honey",
+         nullptr, "pearson_correlation", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("- Hive 1: frames 8, honey kg 21\n- Hive 2: frames 10, wax kg 3\n- Hive 3: frames 6, honey kg 15\n"
+                      "Pearson correlation of frames and honey");
+}
+
+// A header of items of one kind ("Week 1 | Week 2", days, months) over one
+// row of numbers is one list, the items' values in order. Near miss: a
+// header of differently named values over one row stays those values.
+TEST(Tables, ItemsOfOneKindOverOneRow) {
+    const ReplyCase cases[] = {
+        {"Week 1 | Week 2 | Week 3 | Week 4 | Week 5 | Week 6\n5 | 8 | 3 | 6 | 7 | 4\nc chart for the faults each week",
+         "SOLVED", "c_chart", R"({"counts":[5,8,3,6,7,4]})"},
+        {"Mon\tTue\tWed\tThu\tFri\n22\t18\t25\t20\t35\nchi-square goodness of fit, equal proportions", "SOLVED",
+         "chi_square_goodness_of_fit", R"({"observed":[22,18,25,20,35]})"},
+        {"assume the heights are normal\nmean | SD | cutoff\n170 | 8 | 185\nP(height > cutoff)?", "SOLVED",
+         "normal_probability_above", R"({"x":185,"mu":170,"sigma":8})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
@@ -788,6 +832,18 @@ TEST(Tables, PastedHeadersSayWhatTheCellsAre) {
         {"Critical F value\ndf_numer | df_denom | alpha\n3 | 24 | 0.01", "SOLVED", "f_critical_value",
          R"({"df1":3,"df2":24,"alpha":0.01})"},
         {"Critical F value\ndf_a | df_b | alpha\n3 | 24 | 0.01", "NEEDS_INPUT", "f_critical_value", nullptr},
+        // The whole named by the units counted ("patients", "orders"): a
+        // count of its whole, never a column of a table of counts.
+        {"Ward | Falls | Patients\nNorth | 14 | 220\nSouth | 27 | 240\nis the rate of falls different on the two wards?",
+         nullptr, "two_proportion_z_test", R"({"x1":14,"n1":220,"x2":27,"n2":240})"},
+        {"Depot,Late deliveries,Orders\nLeeds,31,600\nYork,45,580\ntwo proportion z test of the late rates", "SOLVED",
+         "two_proportion_z_test", R"({"x1":31,"n1":600,"x2":45,"n2":580})"},
+        // Near misses: the other answer ("Not tested"), or two answers of one
+        // question, head columns of a table of counts.
+        {"Clinic | Tested | Not tested\nEast | 40 | 60\nWest | 25 | 75\nchi-square test of independence", "SOLVED",
+         "chi_square_independence", R"({"table":[[40,60],[25,75]]})"},
+        {"Class | Passed | Failed\nRed | 12 | 18\nBlue | 9 | 21\nchi-square test of independence", "SOLVED",
+         "chi_square_independence", R"({"table":[[12,18],[9,21]]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
@@ -1132,6 +1188,14 @@ TEST(Tables, RowsAndColumnsOfSumsAreNoData) {
         // A line of words under a CSV table asks about it, with no mark at its end.
         {"Grade,Observed\nA,18\nB,30\nC,32\nchi-square goodness of fit, equal proportions", "SOLVED",
          "chi_square_goodness_of_fit", R"({"observed":[18,30,32]})"},
+        // Sums written with a currency sign are sums all the same.
+        {"Cost | Amount\nFlights | \u00a3420\nHotel | \u00a3315\nFood | \u00a3160\nTaxis | \u00a345\nTotal | \u00a3940\nmedian cost?",
+         "SOLVED", "median", R"({"x":[420,315,160,45]})"},
+        {"Supplier\tInvoice\nAcme\t\u20ac2,150\nBolt\t\u20ac1,980\nCrest\t\u20ac2,430\nTotal\t\u20ac6,560\nmean invoice",
+         "SOLVED", "mean", R"({"x":[2150,1980,2430]})"},
+        // Near miss: a total row that is no sum stays a row of data.
+        {"Cost | Amount\nFlights | \u00a3420\nHotel | \u00a3315\nFood | \u00a3160\nTaxis | \u00a345\nTotal | \u00a3990\nmedian cost?",
+         "SOLVED", "median", R"({"x":[420,315,160,45,990]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }

@@ -252,12 +252,18 @@ void rescale_spelled_thousands(Tokens written, std::vector<QuestionToken>& merge
 // "minus" (or "negative") before a number said in words is its sign, not a
 // subtraction or a break between two lists. Only inside a run of at least
 // four numbers said in words, so "ten minus three" stays as written. The
-// last number of a list said aloud often comes after "and".
+// last number of a list said aloud often comes after "and", and "then"
+// parts its numbers as a comma does ("minus three then two then minus
+// four"). A run whose first number is signed has no number before it to
+// take from, so every number of it may be signed ("minus eighteen minus
+// twenty minus nineteen minus seventeen").
 void sign_spelled_negatives(std::vector<QuestionToken>& merged, std::vector<bool>& spelled,
                             std::vector<std::size_t>& origin) {
     if (merged.size() != spelled.size() || merged.size() != origin.size()) return;
+    // "minus one point five" said with its decimals was signed as it was read.
     auto spelled_number = [&](std::size_t k) {
-        return k < merged.size() && spelled[k] && merged[k].kind == QuestionTokenKind::Number;
+        return k < merged.size() && merged[k].kind == QuestionTokenKind::Number &&
+               (spelled[k] || (merged[k].value < 0.0 && merged[k].value != std::floor(merged[k].value)));
     };
     auto sign_word = [&](std::size_t k) {
         return k < merged.size() && merged[k].kind == QuestionTokenKind::Word &&
@@ -265,7 +271,7 @@ void sign_spelled_negatives(std::vector<QuestionToken>& merged, std::vector<bool
     };
     auto comma = [&](std::size_t k) { return k < merged.size() && merged[k].text == ","; };
     auto and_word = [&](std::size_t k) {
-        return k < merged.size() && merged[k].kind == QuestionTokenKind::Word && merged[k].lower == "and";
+        return k < merged.size() && merged[k].kind == QuestionTokenKind::Word && (merged[k].lower == "and" || merged[k].lower == "then");
     };
     std::vector<bool> negate(merged.size(), false);
     std::size_t i = 0;
@@ -286,7 +292,8 @@ void sign_spelled_negatives(std::vector<QuestionToken>& merged, std::vector<bool
             k = j + 1;
         }
         signs = signed_at.size();
-        if (count >= 4 && signs > 0 && signs < count)
+        const bool opens_signed = signs > 0 && signed_at.front() == i;
+        if (count >= 4 && signs > 0 && (signs < count || opens_signed))
             for (std::size_t at : signed_at) negate[at] = true;
         i = count > 0 ? k : i + 1;
     }
