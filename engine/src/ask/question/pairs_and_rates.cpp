@@ -675,13 +675,49 @@ void read_rate_per_counted_stretch(ReadState& s) {
     }
     if (!rate_at) return;
     std::optional<std::size_t> asked_at;
+    // "in a thirty-minute period": the stretch written as one word, its count in letters.
+    bool same_in_words = false, other_unit = false;
+    std::optional<double> other_in_words;
+    static constexpr std::string_view kTimes[] = {"second", "minute", "hour", "day", "week", "month", "year"};
     for (std::size_t k = *per_at + 1; k < s.n; ++k) {
+        if (is_word(s.tokens[k])) {
+            const std::string& whole = s.tokens[k].lower;
+            const std::size_t dash = whole.rfind('-');
+            if (dash != std::string::npos && stem(whole.substr(dash + 1)) == unit) {
+                if (const auto x = number_word_value(whole.substr(0, dash))) {
+                    if (*x == s.tokens[*per_at].value) same_in_words = true;
+                    else if (other_in_words && *other_in_words != *x) return;  // two stretches asked about
+                    else other_in_words = *x;
+                }
+                continue;
+            }
+            const std::string w = stem(whole);
+            if (w != unit && std::find(std::begin(kTimes), std::end(kTimes), w) != std::end(kTimes)) other_unit = true;
+            continue;
+        }
         if (!free_number_at(s, k) || percent_mark(s, k) > 0 || unit_after(k) != unit) continue;
         if (asked_at && s.tokens[*asked_at].value != s.tokens[k].value) return;  // two stretches asked about
         if (!asked_at) asked_at = k;
         else s.used[k] = true;
     }
-    if (!asked_at) return;
+    // "3.1 prescriptions every ten minutes ... at least 5 in a ten-minute
+    // period", or no stretch said again: the count is the mean of the
+    // rate's own stretch. A stretch in other words is left to the doubts.
+    if (!asked_at) {
+        // "... in a twenty-minute period": the rate scaled to that stretch.
+        if (other_in_words && !same_in_words && !other_unit) {
+            s.place(lam->symbol, InputValue::real(std::round(s.tokens[*rate_at].value * *other_in_words /
+                                                             s.tokens[*per_at].value * 1e12) / 1e12));
+            s.used[*rate_at] = s.used[*per_at] = true;
+            return;
+        }
+        // A stretch in another unit is left to the doubts, its numbers unread.
+        if (other_in_words || other_unit) return;
+        place_number(s, *lam, *rate_at, s.tokens[*rate_at].value, true);
+        s.used[*rate_at] = s.used[*per_at] = true;
+        return;
+    }
+    if (same_in_words || other_in_words) return;
     const double mean = s.tokens[*rate_at].value * s.tokens[*asked_at].value / s.tokens[*per_at].value;
     if (s.tokens[*asked_at].value == s.tokens[*per_at].value)
         place_number(s, *lam, *rate_at, s.tokens[*rate_at].value, true);
