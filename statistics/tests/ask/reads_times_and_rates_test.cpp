@@ -525,5 +525,20 @@ TEST(TimesAndRates, CountEveryStretchIsThatStretchsMean) {
                       "tickets in an hour?");
 }
 
+// "takes 30 calls an hour, and each call is independently a complaint": the
+// events at the rate are trials of a chance not stated, so no Poisson mean is
+// read; a chance stated for each makes a binomial, and "each car pays 8
+// dollars" says no chance, so the rate stays the mean.
+TEST(TimesAndRates, EventsAtARateThatAreEachATrial) {
+    expect_not_solved("Problem 9, BUS 110 Set 2. A help desk in Block 7 takes 30 calls an hour, and each call is "
+                      "independently a complaint. Find the probability that at most 4 calls in an hour are complaints.");
+    expect_reply("A help desk takes 30 calls an hour, and each call has a 5% chance of being a complaint. Find the "
+                 "probability that at most 4 calls in an hour are complaints.",
+                 "SOLVED", "binomial_at_most", R"({"n":30,"k":4,"p":0.05})");
+    expect_reply("Cars arrive at a car wash at 12 cars an hour. Each car pays 8 dollars. What is the probability "
+                 "that exactly 10 cars arrive in an hour?",
+                 nullptr, "poisson_exactly", R"({"lam":12,"k":10})");
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -726,6 +726,24 @@ void read_rate_per_counted_stretch(ReadState& s) {
     s.used[*rate_at] = s.used[*per_at] = s.used[*asked_at] = true;
 }
 
+// "handles 25 calls an hour, and each call is independently a complaint":
+// the events counted at the rate are trials, each with its own chance of the
+// outcome asked about; their count is a number of trials, no mean count.
+// "Each call lasts 4 minutes" says no chance.
+static bool each_event_a_trial(const ReadState& s, std::size_t rate_at) {
+    if (rate_at + 1 >= s.n || !is_word(s.tokens[rate_at + 1])) return false;
+    const std::string counted = normalize_word(s.tokens[rate_at + 1].lower);
+    for (std::size_t i = rate_at + 2; i + 2 < s.n; ++i) {
+        if (!(word_at(s, i, "each") || word_at(s, i, "every")) || !is_word(s.tokens[i + 1]) ||
+            normalize_word(s.tokens[i + 1].lower) != counted)
+            continue;
+        for (std::size_t k = i + 2; k < s.n && k <= i + 7 && !sentence_end(s.tokens[k]); ++k)
+            if (word_at(s, k, "independently") || word_at(s, k, "probability") || word_at(s, k, "chance"))
+                return true;
+    }
+    return false;
+}
+
 // "2 per minute ... in a 5-minute period", "10 emails an hour ... in the next
 // hour": the mean count of a Poisson input is the rate times the stretch
 // asked about, in the rate's own unit; a stretch in another unit is left to
@@ -765,6 +783,12 @@ void read_rate_over_stretch(ReadState& s) {
     }
     if (rate_at) unit = time_unit_name(unit);
     if (!rate_at || unit.size() < 3) return;
+    if (each_event_a_trial(s, *rate_at)) {
+        s.used[*rate_at] = true;
+        s.placed.erase(lam->symbol);
+        s.doubt("each counted event is a trial with a chance of its own, so the count is no mean of events");
+        return;
+    }
     const double rate = s.tokens[*rate_at].value;
     const auto placed = s.placed.find(lam->symbol);
     if (s.used[*rate_at] && (placed == s.placed.end() || !placed->second.is_float() ||
