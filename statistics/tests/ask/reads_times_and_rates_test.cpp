@@ -504,5 +504,41 @@ TEST(TimesAndRates, RatePerStretchSaidWithEach) {
                  "SOLVED", "poisson_exactly", R"({"lam":6.0,"k":5})");
 }
 
+// "2.7 tickets every ten minutes ... in a ten-minute period": the count said
+// for its stretch is that stretch's mean, whether the stretch asked about is
+// written in digits, in words joined to its unit, or not said again; another
+// stretch in words scales it, and one in another unit is not solved.
+TEST(TimesAndRates, CountEveryStretchIsThatStretchsMean) {
+    const ReplyCase cases[] = {
+        {"A Poisson stream: a kiosk sells 2.7 tickets every ten minutes on average. What is the probability of at "
+         "least 4 tickets in a ten-minute period?",
+         "SOLVED", "poisson_at_least", R"({"lam":2.7,"k":4})"},
+        {"Poisson: 3.5 faults every twelve hours on average. Find the probability of exactly 2 faults.", "SOLVED",
+         "poisson_exactly", R"({"lam":3.5,"k":2})"},
+        {"Poisson: 2.7 tickets every ten minutes on average. What is the probability of at least 4 tickets in a "
+         "twenty-minute period?",
+         "SOLVED", "poisson_at_least", R"({"lam":5.4,"k":4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // A stretch in another unit: the count is not that stretch's mean.
+    expect_not_solved("Poisson: 2.7 tickets every ten minutes on average. What is the probability of at least 4 "
+                      "tickets in an hour?");
+}
+
+// "takes 30 calls an hour, and each call is independently a complaint": the
+// events at the rate are trials of a chance not stated, so no Poisson mean is
+// read; a chance stated for each makes a binomial, and "each car pays 8
+// dollars" says no chance, so the rate stays the mean.
+TEST(TimesAndRates, EventsAtARateThatAreEachATrial) {
+    expect_not_solved("Problem 9, BUS 110 Set 2. A help desk in Block 7 takes 30 calls an hour, and each call is "
+                      "independently a complaint. Find the probability that at most 4 calls in an hour are complaints.");
+    expect_reply("A help desk takes 30 calls an hour, and each call has a 5% chance of being a complaint. Find the "
+                 "probability that at most 4 calls in an hour are complaints.",
+                 "SOLVED", "binomial_at_most", R"({"n":30,"k":4,"p":0.05})");
+    expect_reply("Cars arrive at a car wash at 12 cars an hour. Each car pays 8 dollars. What is the probability "
+                 "that exactly 10 cars arrive in an hour?",
+                 nullptr, "poisson_exactly", R"({"lam":12,"k":10})");
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -407,6 +407,43 @@ TEST(SettingNumbers, ExerciseNumbersAndSignificanceLevels) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Worksheet 6 Q2.", "Lab sheet 3, Q4 The ...": a "Q" item in the opening
+// words after a labelled number, or as the heading's last item before the
+// first sentence, numbers the exercise; "in Q3" is a quarter of the year.
+// After a stop, or with no label before it, "Q3" still names a quartile.
+TEST(SettingNumbers, QuestionNumbersInAHeading) {
+    const ReplyCase cases[] = {
+        {"Worksheet 6 Q2. Delivery times 31, 28, 35, 30, 33. Find the median.", "SOLVED", "median",
+         R"({"x":[31,28,35,30,33]})"},
+        {"Lab sheet 3, Q4 The masses were 12.1, 11.8, 12.6, 12.0. What is the sample variance?", "SOLVED",
+         "sample_variance", R"({"x":[12.1,11.8,12.6,12.0]})"},
+        {"Revenue in Q3 by store: 120, 135, 110, 150, 128. What is the median?", "SOLVED", "median",
+         R"({"x":[120,135,110,150,128]})"},
+        {"Unit 2 marks 55, 61, 48, 70, 66. What is Q3?", "NEEDS_INPUT", "five_number_summary", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "(a) ... (b) ... Only part (b).", "Q5(b). ... (a) ... (b) ...": the values
+// the other parts ask about are set aside, so the asked part's are read; with
+// both parts asked, the question stays unsolved.
+TEST(SettingNumbers, OnePartOfAnExerciseAsked) {
+    const ReplyCase cases[] = {
+        {"Exercise 2.4. Lamp lifetimes are normal with mean 900 hours and standard deviation 60 hours. (a) Find "
+         "the probability a lamp lasts less than 800 hours. (b) Find the probability a lamp lasts more than 1000 "
+         "hours. Only part (b) please.",
+         nullptr, "normal_probability_above", R"({"x":1000,"mu":900,"sigma":60})"},
+        {"Q5(b). Lamp lifetimes are normal with mean 900 hours and standard deviation 60 hours. (a) Find the "
+         "probability a lamp lasts less than 800 hours. (b) Find the probability a lamp lasts more than 1000 hours.",
+         nullptr, "normal_probability_above", R"({"x":1000,"mu":900,"sigma":60})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved(
+        "Exercise 2.4. Lamp lifetimes are normal with mean 900 hours and standard deviation 60 hours. (a) Find the "
+        "probability a lamp lasts less than 800 hours. (b) Find the probability a lamp lasts more than 1000 hours. "
+        "Answer (a) and (b).");
+}
+
 // A number joined by a hyphen to a capital-letter code names a thing ("pump
 // P-40", "form RX-7"); it is no value, and the values around it still read.
 TEST(SettingNumbers, NumbersInsideCodesThatNameThings) {

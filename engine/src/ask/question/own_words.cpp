@@ -512,6 +512,14 @@ bool numbers_an_exercise(Tokens tokens, std::size_t i) {
         !std::all_of(w.begin(), w.begin() + digit, [](char c) { return c >= 'a' && c <= 'z'; }) ||
         !std::all_of(w.begin() + digit, w.end(), [](char c) { return is_ascii_digit(c); }))
         return false;
+    // "sales in Q2", "during Q3 2023", "Q4 2022 figures": a quarter of the
+    // year labels the setting as an exercise's number does; no quartile.
+    if (w[0] == 'q' && digit == 1 && w.size() == 2 && w[1] >= '1' && w[1] <= '4') {
+        if (i > 0 && (tokens[i - 1].lower == "in" || tokens[i - 1].lower == "during")) return true;
+        if (i + 1 < tokens.size() && tokens[i + 1].kind == QuestionTokenKind::Number && tokens[i + 1].space_before &&
+            tokens[i + 1].value >= 1900 && tokens[i + 1].value <= 2100 && tokens[i + 1].text.size() == 4)
+            return true;
+    }
     if (w[0] != 'q' || digit != 1) {
         if (i > 0 && !sentence_end(tokens[i - 1])) return false;
     }
@@ -525,7 +533,27 @@ bool numbers_an_exercise(Tokens tokens, std::size_t i) {
     const bool first = i == 0 || sentence_end(tokens[i - 1]);
     const bool after_item = i >= 2 && tokens[i - 1].text == "," &&
                             (tokens[i - 2].kind == QuestionTokenKind::Number || tokens[i - 2].text == ")");
-    if (!first && !after_item) return false;
+    // "Homework 7 Q3.", "Week 4 quiz Q1:", "Tutorial 7 Q2" before its first
+    // sentence: a "Q" item in the opening words after a capital label and its
+    // number ("Week 4"), with no stop before it. "Compute Q1: ..." has no such label.
+    auto capital_word = [&](std::size_t k) {
+        return is_word(tokens[k]) && tokens[k].text[0] >= 'A' && tokens[k].text[0] <= 'Z';
+    };
+    bool in_heading = w[0] == 'q' && digit == 1 && i > 0 && i <= 10;
+    bool labelled = false;
+    for (std::size_t k = 0; in_heading && k < i; ++k) {
+        if (sentence_end(tokens[k]) || tokens[k].text == ":" || tokens[k].text == "=") in_heading = false;
+        else if (k > 0 && tokens[k].kind == QuestionTokenKind::Number && capital_word(k - 1)) labelled = true;
+    }
+    in_heading = in_heading && labelled && capital_word(0);
+    if (!first && !after_item && !in_heading) return false;
+    // The heading's last item before the first sentence on a new line:
+    // "Assignment 4, Q2 In a survey ...".
+    if ((after_item || in_heading) && i + 1 < tokens.size() && capital_word(i + 1)) {
+        // A capital word that opens a sentence ("The", "In", "A"), not a symbol or acronym ("SD", "IQR").
+        const std::string& t = tokens[i + 1].text;
+        if (t == "A" || std::any_of(t.begin() + 1, t.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return true;
+    }
     if (i + 2 >= tokens.size()) return false;
     const std::string& next = tokens[i + 1].text;
     if (next == "(") return is_word(tokens[i + 2]);

@@ -675,19 +675,73 @@ void read_rate_per_counted_stretch(ReadState& s) {
     }
     if (!rate_at) return;
     std::optional<std::size_t> asked_at;
+    // "in a thirty-minute period": the stretch written as one word, its count in letters.
+    bool same_in_words = false, other_unit = false;
+    std::optional<double> other_in_words;
+    static constexpr std::string_view kTimes[] = {"second", "minute", "hour", "day", "week", "month", "year"};
     for (std::size_t k = *per_at + 1; k < s.n; ++k) {
+        if (is_word(s.tokens[k])) {
+            const std::string& whole = s.tokens[k].lower;
+            const std::size_t dash = whole.rfind('-');
+            if (dash != std::string::npos && stem(whole.substr(dash + 1)) == unit) {
+                if (const auto x = number_word_value(whole.substr(0, dash))) {
+                    if (*x == s.tokens[*per_at].value) same_in_words = true;
+                    else if (other_in_words && *other_in_words != *x) return;  // two stretches asked about
+                    else other_in_words = *x;
+                }
+                continue;
+            }
+            const std::string w = stem(whole);
+            if (w != unit && std::find(std::begin(kTimes), std::end(kTimes), w) != std::end(kTimes)) other_unit = true;
+            continue;
+        }
         if (!free_number_at(s, k) || percent_mark(s, k) > 0 || unit_after(k) != unit) continue;
         if (asked_at && s.tokens[*asked_at].value != s.tokens[k].value) return;  // two stretches asked about
         if (!asked_at) asked_at = k;
         else s.used[k] = true;
     }
-    if (!asked_at) return;
+    // "3.1 prescriptions every ten minutes ... at least 5 in a ten-minute
+    // period", or no stretch said again: the count is the mean of the
+    // rate's own stretch. A stretch in other words is left to the doubts.
+    if (!asked_at) {
+        // "... in a twenty-minute period": the rate scaled to that stretch.
+        if (other_in_words && !same_in_words && !other_unit) {
+            s.place(lam->symbol, InputValue::real(std::round(s.tokens[*rate_at].value * *other_in_words /
+                                                             s.tokens[*per_at].value * 1e12) / 1e12));
+            s.used[*rate_at] = s.used[*per_at] = true;
+            return;
+        }
+        // A stretch in another unit is left to the doubts, its numbers unread.
+        if (other_in_words || other_unit) return;
+        place_number(s, *lam, *rate_at, s.tokens[*rate_at].value, true);
+        s.used[*rate_at] = s.used[*per_at] = true;
+        return;
+    }
+    if (same_in_words || other_in_words) return;
     const double mean = s.tokens[*rate_at].value * s.tokens[*asked_at].value / s.tokens[*per_at].value;
     if (s.tokens[*asked_at].value == s.tokens[*per_at].value)
         place_number(s, *lam, *rate_at, s.tokens[*rate_at].value, true);
     else
         s.place(lam->symbol, InputValue::real(mean));
     s.used[*rate_at] = s.used[*per_at] = s.used[*asked_at] = true;
+}
+
+// "handles 25 calls an hour, and each call is independently a complaint":
+// the events counted at the rate are trials, each with its own chance of the
+// outcome asked about; their count is a number of trials, no mean count.
+// "Each call lasts 4 minutes" says no chance.
+static bool each_event_a_trial(const ReadState& s, std::size_t rate_at) {
+    if (rate_at + 1 >= s.n || !is_word(s.tokens[rate_at + 1])) return false;
+    const std::string counted = normalize_word(s.tokens[rate_at + 1].lower);
+    for (std::size_t i = rate_at + 2; i + 2 < s.n; ++i) {
+        if (!(word_at(s, i, "each") || word_at(s, i, "every")) || !is_word(s.tokens[i + 1]) ||
+            normalize_word(s.tokens[i + 1].lower) != counted)
+            continue;
+        for (std::size_t k = i + 2; k < s.n && k <= i + 7 && !sentence_end(s.tokens[k]); ++k)
+            if (word_at(s, k, "independently") || word_at(s, k, "probability") || word_at(s, k, "chance"))
+                return true;
+    }
+    return false;
 }
 
 // "2 per minute ... in a 5-minute period", "10 emails an hour ... in the next
@@ -729,6 +783,12 @@ void read_rate_over_stretch(ReadState& s) {
     }
     if (rate_at) unit = time_unit_name(unit);
     if (!rate_at || unit.size() < 3) return;
+    if (each_event_a_trial(s, *rate_at)) {
+        s.used[*rate_at] = true;
+        s.placed.erase(lam->symbol);
+        s.doubt("each counted event is a trial with a chance of its own, so the count is no mean of events");
+        return;
+    }
     const double rate = s.tokens[*rate_at].value;
     const auto placed = s.placed.find(lam->symbol);
     if (s.used[*rate_at] && (placed == s.placed.end() || !placed->second.is_float() ||

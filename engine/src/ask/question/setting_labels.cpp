@@ -680,7 +680,10 @@ std::optional<std::size_t> coded_label_number_after(const ReadState& s, std::siz
 
 }  // namespace
 
+void set_aside_parts_not_asked(ReadState& s);
+
 void set_aside_setting_labels(ReadState& s) {
+    set_aside_parts_not_asked(s);
     // "survival to week 7", "predict for week 7": a time, or a point a line
     // predicts at, is a value a capability may take.
     const bool takes_time = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
