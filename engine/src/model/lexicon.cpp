@@ -1,21 +1,43 @@
 #include "model/lexicon.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace qv {
 
+// The reader asks for a class thousands of times a question, nearly always
+// by a name written in its code, which stays at one address: the ids found
+// are remembered per thread by the name's address and length and taken
+// only when the class at that id has that very name (so another lexicon, or
+// another text at the same address, is looked up again).
 int Lexicon::class_id(std::string_view cls) const {
+    struct Seen {
+        const Lexicon* lexicon = nullptr;
+        const char* data = nullptr;
+        std::size_t size = 0;
+        int id = -1;
+    };
+    thread_local std::array<Seen, 512> seen;
+    const auto at = reinterpret_cast<std::uintptr_t>(cls.data());
+    Seen& slot = seen[(at ^ (at >> 9) ^ cls.size()) % seen.size()];
+    if (slot.lexicon == this && slot.data == cls.data() && slot.size == cls.size() &&
+        static_cast<std::size_t>(slot.id) < classes_.size() && classes_[static_cast<std::size_t>(slot.id)].name == cls)
+        return slot.id;
     auto it = ids_.find(cls);
-    return it == ids_.end() ? -1 : it->second;
+    const int id = it == ids_.end() ? -1 : it->second;
+    if (id >= 0) slot = Seen{this, cls.data(), cls.size(), id};
+    return id;
 }
 
+// The word first: most words asked of a class are no listed word at all,
+// and a listed one belongs to few classes, told apart by name without
+// hashing the class's name.
 const Lexicon::Member* Lexicon::member(std::string_view cls, std::string_view word) const {
-    const int id = class_id(cls);
-    if (id < 0) return nullptr;
     auto it = members_.find(word);
     if (it == members_.end()) return nullptr;
     for (const Member& m : it->second)
-        if (m.cls == id) return &m;
+        if (classes_[m.cls].name == cls) return &m;
     return nullptr;
 }
 
@@ -32,6 +54,7 @@ bool Lexicon::matches_pattern(const Class& c, std::string_view word) const {
 
 bool Lexicon::has(std::string_view cls, std::string_view word) const {
     if (member(cls, word)) return true;
+    if (word.empty()) return false;
     const int id = class_id(cls);
     return id >= 0 && matches_pattern(classes_[static_cast<std::size_t>(id)], word);
 }

@@ -448,7 +448,37 @@ std::vector<QuestionToken> tokenize_question(std::string_view text) {
     return tokens;
 }
 
+namespace {
+
+bool is_ascii(std::string_view text) noexcept {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// normalize_word of a word of ASCII letters only, nearly every word it is
+// given: no Greek letter nor subscript zero to name (a one-letter word
+// before "0" is its own base), one byte to a character.
+std::string normalize_ascii_word(std::string_view word) {
+    using namespace std::string_view_literals;
+    if (word == "lamda"sv) return "lambda";
+    if (word == "times"sv) return "times";
+    if (word == "prop"sv || word == "props"sv) return "proportion";
+    const std::size_t c = word.size();
+    if (c >= 5 && word.ends_with("ies"sv)) {
+        std::string out(word.substr(0, c - 3));
+        out += 'y';
+        return out;
+    }
+    if (c >= 4 && word.back() == 's' && !word.ends_with("ss"sv) && !word.ends_with("us"sv) && !word.ends_with("is"sv))
+        return std::string(word.substr(0, c - 1));
+    return std::string(word);
+}
+
+}  // namespace
+
 std::string normalize_word(std::string_view word) {
+    if (is_ascii(word)) return normalize_ascii_word(word);
     // "μ₀", "σ0", "p₀": a letter with the subscript zero is the symbol of a
     // hypothesised value, written "mu0", "sigma0", "p0".
     for (std::string_view zero : {std::string_view("₀"), std::string_view("0")})
@@ -497,8 +527,38 @@ std::vector<std::string_view> hyphen_pieces(std::string_view word) {
     return parts;
 }
 
+namespace {
+
+// The hash of the content words' memory. Not noexcept, so that the standard
+// library keeps each text's hash beside it: a lookup then walks its bucket
+// comparing hashes, not hashing again every (often long) text it passes.
+struct KeptTextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// remembered_words with that memory: the capabilities' meanings, names and
+// keywords are read for every candidate of every question.
+template <class Compute>
+std::vector<std::string> remembered_content_words(std::string_view text, Compute&& compute) {
+    using Memo = std::unordered_map<std::string, std::vector<std::string>, KeptTextHash, std::equal_to<>>;
+    thread_local Memo newer, older;
+    if (auto it = newer.find(text); it != newer.end()) return it->second;
+    std::vector<std::string> words;
+    if (auto it = older.find(text); it != older.end()) words = it->second;
+    else words = compute(text);
+    if (newer.size() >= 8192) {
+        older = std::move(newer);
+        newer = Memo();
+    }
+    newer.emplace(std::string(text), words);
+    return words;
+}
+
+}  // namespace
+
 std::vector<std::string> content_words(std::string_view text) {
-    return remembered_words(text, [](std::string_view whole) {
+    return remembered_content_words(text, [](std::string_view whole) {
         std::vector<std::string> out;
         for (const QuestionToken& t : tokenize_question(whole)) {
             if (t.kind != QuestionTokenKind::Word) continue;
@@ -534,6 +594,9 @@ std::string lower_text(std::string_view text) {
 
 std::string_view trim_white_space(std::string_view text) noexcept { return utf8::trim(text); }
 
-std::size_t char_count(std::string_view text) noexcept { return utf8::count(text); }
+std::size_t char_count(std::string_view text) noexcept {
+    // An ASCII text, nearly every word counted, has a character to a byte.
+    return is_ascii(text) ? text.size() : utf8::count(text);
+}
 
 }  // namespace qv
