@@ -373,6 +373,72 @@ json::Value text_value(const std::string& text, double v) {
 
 namespace {
 
+// One parameter of a normal written in its parenthesis at k: "8^2", "8²",
+// "μ = 50", "σ² = 225", "sigma = 6", or the bare symbol of an unknown spread
+// ("σ²", "σ"). Sets `squared` for a squared deviation and `variance` for a
+// value named as the variance; the position after it, or 0.
+std::size_t normal_parameter_at(Tokens t, std::size_t k, double& v, std::string& text, bool& squared, bool& variance,
+                                bool& unknown, bool& named) {
+    auto spread_name = [&](std::size_t a, bool& var) {
+        if (a >= t.size() || t[a].kind != QuestionTokenKind::Word) return false;
+        const std::string& w = t[a].lower;
+        var = w == "\u03c3\u00b2" || w == "sigma\u00b2" || w == "var" || w == "variance" ||
+              ((w == "\u03c3" || w == "sigma") && symbol_at(t, a + 1, "^") && a + 2 < t.size() && t[a + 2].value == 2);
+        return var || w == "\u03c3" || w == "sigma" || w == "sd";
+    };
+    bool var = false;
+    std::size_t a = k;
+    if (spread_name(a, var)) {
+        a += var && symbol_at(t, a + 1, "^") ? 3 : 1;
+        if (symbol_at(t, a, ")")) return unknown = true, a;
+        if (!symbol_at(t, a, "=")) return 0;
+        ++a;
+        variance = var, named = true;
+    } else if (a + 1 < t.size() && t[a].kind == QuestionTokenKind::Word && symbol_at(t, a + 1, "=")) {
+        const std::string& w = t[a].lower;
+        if (w != "\u03bc" && w != "mu" && w != "mean") return 0;
+        a += 2;
+    }
+    if (!number_at(t, a)) return 0;
+    v = t[a].value, text = t[a].text;
+    ++a;
+    if (symbol_at(t, a, "^") && number_at(t, a + 1) && t[a + 1].value == 2) a += 2, squared = true;
+    else if (symbol_at(t, a, "\u00b2")) a += 1, squared = true;
+    return a;
+}
+
+// "(170, 8^2)", "(170, 8²)", "(μ = 100, σ² = 225)", "(42, σ²)": a normal's
+// parameters written with marks or names. The spread comes back as a
+// standard deviation; a spread named but not given leaves one value.
+bool read_written_normal_parameters(Tokens t, std::size_t i, std::vector<double>& v, std::vector<std::string>& texts,
+                                    std::size_t& end, bool& squared) {
+    if (!symbol_at(t, i + 1, "(")) return false;
+    double mean = 0, spread = 0;
+    std::string mean_text, spread_text;
+    bool mean_squared = false, variance = false, unknown = false, named = false, ignored = false;
+    const std::size_t k = normal_parameter_at(t, i + 2, mean, mean_text, mean_squared, ignored, ignored, ignored);
+    if (k == 0 || mean_squared || !symbol_at(t, k, ",")) return false;
+    bool spread_squared = false;
+    const std::size_t e = normal_parameter_at(t, k + 1, spread, spread_text, spread_squared, variance, unknown, named);
+    if (e == 0 || !symbol_at(t, e, ")")) return false;
+    end = e + 1;
+    v = {mean};
+    texts = {mean_text};
+    if (unknown) return true;
+    // "σ² = 225": the variance, whose root is the deviation.
+    if (variance && !spread_squared) {
+        if (!(spread > 0)) return false;
+        spread = std::sqrt(spread);
+        // "σ² = 16" is written back as the deviation 4, not 4.0.
+        spread_text = whole(spread) ? std::to_string(static_cast<long long>(spread)) : std::string();
+    }
+    // A spread named "σ" or "sd" is the deviation itself.
+    squared = spread_squared || named;
+    v.push_back(spread);
+    texts.push_back(spread_text);
+    return true;
+}
+
 // "X ~ N(50, 6)", "N(170, 8^2)", "X ~ N(mu = 50, sigma = 6)": a normal
 // distribution written by its letter. It says "normal"; its two numbers are
 // the mean and the spread, the spread a standard deviation only when written
@@ -391,20 +457,18 @@ void read_normal_parameters(const Procedure& p, Tokens tokens, std::vector<bool>
         std::vector<std::string> texts;
         std::size_t end = 0;
         bool squared = false;
-        if (!parameters_after(tokens, i, v, texts, end)) {
-            // "(170, 8^2)", "(170, 8²)"
-            if (!symbol_at(tokens, i + 1, "(") || !number_at(tokens, i + 2) || !symbol_at(tokens, i + 3, ",") ||
-                !number_at(tokens, i + 4))
-                return;
-            std::size_t k = i + 5;
-            if (symbol_at(tokens, k, "^") && number_at(tokens, k + 1) && tokens[k + 1].value == 2) k += 2;
-            else if (symbol_at(tokens, k, "\u00b2")) k += 1;
-            else return;
-            if (!symbol_at(tokens, k, ")")) return;
-            squared = true;
-            v = {tokens[i + 2].value, tokens[i + 4].value};
-            texts = {tokens[i + 2].text, tokens[i + 4].text};
-            end = k + 1;
+        if (parameters_after(tokens, i, v, texts, end)) {
+            // "N(65, 10^2)": a power of ten is read as one number, "1e2".
+            if (v.size() == 2 && texts[1] == "1e2") squared = true, v[1] = 10, texts[1] = "10";
+        } else if (!read_written_normal_parameters(tokens, i, v, texts, end, squared)) {
+            return;
+        }
+        if (v.size() == 1 && !placed.contains("mu")) {
+            // "N(42, σ²)": the spread is named, not given.
+            placed.insert_or_assign("mu", InputValue::real(v[0]));
+            written.insert_or_assign("mu", text_value(texts[0], v[0]));
+            for (std::size_t j = i; j < end; ++j) used[j] = true;
+            return;
         }
         if (v.size() != 2 || !(v[1] > 0) || placed.contains("mu") || placed.contains("sigma")) return;
         placed.insert_or_assign("mu", InputValue::real(v[0]));
@@ -900,9 +964,121 @@ void read_group_letters(std::vector<QuestionToken>& tokens) {
         }
 }
 
+// "x¯ = 74.2", "x̅ = 3", "x ̄ = 4", "\bar{x} = 2": a bar pasted from a PDF
+// or typed in LaTeX reaches us as a mark of its own beside the letter; the
+// letter with its bar is the sample mean, written "xbar" as the tokens write
+// "x̄". A macron alone must touch its letter ("x ¯" may be anything).
+void read_loose_bars(std::vector<QuestionToken>& tokens) {
+    auto letter = [&](std::size_t k) {
+        return k < tokens.size() && tokens[k].kind == QuestionTokenKind::Word && tokens[k].text.size() == 1 &&
+               std::isalpha(static_cast<unsigned char>(tokens[k].text[0]));
+    };
+    auto glued = [&](std::size_t k) { return k < tokens.size() && !tokens[k].space_before; };
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        // "\bar{x}", "\overline{x}": the command, braces and letter glued.
+        if (symbol_at(tokens, i, "\\") && i + 4 < tokens.size() && glued(i + 1) &&
+            (tokens[i + 1].lower == "bar" || tokens[i + 1].lower == "overline") && symbol_at(tokens, i + 2, "{") &&
+            glued(i + 2) && letter(i + 3) && glued(i + 3) && symbol_at(tokens, i + 4, "}") && glued(i + 4)) {
+            QuestionToken bar = tokens[i + 3];
+            bar.text += "bar";
+            bar.lower = lower_text(bar.text);
+            bar.space_before = tokens[i].space_before;
+            tokens[i] = bar;
+            tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, tokens.begin() + static_cast<std::ptrdiff_t>(i) + 5);
+            continue;
+        }
+        if (!letter(i) || i + 1 >= tokens.size()) continue;
+        const bool mark = (symbol_at(tokens, i + 1, "\u00af") && glued(i + 1)) || symbol_at(tokens, i + 1, "\u0305") ||
+                          symbol_at(tokens, i + 1, "\u0304");
+        if (!mark) continue;
+        tokens[i].text += "bar";
+        tokens[i].lower = lower_text(tokens[i].text);
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    }
+}
+
+// "\mu \le 7.5", "\sigma = 1.2", "\mu \neq 3": symbols typed as LaTeX
+// commands are the symbols themselves; a sign's command is its sign and any
+// other command its name without the backslash.
+void read_latex_commands(std::vector<QuestionToken>& tokens) {
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (!symbol_at(tokens, i, "\\") || tokens[i + 1].kind != QuestionTokenKind::Word || tokens[i + 1].space_before) continue;
+        const std::string w = tokens[i + 1].lower;
+        QuestionToken t = tokens[i + 1];
+        t.space_before = tokens[i].space_before;
+        std::string second;
+        if (w == "le" || w == "leq") t.text = "<", second = "=";
+        else if (w == "ge" || w == "geq") t.text = ">", second = "=";
+        else if (w == "ne" || w == "neq") t.text = "\u2260";
+        if (t.text != tokens[i + 1].text) t.kind = QuestionTokenKind::Symbol, t.lower = t.text;
+        tokens[i] = t;
+        if (second.empty()) {
+            tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        } else {
+            tokens[i + 1].kind = QuestionTokenKind::Symbol;
+            tokens[i + 1].text = tokens[i + 1].lower = second;
+            tokens[i + 1].space_before = false;
+        }
+    }
+}
+
+// "H0: μ ≤ 50", "H_0: p >= 0.9", "Ho: u ≥ 16": a null hypothesis written
+// with the side it keeps is tested at its boundary, against the other side.
+// Its sign becomes "=", and when no alternative is written the complement is
+// written out after it ("H1: μ > 50"), so that the side is read from the
+// alternative alone, never from the null's own sign. A "u" for a lost "μ"
+// in a hypothesis is the mean.
+void read_one_sided_nulls(std::vector<QuestionToken>& tokens) {
+    auto label = [&](std::size_t k, std::string_view l) { return tokens[k].kind == QuestionTokenKind::Word && tokens[k].lower == l; };
+    bool alternative = false;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (!symbol_at(tokens, i + 1, ":")) continue;
+        alternative = alternative || label(i, "h1") || label(i, "h\u2090");
+        if ((label(i, "h0") || label(i, "h1")) && i + 2 < tokens.size() && label(i + 2, "u"))
+            tokens[i + 2].text = tokens[i + 2].lower = "mu";
+    }
+    for (std::size_t i = 0; i + 3 < tokens.size(); ++i) {
+        if (!label(i, "h0") || !symbol_at(tokens, i + 1, ":")) continue;
+        // The parameter: up to three words and minus signs ("μ1 - μ2").
+        std::size_t k = i + 2;
+        while (k < tokens.size() && k < i + 5 &&
+               (tokens[k].kind == QuestionTokenKind::Word || symbol_at(tokens, k, "-")))
+            ++k;
+        if (k == i + 2 || k + 2 >= tokens.size() || tokens[k - 1].kind != QuestionTokenKind::Word) continue;
+        const bool at_most = symbol_at(tokens, k, "<"), at_least = symbol_at(tokens, k, ">");
+        if (!(at_most || at_least) || !symbol_at(tokens, k + 1, "=") || tokens[k + 1].space_before ||
+            tokens[k + 2].kind != QuestionTokenKind::Number)
+            continue;
+        std::vector<QuestionToken> complement;
+        if (!alternative) {
+            QuestionToken t;
+            t.kind = QuestionTokenKind::Symbol;
+            t.text = t.lower = ";";
+            complement.push_back(t);
+            t.kind = QuestionTokenKind::Word;
+            t.text = "H1", t.lower = "h1", t.space_before = true;
+            complement.push_back(t);
+            t.kind = QuestionTokenKind::Symbol;
+            t.text = t.lower = ":", t.space_before = false;
+            complement.push_back(t);
+            complement.insert(complement.end(), tokens.begin() + static_cast<std::ptrdiff_t>(i) + 2,
+                              tokens.begin() + static_cast<std::ptrdiff_t>(k));
+            t.text = t.lower = at_most ? ">" : "<", t.space_before = true;
+            complement.push_back(t);
+            complement.push_back(tokens[k + 2]);
+            alternative = true;
+        }
+        tokens[k].text = tokens[k].lower = "=";
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+        tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(k) + 2, complement.begin(), complement.end());
+    }
+}
+
 }  // namespace
 
 void read_subscript_digits(std::vector<QuestionToken>& tokens) {
+    read_loose_bars(tokens);
+    read_latex_commands(tokens);
     read_typed_not_equal(tokens);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         QuestionToken& t = tokens[i];
@@ -925,6 +1101,7 @@ void read_subscript_digits(std::vector<QuestionToken>& tokens) {
     }
     read_hypothesis_labels(tokens);
     read_group_letters(tokens);
+    read_one_sided_nulls(tokens);
 }
 
 bool written_in_probability_statement(Tokens tokens, std::string_view w) {

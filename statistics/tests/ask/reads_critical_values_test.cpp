@@ -451,5 +451,23 @@ TEST(CriticalValues, OneMinusAlphaGivesTheLevel) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "α = 0.10 ... CI for μ", "a (1 − α)100% interval with α = 0.05": an
+// interval's confidence is one minus its significance level, and the
+// notation "(1 − α)100%" is no confidence of 100%. Two levels, or none
+// given, leave the confidence to be asked.
+TEST(CriticalValues, AnIntervalsLevelWrittenAsAlpha) {
+    const ReplyCase cases[] = {
+        {"x̄ = 18.2, s = 2.5, n = 15, α = 0.10. Construct the t interval for μ.", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":18.2,"s":2.5,"n":15,"confidence":0.9})"},
+        {"Give a (1 − α)100% confidence interval for μ with α = 0.01: x̄ = 7.4, σ = 0.6, n = 30 (z-interval).", "SOLVED",
+         "ci_mean_known_sigma", R"({"xbar":7.4,"sigma":0.6,"n":30,"confidence":0.99})"},
+        // Near misses: two levels, or the notation with no level given.
+        {"x̄ = 18.2, s = 2.5, n = 15. t interval for μ at α = 0.10 and at α = 0.05?", "NEEDS_INPUT", "ci_mean_t_summary",
+         nullptr},
+        {"Give a 100(1 − α)% t interval for μ: x̄ = 18.2, s = 2.5, n = 15.", "NEEDS_INPUT", "ci_mean_t_summary", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -221,5 +221,24 @@ TEST(ProbabilityStatements, TheStandardMemberOfTheFamily) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "N(μ = 100, σ² = 225)", "N(65, 10^2)", "N(42, σ²)": a normal's spread named
+// as the variance gives its root as the deviation, a power of ten squared is
+// the ten, and a spread named without a value leaves it to be asked.
+TEST(ProbabilityStatements, ANormalsSpreadWrittenAsAVariance) {
+    const ReplyCase cases[] = {
+        {"X ~ N(μ = 70, σ² = 16). P(X < 64) = ?", "SOLVED", "normal_probability_below", R"({"x":64,"mu":70,"sigma":4})"},
+        {"Y ~ N(mu = 12, sigma^2 = 9); find P(Y > 15).", "SOLVED", "normal_probability_above",
+         R"({"x":15,"mu":12,"sigma":3})"},
+        {"X ~ N(80, 10^2). Find P(70 < X < 95).", "SOLVED", "normal_probability_between",
+         R"({"a":70,"b":95,"mu":80,"sigma":10})"},
+        {"Let X ~ N(30, σ²). Find P(X ≤ 27).", "NEEDS_INPUT", "normal_probability_below", R"({"x":27,"mu":30})"},
+        // Near misses: a spread named as the deviation is that deviation; a bare
+        // number may be either, so it stays in doubt.
+        {"X ~ N(μ = 70, σ = 16). P(X < 64) = ?", "SOLVED", "normal_probability_below", R"({"x":64,"mu":70,"sigma":16})"},
+        {"X ~ N(70, 16). P(X < 64) = ?", "NEEDS_INPUT", "normal_probability_below", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -615,5 +615,47 @@ TEST(Symbols, GroupsNamedByCapitalSubscripts) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "x¯", "x̅", "x ̄", "\bar{x}": a bar pasted from a document or typed in
+// LaTeX beside its letter is the sample mean; "\mu", "\le", "\neq" are the
+// symbols they type. A macron set apart by a space before it is no bar.
+TEST(Symbols, LooseBarsAndLatexCommands) {
+    const ReplyCase cases[] = {
+        {"x¯ = 12.4, s = 3.1, n = 16; 95% CI for μ", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":12.4,"s":3.1,"n":16,"confidence":0.95})"},
+        {"x̅ = 5.2, σ = 1.5, n = 36; 90% z-interval for μ", "SOLVED", "ci_mean_known_sigma",
+         R"({"xbar":5.2,"sigma":1.5,"n":36,"confidence":0.9})"},
+        {"x ̄ = 20.5 , s = 2.2 , n = 10 ; 99% CI for μ", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":20.5,"s":2.2,"n":10,"confidence":0.99})"},
+        {"\\bar{x} = 61.3, \\sigma = 4, n = 25. Test H_0: \\mu = 60 vs H_1: \\mu \\neq 60 with a z test.", "SOLVED",
+         "z_test_mean", R"({"xbar":61.3,"mu0":60,"sigma":4,"n":25,"alternative":"two-sided"})"},
+        // Near miss: a macron standing apart from the letter names no mean.
+        {"x ¯ = 12.4, s = 3.1, n = 16; 95% CI for μ", "NEEDS_INPUT", "ci_mean_t_summary", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "H0: μ ≤ 50", "H_0: p >= 0.9", "Ho: u ≥ 16": a null written with the side
+// it keeps is tested at its boundary against the other side, the side the
+// alternative writes or, with none written, the complement of the null.
+TEST(Symbols, ANullHypothesisWithItsSide) {
+    const ReplyCase cases[] = {
+        {"H0: μ ≤ 40 vs H1: μ > 40; x̄ = 41.6, σ = 5, n = 50. Compute z.", "SOLVED", "z_test_mean",
+         R"({"xbar":41.6,"mu0":40,"sigma":5,"n":50,"alternative":"greater"})"},
+        {"H0: μ >= 40; x̄ = 38.9, σ = 5, n = 50. Carry out the z test.", "SOLVED", "z_test_mean",
+         R"({"xbar":38.9,"mu0":40,"sigma":5,"n":50,"alternative":"less"})"},
+        {"Test H_0: p <= 0.25 with x = 41 successes in n = 140, one-proportion z test.", "SOLVED", "proportion_z_test",
+         R"({"x":41,"n":140,"p0":0.25,"alternative":"greater"})"},
+        {"Ho: u >= 250 ; Ha: u < 250 ; xbar = 247.5, sigma = 8, n = 40, z test", "SOLVED", "z_test_mean",
+         R"({"xbar":247.5,"mu0":250,"sigma":8,"n":40,"alternative":"less"})"},
+        // Near misses: an alternative written with its own sign keeps it, and
+        // an equality in the null stays two-sided.
+        {"H0: μ ≥ 40 vs H1: μ ≠ 40; x̄ = 38.9, σ = 5, n = 50. z test.", "SOLVED", "z_test_mean",
+         R"({"xbar":38.9,"mu0":40,"sigma":5,"n":50,"alternative":"two-sided"})"},
+        {"H0: μ = 40; x̄ = 38.9, σ = 5, n = 50. Carry out the z test.", "SOLVED", "z_test_mean",
+         R"({"xbar":38.9,"mu0":40,"sigma":5,"n":50})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -745,6 +745,49 @@ const ProcedureInput* significance_input(const ReadState& s) {
     return found;
 }
 
+// "α = 0.05, two-sided CI for μ", "a (1 − α)100% interval with α = 0.10":
+// an interval's significance level is one minus its confidence, for a
+// capability that takes a confidence and no level; the notation of the
+// confidence, "(1 − α)100%" or "100(1 − α)%", is no value of its own. One
+// level only, and only where an interval is named.
+void read_significance_of_interval(ReadState& s) {
+    const ProcedureInput* level = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"confidence level"}); });
+    if (!level || std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                              [](const ProcedureInput& in) { return meaning_has(in, {"significance level"}); }))
+        return;
+    auto alpha = [&](std::size_t k) { return k < s.n && (word_at(s, k, "alpha") || word_at(s, k, "\u03b1")); };
+    auto minus = [&](std::size_t k) { return k < s.n && (s.tokens[k].text == "-" || s.tokens[k].text == "\u2212"); };
+    auto one_minus_alpha = [&](std::size_t k) {  // "(1 − α)" starting at k
+        return k + 4 < s.n && s.tokens[k].text == "(" && s.tokens[k + 1].kind == QuestionTokenKind::Number &&
+               s.tokens[k + 1].value == 1.0 && minus(k + 2) && alpha(k + 3) && s.tokens[k + 4].text == ")";
+    };
+    bool interval = false;
+    for (std::size_t k = 0; k < s.n && !interval; ++k)
+        for (std::string_view w : {"ci", "interval", "intervals", "c.i"}) interval = interval || word_at(s, k, w);
+    if (!interval) return;
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!alpha(i) || (s.tokens[i + 1].text != "=" && s.tokens[i + 1].text != ":") || !free_number_at(s, i + 2)) continue;
+        if (i > 0 && minus(i - 1)) continue;  // "1 − α = 0.95" is read above
+        if (found) return;
+        found = i + 2;
+    }
+    if (!found || percent_mark(s, *found) > 0) return;
+    const double a = s.tokens[*found].value;
+    if (!(a > 0 && a <= 0.2)) return;
+    s.place(level->symbol, InputValue::real(std::round((1.0 - a) * 1e9) / 1e9), std::nullopt, {}, Evidence::notation);
+    for (std::size_t k = *found - 2; k <= *found; ++k) s.used[k] = true;
+    for (std::size_t k = 0; k + 6 < s.n; ++k) {
+        // "(1 − α)100%" and "100(1 − α)%"
+        if (one_minus_alpha(k) && s.tokens[k + 5].kind == QuestionTokenKind::Number && s.tokens[k + 5].value == 100 &&
+            s.tokens[k + 6].text == "%")
+            for (std::size_t j = k; j <= k + 6; ++j) s.used[j] = true;
+        if (s.tokens[k].kind == QuestionTokenKind::Number && s.tokens[k].value == 100 && one_minus_alpha(k + 1) &&
+            s.tokens[k + 6].text == "%")
+            for (std::size_t j = k; j <= k + 6; ++j) s.used[j] = true;
+    }
+}
+
 }  // namespace
 
 // "1 - beta = 0.85", "1 − α = 0.95": one minus the chance of a type II error
@@ -781,6 +824,7 @@ void read_one_minus_error_rates(ReadState& s) {
         }
         for (std::size_t k = i; k <= v + pm; ++k) s.used[k] = true;
     }
+    read_significance_of_interval(s);
     // "the power 1 − β", "R_sys = 1 − Π(1 − R_i)", "p̄(1 − p̄)": one minus a
     // symbol with no value set after it is part of the notation, no value.
     for (std::size_t i = 0; i + 2 < s.n; ++i) {
