@@ -170,8 +170,10 @@ std::optional<Asked> asked_yes_or_no(const Model& model, Tokens tokens, const st
     // where one may begin are found once, from the question marks and the
     // lengths of the properties' phrases, not by trying every word.
     std::vector<std::size_t> lengths{1};
-    for (const MethodNotComputed& m : model.pack.not_computed)
-        for (const std::vector<std::string>& ph : lex.phrases("property_checked:" + m.name)) lengths.push_back(ph.size());
+    for (const MethodNotComputed& m : model.pack.not_computed) {
+        const std::string cls = "property_checked:" + m.name;
+        for (const std::vector<std::string>& ph : lex.phrases(cls)) lengths.push_back(ph.size());
+    }
     std::vector<bool> may_begin(words.size(), false);
     for (std::size_t end = 0; end < words.size(); ++end) {
         const std::size_t after = words[end].token + 1;
