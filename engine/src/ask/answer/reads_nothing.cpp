@@ -375,17 +375,25 @@ bool says_first_person(const Lexicon& lex, Tokens tokens) {
     });
 }
 
-// A pair of superlatives joined by "and" or "to" whose thing is plural: "the
-// quickest and the slowest lap times", "our cheapest and dearest quotes".
-bool names_extremes_of_plural_things(const Lexicon& lex, Tokens tokens) {
+// Where the second of two superlatives joined by "and", "or" or "to" stands
+// when one begins at `i` ("the coldest and the hottest", "our cheapest and
+// dearest"), or 0.
+std::size_t paired_superlative(const Lexicon& lex, Tokens tokens, std::size_t i) {
     auto superlative = [&](std::size_t k) {
         return k < tokens.size() && is_word(tokens[k]) && lex.has("superlatives", tokens[k].lower);
     };
+    if (i + 2 >= tokens.size() || !superlative(i) || !is_one_of({"and", "or", "to"}, tokens[i + 1].lower)) return 0;
+    std::size_t k = i + 2;
+    if (is_word(tokens[k]) && lex.has("owning_determiners", tokens[k].lower)) ++k;
+    return superlative(k) ? k : 0;
+}
+
+// A pair of superlatives whose thing is plural: "the quickest and the slowest
+// lap times", "our cheapest and dearest quotes".
+bool names_extremes_of_plural_things(const Lexicon& lex, Tokens tokens) {
     for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
-        if (!superlative(i) || !is_one_of({"and", "or", "to"}, tokens[i + 1].lower)) continue;
-        std::size_t k = i + 2;
-        if (k < tokens.size() && is_word(tokens[k]) && lex.has("owning_determiners", tokens[k].lower)) ++k;
-        if (!superlative(k)) continue;
+        const std::size_t k = paired_superlative(lex, tokens, i);
+        if (k == 0) continue;
         for (std::size_t j = k + 1; j < tokens.size() && j <= k + 3 && is_word(tokens[j]); ++j)
             if (looks_plural(tokens[j].lower)) return true;
     }
@@ -477,15 +485,8 @@ bool needs_only_its_data(const Procedure& p, const Reading& r) {
 // Whether two superlatives stand joined by "and", "or" or "to" ("the
 // coldest and the hottest morning"): both ends of some values.
 bool names_two_extremes(const Lexicon& lex, Tokens tokens) {
-    auto superlative = [&](std::size_t k) {
-        return k < tokens.size() && is_word(tokens[k]) && lex.has("superlatives", tokens[k].lower);
-    };
-    for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
-        if (!superlative(i) || !is_one_of({"and", "or", "to"}, tokens[i + 1].lower)) continue;
-        std::size_t k = i + 2;
-        if (k < tokens.size() && is_word(tokens[k]) && lex.has("owning_determiners", tokens[k].lower)) ++k;
-        if (superlative(k)) return true;
-    }
+    for (std::size_t i = 0; i + 2 < tokens.size(); ++i)
+        if (paired_superlative(lex, tokens, i) != 0) return true;
     return false;
 }
 
