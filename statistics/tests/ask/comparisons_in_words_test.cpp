@@ -95,6 +95,54 @@ TEST(ComparisonsInWords, GroupsComparedByTheirShapeAndQualifiers) {
               "one_way_anova");
 }
 
+// "use a non-parametric test", "normality cannot be assumed": a call for a
+// method that does not rest on normal data chooses the rank test of the
+// design even where a test is asked in words; data said to be normal, or a
+// correlation asked, keep their own methods.
+TEST(ComparisonsInWords, ACallForARankMethodBesideATestAsked) {
+    EXPECT_EQ(capability_of("Tread depth after a year on two tyre brands. Brand X: 4.1, 3.2, 5.0, 2.9, 4.4, 3.8. Brand Y: "
+                            "5.2, 6.1, 4.9, 6.6, 5.8, 7.0. Normality cannot be assumed, so use a non-parametric test."),
+              "mann_whitney_u");
+    const std::string signed_rank = capability_of(
+        "Heart rate of the same 7 runners before and after a drink: before 72, 80, 68, 75, 90, 77, 83; after 70, 76, 69, "
+        "71, 84, 75, 79. The differences are not normally distributed; use a rank-based test on the pairs.");
+    EXPECT_TRUE(signed_rank == "wilcoxon_signed_rank" || signed_rank == "wilcoxon_signed_rank_exact") << signed_rank;
+    EXPECT_EQ(capability_of("Plot A: 30, 35, 28, 33; Plot B: 41, 39, 44, 40; Plot C: 29, 31, 27, 30. The data are not "
+                            "normal; test whether the plots differ."),
+              "kruskal_wallis");
+    // Near misses: normal data compared by a t-test, a correlation asked of data not normal.
+    const std::string t_test = capability_of("Brand X: 4.1, 3.2, 5.0, 2.9, 4.4, 3.8. Brand Y: 5.2, 6.1, 4.9, 6.6, 5.8, 7.0. "
+                                             "The readings are normal; compare the means with a t-test.");
+    EXPECT_TRUE(t_test == "t_test_two_sample_pooled" || t_test == "welch_t_test") << t_test;
+    EXPECT_NE(capability_of("Two measures on the same 8 fields, rain: 30, 42, 25, 51, 38, 44, 29, 35 and yield: 3.1, 3.9, "
+                            "2.8, 4.6, 3.5, 4.0, 3.0, 3.3. The data are not normal. How strongly are they correlated?"),
+              "mann_whitney_u");
+}
+
+// "the two lines vary by about the same amount": equal spreads said in plain
+// words beside two separate groups compared choose the pooled test of means;
+// a question whether one varies more asks about the spreads themselves.
+TEST(ComparisonsInWords, EqualSpreadsSaidInPlainWords) {
+    EXPECT_EQ(capability_of("Cartons filled on line one: 1002, 998, 1005, 1001, 999 ml and on line two: 995, 997, 993, 996, "
+                            "994, 998 ml. The two lines vary by about the same amount. Do they fill different amounts on "
+                            "average?"),
+              "t_test_two_sample_pooled");
+    EXPECT_NE(capability_of("Cartons filled on line one: 1002, 998, 1005, 1001, 999 ml and on line two: 995, 997, 993, 996, "
+                            "994, 998 ml. Does line two vary more than line one?"),
+              "t_test_two_sample_pooled");
+}
+
+// "H0: μ1 = μ2 = μ3": a null hypothesis that writes every group's mean equal
+// is the comparison of the group means; one of equal variances is not.
+TEST(ComparisonsInWords, ANullOfEqualMeansOverSeveralGroups) {
+    EXPECT_EQ(capability_of("Lab 1: 8.2, 8.5, 8.1, 8.4\nLab 2: 9.0, 9.3, 8.8, 9.1\nLab 3: 8.3, 8.0, 8.6, 8.2\nH0: μ1 = "
+                            "μ2 = μ3 against H1: not all means equal."),
+              "one_way_anova");
+    EXPECT_NE(capability_of("Lab 1: 8.2, 8.5, 8.1, 8.4\nLab 2: 9.0, 9.3, 8.8, 9.1\nLab 3: 8.3, 8.0, 8.6, 8.2\nH0: "
+                            "σ1² = σ2² = σ3² against H1: not all variances equal."),
+              "one_way_anova");
+}
+
 // Rows of blocks, each unit given every treatment: the comparison within
 // blocks. Two lists of the same units are pairs, not blocks.
 TEST(ComparisonsInWords, UnitsGivenEveryTreatmentAreBlocks) {

@@ -29,5 +29,32 @@ TEST(IndexedCells, CountsWrittenByTheirRowAndColumn) {
         expect_not_solved(q);
 }
 
+// "a = 14, b = 6, c = 9 and d = 11": the letters books give the cells of a
+// 2 x 2 table name its four counts in order, for any test of a table of
+// counts, with a cell's labels or its row between them. A fifth letter, a
+// list after a letter, a share or a letter missing makes no table.
+TEST(IndexedCells, FourCellsNamedByTheirLetters) {
+    const ReplyCase cases[] = {
+        {"Cells: a = 14, b = 6, c = 9 and d = 11. Run a chi-square test of independence.", "SOLVED",
+         "chi_square_independence", R"({"table":[[14,6],[9,11]]})"},
+        {"A 2x2 table: a = 22 (smokers, ill), b = 41 (smokers, well), c = 7 (non-smokers, ill), d = 60 (non-smokers, "
+         "well). Is illness associated with smoking? Chi-square test of independence.",
+         "SOLVED", "chi_square_independence", R"({"table":[[22,41],[7,60]]})"},
+        {"2 x 2 table with a = 33, b = 17 in row 1 and c = 21, d = 29 in row 2; chi-square test of association.", "SOLVED",
+         "chi_square_independence", R"({"table":[[33,17],[21,29]]})"},
+        {"For the table where cell a is 2, cell b is 11, cell c is 8 and cell d is 3, carry out Fisher's exact test.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[2,11],[8,3]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    for (const char* q : {"Chi-square test of independence: a = 14, b = 6, c = 9, d = 11, e = 4.",
+                          "Chi-square test of independence: a = 14, b = 6, c = 9.",
+                          "Chi-square test of independence: a = 0.14, b = 0.06, c = 0.09, d = 0.11.",
+                          "Chi-square test of independence: b = 6, a = 14, c = 9, d = 11, with a second table to follow."})
+        expect_not_solved(q);
+    // Rows headed by capital letters stay rows of the table.
+    expect_reply("A: 20, 30\nB: 15, 35\nC: 10, 5\nD: 3, 9\nchi-square test of independence", "SOLVED",
+                 "chi_square_independence", R"({"table":[[20,30],[15,35],[10,5],[3,9]]})");
+}
+
 }  // namespace
 }  // namespace qv::stats

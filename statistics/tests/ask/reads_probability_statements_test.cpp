@@ -206,6 +206,25 @@ TEST(ProbabilityStatements, FamilyParametersWrittenWithTheirSymbols) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "X ~ NB(4, 0.3)", "T ~ NegBin(r = 3, p = 0.5)", "X ~ G(0.3)": the negative
+// binomial's and the geometric's short names after a tilde give their
+// parameters in the written order; parameters that are no count and chance
+// are not read, and a short name of another family keeps its own.
+TEST(ProbabilityStatements, WaitingFamiliesWrittenByShortNames) {
+    const ReplyCase cases[] = {
+        {"X ~ NB(4, 0.3), the trial on which the 4th success comes. Find P(X = 9).", "SOLVED",
+         "negative_binomial_probability", R"({"r":4,"p":0.3,"n":9})"},
+        {"T ~ NegBin(r = 3, p = 0.5). Find P(T = 6).", "SOLVED", "negative_binomial_probability", R"({"r":3,"p":0.5,"n":6})"},
+        {"X ~ G(0.3), the number of trials up to the first success. Find P(X = 3).", "SOLVED", "geometric_probability",
+         R"({"p":0.3,"k":3})"},
+        {"X ~ B(10, 0.3). Find P(X = 4).", "SOLVED", "binomial_exactly", R"({"n":10,"k":4,"p":0.3})"},
+        // Near miss: a chance above one is no negative binomial parameter.
+        {"X ~ NB(4, 1.3), the trial on which the 4th success comes. Find P(X = 9).", "NEEDS_INPUT",
+         "negative_binomial_probability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // "a standard normal variable": the standard member of the family has mean
 // 0 and standard deviation 1; a mean and deviation stated beside it stay.
 TEST(ProbabilityStatements, TheStandardMemberOfTheFamily) {

@@ -33,7 +33,58 @@ const ProcedureInput* count_table_input(const ReadState& s) {
     return found;
 }
 
+// The token of the count set to the cell letter at i ("a = 8", "a: 8",
+// "cell a is 8"); none when the letter is not set to a whole count there.
+std::optional<std::size_t> lettered_count(const ReadState& s, std::size_t i, char letter) {
+    if (i + 2 >= s.n || s.tokens[i].kind != QuestionTokenKind::Word || s.tokens[i].lower.size() != 1 ||
+        s.tokens[i].lower[0] != letter)
+        return std::nullopt;
+    const QuestionToken& mark = s.tokens[i + 1];
+    // "A: 20, 30, 25" heads a row of a table; only "=" or "is" follow a capital.
+    const bool set = mark.text == "=" || (mark.text == ":" && s.tokens[i].text == s.tokens[i].lower) || mark.lower == "is";
+    if (!set || s.used[i + 2] || !whole_number_at(s, i + 2) || percent_mark(s, i + 2) > 0 || s.tokens[i + 2].value < 0)
+        return std::nullopt;
+    // "a = 20, 30": a list after the letter is no single cell.
+    if (i + 4 < s.n && s.tokens[i + 3].text == "," && s.tokens[i + 4].kind == QuestionTokenKind::Number) return std::nullopt;
+    return i + 2;
+}
+
 }  // namespace
+
+// "a = 8, b = 12, c = 5 and d = 9", "cell a is 3, cell b is 10, ...", "a = 45,
+// b = 55 in row 1; c = 60, d = 40 in row 2": the four cells of a 2 x 2 table
+// named by the letters books give them, in order, with a few words between
+// (a cell's labels, its row). A number between two cells other than a row's
+// or column's own number (1 or 2 after a word) breaks the run.
+bool read_lettered_cells(ReadState& s) {
+    const ProcedureInput* table = count_table_input(s);
+    if (!table || s.placed.contains(table->symbol)) return false;
+    constexpr std::size_t kMostBetween = 10;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        std::vector<std::size_t> at;
+        std::size_t k = i;
+        for (char letter : {'a', 'b', 'c', 'd'}) {
+            std::optional<std::size_t> v;
+            for (std::size_t j = k; j < s.n && j <= k + kMostBetween; ++j) {
+                if ((v = lettered_count(s, j, letter))) break;
+                if (letter == 'a') break;
+                const QuestionToken& t = s.tokens[j];
+                const bool index_number = t.kind == QuestionTokenKind::Number && (t.value == 1 || t.value == 2) && j > 0 &&
+                                          is_word(s.tokens[j - 1]);
+                if (t.kind != QuestionTokenKind::Word && t.kind != QuestionTokenKind::Symbol && !index_number) break;
+            }
+            if (!v) break;
+            at.push_back(*v);
+            k = *v + 1;
+        }
+        if (at.size() != 4) continue;
+        // "..., d = 32, e = 7": a fifth lettered count makes no 2 x 2 table.
+        for (std::size_t j = at[3] + 1; j < s.n && j <= at[3] + 3; ++j)
+            if (lettered_count(s, j, 'e')) return false;
+        return place_table(s, *table, {{at[0], at[1]}, {at[2], at[3]}}, at);
+    }
+    return false;
+}
 
 // Every cell of a grid of at least 2 x 2 must be written once, all under one
 // letter, each set equal to a whole count; a gap, a repeat or a second letter

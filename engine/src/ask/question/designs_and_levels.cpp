@@ -1,5 +1,6 @@
 // Design notation and the cells of levels: four-cell tables, numbered
 // values, factor levels written around their values.
+#include "ask/question/cell_notation.h"
 #include "ask/question/reader.h"
 
 namespace qv {
@@ -11,10 +12,13 @@ void read_four_cells(ReadState& s) {
     for (const ProcedureInput& in : s.procedure.inputs) {
         if (in.type != "matrix" || s.placed.contains(in.symbol) || in.meaning.find("2 x 2") == std::string::npos) continue;
         const auto table = find_four_cells(s.tokens, s.used);
-        if (!table) return;
+        if (!table) break;
         place_table(s, in, table->cells, table->tokens);
         return;
     }
+    // A table of counts of any shape takes the four lettered cells too, before
+    // "a = 30" is read as a stray assignment.
+    read_lettered_cells(s);
 }
 
 // A symbol with a count after it ("R2" gives R and 2); none otherwise.
