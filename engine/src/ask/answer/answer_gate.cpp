@@ -85,6 +85,7 @@ constexpr DoubtTemplate kDoubtTemplates[] = {
     {"count_bounded", "the question bounds a count, *"},
     {"part_of_trials", "the question counts a part of a stated number of trials, *"},
     {"mean_below_one", "the mean of this capability is a chance below 1, *"},
+    {"power_asked", "the question asks how likely a shift told in parts of the spread is found, which is the power of a test"},
     // Values and how they are written.
     {"given_twice", "* is given twice"},
     {"several_values", "several values of * are written"},
