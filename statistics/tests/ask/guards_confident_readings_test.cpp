@@ -1,5 +1,6 @@
-// Readings that would answer with the right numbers in the wrong unit, or a
-// distribution's chance where a test's power is asked.
+// Readings that would answer with the right numbers in the wrong unit, a
+// distribution's chance where a test's power is asked, or a test of levels
+// where spreads are compared.
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -38,6 +39,24 @@ TEST(PowerAsked, ShiftInPartsOfTheSpreadIsNoDistributionChance) {
         {"Each of 36 runs independently beats the record with probability 0.05. What is the chance of spotting at "
          "least 3 record runs?",
          "SOLVED", "binomial_at_least", R"({"n":36,"k":3,"p":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "more up-and-down than the others", "most erratic": groups compared by how
+// much they swing about are not compared by their levels, so a one-way
+// ANOVA of the same groups is no answer; asked of their means it still is.
+TEST(SpreadCompared, SeveralGroupsSwingingAboutAreNoTestOfLevels) {
+    expect_not_solved(
+        "Is one of the three bakeries more up-and-down in its daily sales than the others? Bakery 1: 310, 295, 330, "
+        "342; Bakery 2: 280, 390, 250, 410; Bakery 3: 300, 305, 298, 312.");
+    expect_not_solved(
+        "Which of the three pumps is most erratic in its flow? Pump A: 12.1, 12.4, 11.9, 12.6; Pump B: 11.2, 13.5, "
+        "10.8, 13.9; Pump C: 12.0, 12.2, 12.1, 11.9. Use the spread about each pump's average.");
+    const ReplyCase cases[] = {
+        {"Do the three bakeries have the same mean daily sales? Bakery 1: 310, 295, 330, 342; Bakery 2: 280, 390, "
+         "250, 410; Bakery 3: 300, 305, 298, 312. Use a one-way ANOVA.",
+         "SOLVED", "one_way_anova", R"({"g1":[310,295,330,342],"g2":[280,390,250,410],"g3":[300,305,298,312]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
