@@ -1,6 +1,6 @@
 // Readings that would answer with the right numbers in the wrong unit, a
-// distribution's chance where a test's power is asked, or a test of levels
-// where spreads are compared.
+// distribution's chance where a test's power is asked, a test of levels
+// where spreads are compared, or one side where two are bounded.
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -57,6 +57,24 @@ TEST(SpreadCompared, SeveralGroupsSwingingAboutAreNoTestOfLevels) {
         {"Do the three bakeries have the same mean daily sales? Bakery 1: 310, 295, 330, 342; Bakery 2: 280, 390, "
          "250, 410; Bakery 3: 300, 305, 298, 312. Use a one-way ANOVA.",
          "SOLVED", "one_way_anova", R"({"g1":[310,295,330,342],"g2":[280,390,250,410],"g3":[300,305,298,312]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "longer than 119.2 mm but still within the upper limit": a chance bounded
+// on both sides, the second bound without a value, is no one-sided chance.
+// Both values given, or a "but" after no bound, leave the reading as it is.
+TEST(SecondBound, SaidWithoutItsValueHoldsBackAOneSidedChance) {
+    expect_not_solved(
+        "Rod lengths are normal with mean 120 mm and standard deviation 0.5 mm. What proportion are longer than "
+        "119.2 mm but still within the upper limit?");
+    expect_not_solved(
+        "Calls arrive at 4 per hour on average. What is the chance of at least 2 calls but under the usual maximum "
+        "in an hour?");
+    const ReplyCase cases[] = {
+        {"Rod lengths are normal with mean 120 mm and standard deviation 0.5 mm, but some run longer. What proportion "
+         "are longer than 119.2 mm?",
+         "SOLVED", "normal_probability_above", R"({"x":119.2,"mu":120,"sigma":0.5})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }

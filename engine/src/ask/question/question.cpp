@@ -33,6 +33,7 @@ namespace reader {
 void keep_percent_measures(ReadState& s);  // percent_measures.cpp
 void check_power_asked(ReadState& s);      // power_asked.cpp
 void check_spread_compared(ReadState& s);  // spread_asked.cpp
+void check_second_bound_unsaid(ReadState& s);  // second_bound.cpp
 
 // "r = 0.45 ... between two survey items", "the correlation between age and
 // recovery time was 0.29": a value from -1 to 1 stated as what a correlation
@@ -967,6 +968,7 @@ void check_the_reading(ReadState& s) {
     QV_RULE(check_waiting_time_told_as_counts(s));
     QV_RULE(check_power_asked(s));
     QV_RULE(check_spread_compared(s));
+    QV_RULE(check_second_bound_unsaid(s));
     QV_RULE(read_asked_phrase(s));
     QV_RULE(check_weight_as_measure(s));
     QV_RULE(mark_complement_negations(s));
