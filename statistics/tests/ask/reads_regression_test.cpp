@@ -73,6 +73,35 @@ TEST(Regression, RegressOnAsksForTheFit) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "the regression of weight on age", "predict the bill from the
+// temperature": the list led up to by the response's words is y, whichever
+// is written first; words that point at neither list, or at both, leave the
+// written order.
+TEST(Regression, ResponseNamedBeforeItsList) {
+    struct Case {
+        const char* question;
+        const char* capability;
+        const char* inputs;
+        bool solved;
+    };
+    const Case cases[] = {
+        {"Litter weights (kg) 1.2, 1.9, 2.7, 3.1, 3.8 at ages in days 3, 6, 9, 12, 15. Using the regression of "
+         "weight on age, what weight is predicted at 18 days?",
+         "regression_prediction", R"({"x":[3,6,9,12,15],"y":[1.2,1.9,2.7,3.1,3.8],"x0":18})", false},
+        {"Heating costs: 310, 270, 220, 180, 150. Frost nights: 14, 11, 8, 5, 2. Fit a least squares line to "
+         "predict heating cost from frost nights.",
+         "simple_linear_regression", R"({"x":[14,11,8,5,2],"y":[310,270,220,180,150]})", true},
+        // Written in the regression's own order: it stays.
+        {"Ages in days 3, 6, 9, 12, 15 and litter weights (kg) 1.2, 1.9, 2.7, 3.1, 3.8. Regress weight on age.",
+         "simple_linear_regression", R"({"x":[3,6,9,12,15],"y":[1.2,1.9,2.7,3.1,3.8]})", false},
+        // A correlation takes either order: the written one serves.
+        {"Litter weights 1.2, 1.9, 2.7, 3.1, 3.8 at ages 3, 6, 9, 12, 15. Find the Pearson correlation of weight "
+         "and age.",
+         "pearson_correlation", R"({"x":[1.2,1.9,2.7,3.1,3.8],"y":[3,6,9,12,15]})", true},
+    };
+    for (const Case& c : cases) expect_request(c.question, c.capability, c.inputs, c.solved);
+}
+
 // "the Durbin-Watson d": the statistic's usual letter names it.
 TEST(Regression, DurbinWatsonStatisticByItsLetter) {
     const ReplyCase cases[] = {

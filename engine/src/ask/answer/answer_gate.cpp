@@ -63,6 +63,7 @@ constexpr DoubtTemplate kDoubtTemplates[] = {
     {"chance_by_the_time", "the question asks for the chance that the event happens by the time, and this capability gives the *"},
     {"chance_of_other_outcome", "the question asks about '*', and the chance it states is of another outcome"},
     {"outside_two_values", "the question asks about falling outside the two values, and this capability gives *"},
+    {"second_bound_unsaid", "the question bounds the value on both sides, and gives no value for the second bound"},
     {"event_and_failure", "the question names an event and its failure; which one a stated chance is of is not clear"},
     {"trials_up_to_other", "the question counts trials up to a '*', but the chance it states may be of the other outcome"},
     {"first_success_trial", "the question asks on which trial the first success comes, not whether one comes"},
@@ -85,6 +86,7 @@ constexpr DoubtTemplate kDoubtTemplates[] = {
     {"count_bounded", "the question bounds a count, *"},
     {"part_of_trials", "the question counts a part of a stated number of trials, *"},
     {"mean_below_one", "the mean of this capability is a chance below 1, *"},
+    {"power_asked", "the question asks how likely a shift told in parts of the spread is found, which is the power of a test"},
     // Values and how they are written.
     {"given_twice", "* is given twice"},
     {"several_values", "several values of * are written"},

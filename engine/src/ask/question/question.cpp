@@ -30,6 +30,11 @@ namespace qv {
 
 namespace reader {
 
+void keep_percent_measures(ReadState& s);  // percent_measures.cpp
+void check_power_asked(ReadState& s);      // power_asked.cpp
+void check_spread_compared(ReadState& s);  // spread_asked.cpp
+void check_second_bound_unsaid(ReadState& s);  // second_bound.cpp
+
 // "r = 0.45 ... between two survey items", "the correlation between age and
 // recovery time was 0.29": a value from -1 to 1 stated as what a correlation
 // is, was or equals is the sample correlation.
@@ -794,6 +799,7 @@ void read_lists_tables_and_populations(ReadState& s) {
     QV_RULE(read_period_value_runs(s));
     QV_RULE(read_paired_outcome_counts(s));
     QV_RULE(read_lists(s));
+    QV_RULE(settle_response_and_predictor(s));
     QV_RULE(read_values_of_one_unit(s));
     QV_RULE(read_rank_order_range(s));
     QV_RULE(read_period_range_as_first_list(s));
@@ -960,6 +966,9 @@ void check_the_reading(ReadState& s) {
     QV_RULE(check_count_as_condition_of_whole(s));
     QV_RULE(check_prediction_asked(s));
     QV_RULE(check_waiting_time_told_as_counts(s));
+    QV_RULE(check_power_asked(s));
+    QV_RULE(check_spread_compared(s));
+    QV_RULE(check_second_bound_unsaid(s));
     QV_RULE(read_asked_phrase(s));
     QV_RULE(check_weight_as_measure(s));
     QV_RULE(mark_complement_negations(s));
@@ -1008,6 +1017,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     QV_RULE(doubt_count_bounded_by_a_time(s));
     QV_RULE(doubt_pace_of_a_time_read_as_the_other_tail(s));
     QV_RULE(doubt_pairwise_comparisons_asked(s));
+    QV_RULE(keep_percent_measures(s));
     // The words of the question as written, from here on.
     s.tokens = tokens;
     if (s.n != tokens.size()) to_written_places(s, words.origin);

@@ -317,6 +317,7 @@ void read_paired_outcome_counts(ReadState& s);
 void read_values_of_one_unit(ReadState& s);
 void read_outcome_word_rows(ReadState& s);
 void read_lists(ReadState& s);
+void settle_response_and_predictor(ReadState& s);
 WordSet output_set_with_symbol_parts(const ProcedureOutput& o);
 std::vector<WeightedWord> context_after_heading(const ReadState& s, std::size_t index, const std::vector<WeightedWord>& context);
 WordSet result_evidence(const Procedure& p, const ProcedureOutput& o, bool input_named);

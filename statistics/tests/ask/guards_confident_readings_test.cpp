@@ -1,0 +1,83 @@
+// Readings that would answer with the right numbers in the wrong unit, a
+// distribution's chance where a test's power is asked, a test of levels
+// where spreads are compared, or one side where two are bounded.
+#include "ask_cases.h"
+
+namespace qv::stats {
+namespace {
+
+// "mean 0.3% and SD 1.8%": a mean and a standard deviation both written as
+// percentages are measures in percent, and the value asked keeps its percent
+// too; a share of the distribution ("the worst 10%") stays a chance.
+TEST(PercentMeasures, MeanAndDeviationInPercentKeepTheirNumbers) {
+    const ReplyCase cases[] = {
+        {"Daily price moves of the stock are normal with mean 0.3% and standard deviation 1.8%. What is the chance "
+         "of a day below -2%?",
+         "SOLVED", "normal_probability_below", R"({"x":-2.0,"mu":0.3,"sigma":1.8})"},
+        {"Quarterly growth of the fund is normal with mean 1.5% and standard deviation 0.9%. What is the probability "
+         "that growth is above 3%?",
+         "SOLVED", "normal_probability_above", R"({"x":3.0,"mu":1.5,"sigma":0.9})"},
+        // Plain measures with a percentage asked for: nothing to keep.
+        {"Scores are normal with mean 70 and standard deviation 8. What percentage of scores are above 85?",
+         "SOLVED", "normal_probability_above", R"({"x":85,"mu":70,"sigma":8})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "slipped by a fifth of a standard deviation, how likely ... to spot it":
+// the chance of finding a shift told in parts of the spread is a power, never
+// a binomial or exponential chance of the numbers said beside it. A chance of
+// spotting events with no such shift is still the distribution's.
+TEST(PowerAsked, ShiftInPartsOfTheSpreadIsNoDistributionChance) {
+    expect_not_solved(
+        "I will time 36 runs to see whether my average lap has slipped from last season. If it has really slipped by "
+        "a fifth of a standard deviation, how likely is my test at the 5% level to spot it?");
+    expect_not_solved(
+        "We plan to weigh 50 parcels. If the mean weight is off by a quarter of the usual spread, what is the chance "
+        "we notice it with a 5% false alarm rate?");
+    const ReplyCase cases[] = {
+        {"Each of 36 runs independently beats the record with probability 0.05. What is the chance of spotting at "
+         "least 3 record runs?",
+         "SOLVED", "binomial_at_least", R"({"n":36,"k":3,"p":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "more up-and-down than the others", "most erratic": groups compared by how
+// much they swing about are not compared by their levels, so a one-way
+// ANOVA of the same groups is no answer; asked of their means it still is.
+TEST(SpreadCompared, SeveralGroupsSwingingAboutAreNoTestOfLevels) {
+    expect_not_solved(
+        "Is one of the three bakeries more up-and-down in its daily sales than the others? Bakery 1: 310, 295, 330, "
+        "342; Bakery 2: 280, 390, 250, 410; Bakery 3: 300, 305, 298, 312.");
+    expect_not_solved(
+        "Which of the three pumps is most erratic in its flow? Pump A: 12.1, 12.4, 11.9, 12.6; Pump B: 11.2, 13.5, "
+        "10.8, 13.9; Pump C: 12.0, 12.2, 12.1, 11.9. Use the spread about each pump's average.");
+    const ReplyCase cases[] = {
+        {"Do the three bakeries have the same mean daily sales? Bakery 1: 310, 295, 330, 342; Bakery 2: 280, 390, "
+         "250, 410; Bakery 3: 300, 305, 298, 312. Use a one-way ANOVA.",
+         "SOLVED", "one_way_anova", R"({"g1":[310,295,330,342],"g2":[280,390,250,410],"g3":[300,305,298,312]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "longer than 119.2 mm but still within the upper limit": a chance bounded
+// on both sides, the second bound without a value, is no one-sided chance.
+// Both values given, or a "but" after no bound, leave the reading as it is.
+TEST(SecondBound, SaidWithoutItsValueHoldsBackAOneSidedChance) {
+    expect_not_solved(
+        "Rod lengths are normal with mean 120 mm and standard deviation 0.5 mm. What proportion are longer than "
+        "119.2 mm but still within the upper limit?");
+    expect_not_solved(
+        "Calls arrive at 4 per hour on average. What is the chance of at least 2 calls but under the usual maximum "
+        "in an hour?");
+    const ReplyCase cases[] = {
+        {"Rod lengths are normal with mean 120 mm and standard deviation 0.5 mm, but some run longer. What proportion "
+         "are longer than 119.2 mm?",
+         "SOLVED", "normal_probability_above", R"({"x":119.2,"mu":120,"sigma":0.5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+}  // namespace
+}  // namespace qv::stats
