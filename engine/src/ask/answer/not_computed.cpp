@@ -225,7 +225,7 @@ std::optional<Asked> asked_which_differ(const Model& model, Tokens tokens, const
     const Lexicon& lex = model.pack.lexicon;
     for (std::size_t i = 0; i + 2 < words.size(); ++i) {
         if (words[i].text != "which" || lex.has("said_of_values", words[i + 1].text)) continue;
-        for (std::size_t at = i + 2; at < words.size() && at <= i + 5; ++at) {
+        for (std::size_t at = i + 2; at < words.size() && at <= i + 7; ++at) {
             if (breaks_the_clause(tokens, words[at - 1].token, words[at].token) ||
                 words[at].token != words[at - 1].token + 1)
                 break;
