@@ -330,6 +330,31 @@ TEST(MethodsNotComputed, ForecastsAndGroupsToldApartInLongerWords) {
     for (const ReplyCase& c : near_misses) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A method asked for in plainer or misspelt words: p-values to adjust, a
+// test of ordered alternatives by its author's name alone, values "normal
+// distributed". Near misses: one p-value asked of a covered test, values
+// said normal beside their parameters, a page of a booklet.
+TEST(MethodsNotComputed, AskedForInPlainerOrMisspeltWords) {
+    const NotComputedCase cases[] = {
+        {"We ran 12 comparisons between the groups. How do I adjust the p values so the chance of a false alarm stays "
+         "at 5%?",
+         "Multiple-testing", "t_test_two_sample_pooled"},
+        {"Use Page's test for an ordered trend across the four doses, 9 subjects each.", "Tests for ordered groups",
+         "kruskal_wallis"},
+        {"Is there a way to know if my 25 weights are normal distributed?", "Shapiro-Wilk", "skewness_kurtosis"},
+    };
+    for (const NotComputedCase& c : cases) expect_not_computed(c);
+    const ReplyCase near_misses[] = {
+        {"What is the p-value of a one-sample t test for 5.1, 4.9, 5.3, 5.2 against a mean of 5?", "SOLVED",
+         "t_test_one_sample", R"({"x":[5.1,4.9,5.3,5.2],"mu0":5})"},
+        {"Weights are normal distributed with mean 70 and sd 8. What's the chance one is over 80?", "SOLVED",
+         "normal_probability_above", R"({"x":80,"mu":70,"sigma":8})"},
+        {"Group sizes 10, 12 and 9 on page 4 of the test booklet: find their mean.", "SOLVED", "mean",
+         R"({"x":[10,12,9]})"},
+    };
+    for (const ReplyCase& c : near_misses) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 TEST(MethodsNotComputed, NamedInPassingOrInsideACoveredName) {
     const ReplyCase cases[] = {
         {"Rather than a logistic regression, just run a two-proportion z-test: 45 of 120 passed in one class and 30 of "
