@@ -657,10 +657,11 @@ void expect_read(const char* question) {
 }
 
 // An exercise's number ("Q2:", "Q1(a)") is no quartile; a sum or a winner
-// asked of a list or table, and what a thing's numbers mean, are arithmetic
-// and meanings of the setting. Near misses give quartiles their values, ask
-// a statistic in everyday words, share a sum over units, or ask the mean.
-TEST(EverydayQuestions, TalliesWinnersMeaningsAndExerciseNumbersAreNotRead) {
+// asked of a list or table, what a thing's numbers mean, and the area under
+// a curve written as y = x^2, are arithmetic, meanings and calculus. Near
+// misses give quartiles their values, ask a statistic in everyday words,
+// share a sum over units, ask the mean, or the area under a normal curve.
+TEST(EverydayQuestions, TalliesWinnersMeaningsCurvesAndExerciseNumbersAreNotRead) {
     const ReplyCase cases[] = {
         {"Sheet 2 Q4: How many litres is 3.5 US gallons?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"Tutorial 5, Q1(a): A loan of 9,000 at 5% simple interest for 3 years: what is the interest?", "OUT_OF_SCOPE",
@@ -672,7 +673,11 @@ TEST(EverydayQuestions, TalliesWinnersMeaningsAndExerciseNumbersAreNotRead) {
          "OUT_OF_SCOPE", nullptr, nullptr},
         {"What do the three numbers 205/55 R16 on my tyre mean?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"What does the 2 in CO2 mean?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Find the area under y = x^2 from x = 0 to x = 3.", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What is the area under y = x² between x = 1 and x = 2?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"Q3 (b) Find the median of 7, 3, 9, 1, 5.", "SOLVED", "median", R"({"x":[7,3,9,1,5]})"},
+        {"Heights are normal with mean 170 and sd 10. What is the area under the curve above 185?", "SOLVED",
+         "normal_probability_above", R"({"x":185,"mu":170,"sigma":10})"},
         {"What do 4, 8 and 12 come to on average, i.e. what is their mean?", "SOLVED", "mean", R"({"x":[4,8,12]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
