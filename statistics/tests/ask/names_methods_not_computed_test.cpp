@@ -296,6 +296,65 @@ TEST(MethodsNotComputed, AskedForInEverydayWords) {
     for (const ReplyCase& c : near_misses) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A forecast of times to come asks for a model of the series, and which of
+// several groups differ asks for the comparisons after their test, however
+// many words name the groups; a prediction from a fitted line, or a chance
+// of the next hour's count, is a capability's.
+TEST(MethodsNotComputed, ForecastsAndGroupsToldApartInLongerWords) {
+    const NotComputedCase cases[] = {
+        {"Here are 30 months of parcel volumes. Forecast the next 4 months so we can plan staff.", "Time-series",
+         "simple_linear_regression"},
+        {"Can you predict the coming quarter's electricity use from the last 16 quarters?", "Time-series",
+         "simple_linear_regression"},
+        {"We recorded weekly footfall for two years. Project it eight weeks ahead.", "Time-series",
+         "simple_linear_regression"},
+        {"Use a 4-month moving average of 310, 325, 298, 340, 352, 361 to forecast July.", "Time-series",
+         "simple_linear_regression"},
+        {"Smooth the series 52, 49, 55, 58 with a weight of 0.2 on the newest point and forecast the next value.",
+         "Time-series", "simple_linear_regression"},
+        {"Which of the four packaging designs really differ from each other, now the F test is significant? A 5, 6, 7; "
+         "B 8, 9, 9; C 5, 5, 6; D 7, 8, 8.",
+         "Tukey's HSD", "one_way_anova"},
+    };
+    for (const NotComputedCase& c : cases) expect_not_computed(c);
+    const ReplyCase near_misses[] = {
+        {"If I spend 7 thousand on ads next month, what sales does the least-squares line predict? Spend 2, 4, 5, 8; "
+         "sales 14, 22, 27, 39.",
+         "SOLVED", "regression_prediction", R"({"x":[2,4,5,8],"y":[14,22,27,39],"x0":7})"},
+        {"Using the regression of yield on rainfall, predict next year's yield when rainfall is 620 mm: rain 500, 550, "
+         "600, 650; yield 3.1, 3.4, 3.6, 3.9.",
+         "SOLVED", "regression_prediction", nullptr},
+        {"Calls come in at 4 an hour on average. What's the chance of more than 6 calls in the next hour?", "SOLVED",
+         "poisson_at_least", R"({"lam":4,"k":7})"},
+    };
+    for (const ReplyCase& c : near_misses) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A method asked for in plainer or misspelt words: p-values to adjust, a
+// test of ordered alternatives by its author's name alone, values "normal
+// distributed". Near misses: one p-value asked of a covered test, values
+// said normal beside their parameters, a page of a booklet.
+TEST(MethodsNotComputed, AskedForInPlainerOrMisspeltWords) {
+    const NotComputedCase cases[] = {
+        {"We ran 12 comparisons between the groups. How do I adjust the p values so the chance of a false alarm stays "
+         "at 5%?",
+         "Multiple-testing", "t_test_two_sample_pooled"},
+        {"Use Page's test for an ordered trend across the four doses, 9 subjects each.", "Tests for ordered groups",
+         "kruskal_wallis"},
+        {"Is there a way to know if my 25 weights are normal distributed?", "Shapiro-Wilk", "skewness_kurtosis"},
+    };
+    for (const NotComputedCase& c : cases) expect_not_computed(c);
+    const ReplyCase near_misses[] = {
+        {"What is the p-value of a one-sample t test for 5.1, 4.9, 5.3, 5.2 against a mean of 5?", "SOLVED",
+         "t_test_one_sample", R"({"x":[5.1,4.9,5.3,5.2],"mu0":5})"},
+        {"Weights are normal distributed with mean 70 and sd 8. What's the chance one is over 80?", "SOLVED",
+         "normal_probability_above", R"({"x":80,"mu":70,"sigma":8})"},
+        {"Group sizes 10, 12 and 9 on page 4 of the test booklet: find their mean.", "SOLVED", "mean",
+         R"({"x":[10,12,9]})"},
+    };
+    for (const ReplyCase& c : near_misses) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 TEST(MethodsNotComputed, NamedInPassingOrInsideACoveredName) {
     const ReplyCase cases[] = {
         {"Rather than a logistic regression, just run a two-proportion z-test: 45 of 120 passed in one class and 30 of "

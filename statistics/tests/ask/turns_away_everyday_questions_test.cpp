@@ -645,3 +645,50 @@ TEST(EverydayQuestions, ACountExpectedOfASettingIsAMean) {
 }
 }  // namespace
 }  // namespace qv::stats
+
+namespace qv::stats {
+namespace {
+
+// A reply that reads the question under some capability, whatever it still needs.
+void expect_read(const char* question) {
+    const json::Value r = answer_question(statistics_model(), question);
+    EXPECT_NE(r.get("outcome").as_string(), "OUT_OF_SCOPE") << question << "\n" << json::write(r);
+    EXPECT_TRUE(r.get("capability").is_string()) << question << "\n" << json::write(r);
+}
+
+// An exercise's number ("Q2:", "Q1(a)") is no quartile; a sum or a winner
+// asked of a list or table, what a thing's numbers mean, and the area under
+// a curve written as y = x^2, are arithmetic, meanings and calculus. Near
+// misses give quartiles their values, ask a statistic in everyday words,
+// share a sum over units, ask the mean, or the area under a normal curve.
+TEST(EverydayQuestions, TalliesWinnersMeaningsCurvesAndExerciseNumbersAreNotRead) {
+    const ReplyCase cases[] = {
+        {"Sheet 2 Q4: How many litres is 3.5 US gallons?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Tutorial 5, Q1(a): A loan of 9,000 at 5% simple interest for 3 years: what is the interest?", "OUT_OF_SCOPE",
+         nullptr, nullptr},
+        {"Bills: January 84, February 91, March 77. How much did I pay altogether?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Points this season: Ana 14, Ben 22, Cleo 19. Who scored the most?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Team,W,D,L\nRovers,12,5,3\nCity,11,7,2\nUnited,10,4,6\nWith 3 points for a win and 1 for a draw, who tops "
+         "the table?",
+         "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What do the three numbers 205/55 R16 on my tyre mean?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What does the 2 in CO2 mean?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Find the area under y = x^2 from x = 0 to x = 3.", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What is the area under y = x² between x = 1 and x = 2?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Q3 (b) Find the median of 7, 3, 9, 1, 5.", "SOLVED", "median", R"({"x":[7,3,9,1,5]})"},
+        {"Heights are normal with mean 170 and sd 10. What is the area under the curve above 185?", "SOLVED",
+         "normal_probability_above", R"({"x":185,"mu":170,"sigma":10})"},
+        {"What do 4, 8 and 12 come to on average, i.e. what is their mean?", "SOLVED", "mean", R"({"x":[4,8,12]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    for (const char* q : {"Q1: 12, Q3: 20. What is the interquartile range?",
+                          "Laps in seconds: Amy 62, 64, 61; Ben 60, 67, 59. Who is more consistent?",
+                          "Ana scored 14, 18, 12 and Ben 22, 9, 15. Who has the higher average?",
+                          "Coffee: 2 kg at 14 a kg, 5 kg at 11.50 a kg, 3 kg at 12.80 a kg. What did I pay per kg overall?",
+                          "I have 2 internet links, fibre 0.97 reliable and 4G 0.9. If only one need work, what is the "
+                          "total reliability?"})
+        expect_read(q);
+}
+
+}  // namespace
+}  // namespace qv::stats

@@ -225,7 +225,7 @@ std::optional<Asked> asked_which_differ(const Model& model, Tokens tokens, const
     const Lexicon& lex = model.pack.lexicon;
     for (std::size_t i = 0; i + 2 < words.size(); ++i) {
         if (words[i].text != "which" || lex.has("said_of_values", words[i + 1].text)) continue;
-        for (std::size_t at = i + 2; at < words.size() && at <= i + 5; ++at) {
+        for (std::size_t at = i + 2; at < words.size() && at <= i + 7; ++at) {
             if (breaks_the_clause(tokens, words[at - 1].token, words[at].token) ||
                 words[at].token != words[at - 1].token + 1)
                 break;
@@ -246,6 +246,38 @@ std::optional<Asked> asked_which_differ(const Model& model, Tokens tokens, const
     return std::nullopt;
 }
 
+// "forecast the next 6 months", "predict next quarter's demand", "project
+// sales three years ahead", "use a moving average to forecast September":
+// a forecast of times to come asks for a model of the series in time. A
+// prediction from a fitted line ("what does the least-squares line predict
+// if I spend 7 thousand next month") reads one variable from another, and
+// is a capability's.
+std::optional<Asked> asked_forecast_ahead(const Model& model, Tokens tokens, const std::vector<QuestionWord>& words) {
+    const Lexicon& lex = model.pack.lexicon;
+    for (const QuestionWord& w : words)
+        if (lex.has("fitted_line_words", w.text)) return std::nullopt;
+    for (const MethodNotComputed& m : model.pack.not_computed) {
+        const std::string cls = "forecast_ahead:" + m.name;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (!lex.has(cls, words[i].text) || set_aside(tokens, words, i)) continue;
+            for (std::size_t at = i + 1; at < words.size() && at <= i + 6; ++at) {
+                if (breaks_the_clause(tokens, words[at - 1].token, words[at].token)) break;
+                const std::string& t = words[at].text;
+                if (lex.has("named_time_ahead", t)) return Asked{&m, i, at + 1};
+                if (lex.has("time_ahead", t)) {
+                    // "the next 6 months", "the coming quarter's sales", "the following three years".
+                    for (std::size_t u = at + 1; u < words.size() && u <= at + 3; ++u)
+                        if (lex.has("series_time_unit", words[u].text)) return Asked{&m, i, u + 1};
+                }
+                if (lex.has("series_time_unit", t) && at + 1 < words.size() && lex.has("time_ahead", words[at + 1].text) &&
+                    words[at + 1].token == words[at].token + 1)
+                    return Asked{&m, i, at + 2};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<json::Value> answer_method_not_computed(const Model& model, Tokens tokens) {
@@ -255,6 +287,7 @@ std::optional<json::Value> answer_method_not_computed(const Model& model, Tokens
     if (!asked) asked = checked_method(model, tokens, words);
     if (!asked) asked = asked_yes_or_no(model, tokens, words);
     if (!asked) asked = asked_which_differ(model, tokens, words);
+    if (!asked) asked = asked_forecast_ahead(model, tokens, words);
     if (!asked) return std::nullopt;
     if (trace_on()) std::fprintf(stderr, "asks for a method not computed: %s\n", asked->method->name.c_str());
     json::Value rec = outcome_record(kOutOfScope, std::string(kNotComputedLead) + asked->method->name +

@@ -854,13 +854,18 @@ bool asks_geometry_or_calculus(Tokens tokens) {
                 is_one_of({"'", "\u2032", "\u2033"}, std::string_view(tokens[i + 1].text)))
                 calculus = true;
         }
-        // "f(x) = x^3", "g(x) = ...": a function of x written with a power of x.
+        // "f(x) = x^3", "g(x) = ...", "y = x^2": a function of x written with a power of x.
+        std::size_t body = 0;
         if (is_one_of({"f", "g", "h"}, t.lower) && i + 4 < tokens.size() && tokens[i + 1].text == "(" && tokens[i + 2].lower == "x" &&
             tokens[i + 3].text == ")" && tokens[i + 4].text == "=")
-            for (std::size_t k = i + 5; k < tokens.size() && k <= i + 8; ++k)
-                if (tokens[k].text == "^" || tokens[k].text.find("\u00b2") != std::string::npos ||
-                    tokens[k].text.find("\u00b3") != std::string::npos)
-                    function = true;
+            body = i + 5;
+        if (t.lower == "y" && i + 2 < tokens.size() && tokens[i + 1].text == "=" && tokens[i + 2].lower.starts_with("x")) body = i + 2;
+        for (std::size_t k = body; body > 0 && k < tokens.size() && k <= body + 3; ++k)
+            if (tokens[k].text == "^" || tokens[k].text.find("\u00b2") != std::string::npos ||
+                tokens[k].text.find("\u00b3") != std::string::npos)
+                function = true;
+        // "the area under y = x^2 from 0 to 3": an integral, beside a function written.
+        if (is_word(t) && t.lower == "under" && i > 0 && tokens[i - 1].lower == "area") calculus = true;
     }
     // "a gate 3.6 m wide and 1.2 m high: how long is the diagonal brace?": Pythagoras.
     const bool diagonal = says_any_word(tokens, {"diagonal", "diagonally"});

@@ -589,6 +589,70 @@ std::size_t own_values_to_follow(const Model& model, Tokens tokens, const std::v
     return kNoReading;
 }
 
+// The asked clause: from the last break of a sentence before the final
+// question mark (or before the end, when none is written) to it.
+Tokens asked_clause(Tokens tokens) {
+    std::size_t end = tokens.size();
+    for (std::size_t i = tokens.size(); i-- > 0;)
+        if (tokens[i].text == "?") {
+            end = i;
+            break;
+        }
+    std::size_t from = end;
+    while (from > 0 && !(!is_word(tokens[from - 1]) && is_one_of({".", "?", "!", ";", ":"}, std::string_view(tokens[from - 1].text))))
+        --from;
+    return tokens.subspan(from, end - from);
+}
+
+// "How much did I pay altogether?", "how many km in total?", "who tops the
+// table?", "who was fastest?": a sum or a winner asked of a table or a list
+// of values is arithmetic of the setting. Unless the clause asks a statistic
+// in everyday words ("who is more consistent", "who scores more on
+// average"), a share of each unit, or names a term of statistics, no
+// capability reads it.
+bool asks_a_tally_or_a_winner(const Model& model, const SearchIndex& index, Tokens tokens) {
+    const Lexicon& lex = model.pack.lexicon;
+    const Tokens clause = asked_clause(tokens);
+    if (clause.empty()) return false;
+    // "who tops the table?", "with 3 points for a win, who tops it?"
+    bool winner = false;
+    for (std::size_t i = 0; i < clause.size() && !winner; ++i)
+        winner = is_word(clause[i]) && lex.has("asks_who", clause[i].lower) && (i == 0 || clause[i - 1].text == ",");
+    if (!winner && !says_word_or_phrase_of(lex, clause, "tally_asked")) return false;
+    if (says_word_or_phrase_of(lex, tokens, "statistic_in_everyday_words")) return false;
+    // "what did I pay per kg overall?": a sum shared over units is a mean;
+    // a price of each unit stated ("at 0.45 per km") shares nothing.
+    for (std::size_t i = 0; i < clause.size(); ++i)
+        if (is_word(clause[i]) && lex.has("share_per_unit", clause[i].lower) &&
+            (i == 0 || clause[i - 1].kind != QuestionTokenKind::Number))
+            return false;
+    return !says_statistics_word(model, index, tokens, true, true, true);
+}
+
+// "What do the 1, 2 and 3 dots on the iron symbol mean?", "what does the 5
+// in 5G mean?": "mean" closing a clause that opens "what do" asks what a
+// thing means, its numbers being part of the thing. "What is their mean?"
+// and "what do 4, 6 and 8 average?" ask a statistic.
+bool asks_what_a_thing_means(Tokens tokens) {
+    for (std::size_t i = 2; i < tokens.size(); ++i) {
+        if (!is_word(tokens[i]) || tokens[i].lower != "mean") continue;
+        const bool closes = i + 1 == tokens.size() || !is_word(tokens[i + 1]) ||
+                            is_one_of(kMeaningCloses, std::string_view(tokens[i + 1].lower));
+        if (!closes || (i + 1 < tokens.size() && tokens[i + 1].text == ",")) continue;
+        if (is_one_of({"the", "a", "their", "its", "my", "our", "your", "his", "her", "sample", "population", "arithmetic",
+                       "geometric", "harmonic", "trimmed", "weighted", "overall", "grand"},
+                      std::string_view(tokens[i - 1].lower)))
+            continue;
+        for (std::size_t k = i - 1; k-- > 0;) {
+            if (!is_word(tokens[k]) && is_one_of({".", "?", "!", ";"}, std::string_view(tokens[k].text))) break;
+            if (is_word(tokens[k]) && is_one_of({"do", "does", "did"}, std::string_view(tokens[k].lower)) && k > 0 &&
+                is_word(tokens[k - 1]) && tokens[k - 1].lower == "what")
+                return true;
+        }
+    }
+    return false;
+}
+
 // The check that finds the question reads nothing, or nullptr; the name is
 // traced with the readings.
 const char* why_reads_nothing(const Model& model, const SearchIndex& index, std::string_view asked, Tokens tokens,
@@ -607,6 +671,8 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, std:
     if (asks_to_solve_an_equation(tokens) && !says_statistics_word(model, index, tokens, true)) return "equation";
     if (asks_matrix_algebra(tokens)) return "matrix algebra";
     if (asks_geometry_or_calculus(tokens)) return "geometry or calculus";
+    if (asks_what_a_thing_means(tokens)) return "what a thing means";
+    if (asks_a_tally_or_a_winner(model, index, tokens)) return "tally or winner";
     const Reading& top = readings.front();
     const bool word_doubt =
         std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });

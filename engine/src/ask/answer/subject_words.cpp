@@ -6,6 +6,20 @@ namespace qv {
 
 namespace asking {
 
+// "Q2: If the price ...", "Q3(c) A freight train ...", "Q4. Solve ...": a
+// letter and a number before a mark that opens the question's words numbers
+// an exercise. "Q1: 12, Q3: 20" and "Q1 = 12" give quartiles their values.
+bool is_exercise_number(Tokens tokens, std::size_t i) {
+    const std::string& w = tokens[i].lower;
+    if (w.size() < 2 || w.front() != 'q' || w.find_first_not_of("0123456789", 1) != std::string::npos) return false;
+    if (i + 2 >= tokens.size() || is_word(tokens[i + 1])) return false;
+    const std::string_view mark = tokens[i + 1].text;
+    if (mark == "(")
+        return i + 3 < tokens.size() && is_word(tokens[i + 2]) && char_count(tokens[i + 2].lower) <= 3 &&
+               tokens[i + 3].text == ")";
+    return is_one_of({":", ".", ")"}, mark) && is_word(tokens[i + 2]) && tokens[i + 2].kind != QuestionTokenKind::Number;
+}
+
 // Whether the question says a word of some capability's name or keywords
 // that everyday speech does not use ("variance", "binomial", "sd").
 // Strictly, a companion word counts only beside another word of the same name
@@ -20,6 +34,7 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         // "10th" says no word; "does" is no "doe".
         if (!is_word(tokens[i]) || is_ordinal_suffix(tokens, i) || is_check_word(tokens[i].lower)) continue;
+        if (is_exercise_number(tokens, i)) continue;
         // "m/s²", "km/h": a short word glued after a slash is a unit; "s/xbar" divides by a statistic.
         if (i > 0 && tokens[i - 1].text == "/" && !tokens[i].space_before && !tokens[i - 1].space_before &&
             (char_count(tokens[i].lower) <= 3 || is_everyday_word(normalize_word(tokens[i].lower))))
