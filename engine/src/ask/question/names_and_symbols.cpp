@@ -1,6 +1,7 @@
 // What a question names: capability and keyword words, input symbols,
 // acronyms, and the numbers and lists it writes.
 #include "ask/question/reader.h"
+#include "ask/tokens_memo.h"
 
 namespace qv {
 
@@ -124,9 +125,12 @@ WordSet named_words(std::string_view text) {
 
 // The asked phrase's head as distinctive content words.
 WordSet asked_head_words(Tokens tokens) {
-    std::string text;
-    for (const std::string& w : asked_quantity_words(tokens)) text += w + " ";
-    return named_words(text);
+    thread_local TokensMemo<WordSet> memo;
+    return memo.get(tokens, [](Tokens t) {
+        std::string text;
+        for (const std::string& w : asked_quantity_words(t)) text += w + " ";
+        return named_words(text);
+    });
 }
 
 // Whether the asked words are, word for word, one of the names people give
