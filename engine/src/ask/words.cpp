@@ -1,4 +1,5 @@
 #include "ask/words.h"
+#include "ask/tokens_memo.h"
 
 #include <algorithm>
 #include <array>
@@ -648,7 +649,9 @@ std::size_t past_stated_relations(Tokens tokens, std::size_t begin) {
 
 }  // namespace
 
-std::optional<std::size_t> asked_phrase_start(Tokens tokens) {
+namespace {
+
+std::optional<std::size_t> asked_phrase_start_found(Tokens tokens) {
     if (tokens.empty()) return std::nullopt;
     const std::size_t start = question_verb_span(tokens).first;
     std::size_t begin = 0;
@@ -710,10 +713,22 @@ std::optional<std::size_t> asked_phrase_start(Tokens tokens) {
     return past_stated_relations(tokens, begin);
 }
 
-std::vector<std::string> asked_quantity_words(Tokens tokens) {
+std::vector<std::string> asked_quantity_words_found(Tokens tokens) {
     const std::optional<std::size_t> begin = asked_phrase_start(tokens);
     if (!begin) return {};
     return quantity_phrase(tokens, tokens.size(), *begin, question_verb_span(tokens).second).head;
+}
+
+}  // namespace
+
+std::optional<std::size_t> asked_phrase_start(Tokens tokens) {
+    thread_local TokensMemo<std::optional<std::size_t>> memo;
+    return memo.get(tokens, asked_phrase_start_found);
+}
+
+std::vector<std::string> asked_quantity_words(Tokens tokens) {
+    thread_local TokensMemo<std::vector<std::string>> memo;
+    return memo.get(tokens, asked_quantity_words_found);
 }
 
 namespace {
@@ -987,7 +1002,9 @@ std::string last_head_word(std::string_view text) {
     return head.empty() ? std::string() : head.front();
 }
 
-std::optional<std::string> read_asked_output(const Procedure& procedure, Tokens tokens) {
+namespace {
+
+std::optional<std::string> read_asked_output_found(const Procedure& procedure, Tokens tokens) {
     // 1. Query words.
     std::vector<std::string> query;
     for (const std::string& w : asked_quantity_words(tokens)) {
@@ -1098,6 +1115,26 @@ std::optional<std::string> read_asked_output(const Procedure& procedure, Tokens 
     std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     if (records[0].first > 0 && records[0].first > records[1].first) return outputs[records[0].second].symbol;
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> read_asked_output(const Procedure& procedure, Tokens tokens) {
+    // Kept per capability for the question last read: every reading asks of its siblings too.
+    struct Kept {
+        std::string key;
+        std::size_t outputs = 0;
+        std::optional<std::string> found;
+    };
+    using ByCapability = std::unordered_map<const Procedure*, Kept>;
+    thread_local TokensMemo<ByCapability> memo;
+    ByCapability& kept = memo.get(tokens, [](Tokens) { return ByCapability(); });
+    auto it = kept.find(&procedure);
+    if (it != kept.end() && it->second.key == procedure.key && it->second.outputs == procedure.outputs.size())
+        return it->second.found;
+    std::optional<std::string> found = read_asked_output_found(procedure, tokens);
+    kept[&procedure] = Kept{procedure.key, procedure.outputs.size(), found};
+    return found;
 }
 
 // A reliability is the chance of running without failure and a survival the

@@ -67,6 +67,8 @@ ProcedureInput read_input(const json::Value& v) {
     in.symbol = pack_opt_str(v, "symbol");
     in.kind = pack_opt_str(v, "kind");
     in.meaning = pack_opt_str(v, "meaning");
+    if (std::all_of(in.meaning.begin(), in.meaning.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        for (char c : in.meaning) in.meaning_lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
     in.type = pack_opt_str(v, "type");
     in.required = flag(v, "required", true);
     in.choices = pack_str_list(v, "choices");

@@ -44,6 +44,9 @@ struct ProcedureInput {
     std::string symbol;
     std::string kind;
     std::string meaning;
+    // The meaning lowered once at load when it is plain ASCII (else empty):
+    // the reader searches it for words on every reading.
+    std::string meaning_lower;
     std::string type;  // the coercion rule; empty means a number
     bool required = true;
     std::vector<std::string> choices;

@@ -527,38 +527,8 @@ std::vector<std::string_view> hyphen_pieces(std::string_view word) {
     return parts;
 }
 
-namespace {
-
-// The hash of the content words' memory. Not noexcept, so that the standard
-// library keeps each text's hash beside it: a lookup then walks its bucket
-// comparing hashes, not hashing again every (often long) text it passes.
-struct KeptTextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-
-// remembered_words with that memory: the capabilities' meanings, names and
-// keywords are read for every candidate of every question.
-template <class Compute>
-std::vector<std::string> remembered_content_words(std::string_view text, Compute&& compute) {
-    using Memo = std::unordered_map<std::string, std::vector<std::string>, KeptTextHash, std::equal_to<>>;
-    thread_local Memo newer, older;
-    if (auto it = newer.find(text); it != newer.end()) return it->second;
-    std::vector<std::string> words;
-    if (auto it = older.find(text); it != older.end()) words = it->second;
-    else words = compute(text);
-    if (newer.size() >= 8192) {
-        older = std::move(newer);
-        newer = Memo();
-    }
-    newer.emplace(std::string(text), words);
-    return words;
-}
-
-}  // namespace
-
 std::vector<std::string> content_words(std::string_view text) {
-    return remembered_content_words(text, [](std::string_view whole) {
+    return remembered_words(text, [](std::string_view whole) {
         std::vector<std::string> out;
         for (const QuestionToken& t : tokenize_question(whole)) {
             if (t.kind != QuestionTokenKind::Word) continue;

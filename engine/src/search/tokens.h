@@ -54,16 +54,19 @@ std::string normalize_word(std::string_view word);
 // "t-test" gives "t" and "test", "a--b" gives "a", "" and "b".
 std::vector<std::string_view> hyphen_pieces(std::string_view word);
 
+// The hash is not noexcept, so that the standard library keeps each text's
+// hash beside it: a lookup then walks its bucket comparing hashes, not
+// hashing again every (often long) text it passes.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
 // The words a pure function finds in a text, remembered per thread: the
 // capabilities' names, meanings and keywords are read again for every
 // candidate of every question. Past a bound the newer half of the memory
 // becomes the older and the older is dropped, so texts taken from questions
 // cannot grow it without end, while texts still in use (the capabilities')
 // are kept: dropping all at once made one question pay for reading them all again.
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
 template <class Compute>
 std::vector<std::string> remembered_words(std::string_view text, Compute&& compute) {
     using Memo = std::unordered_map<std::string, std::vector<std::string>, TextHash, std::equal_to<>>;

@@ -4,6 +4,9 @@
 #include "model/lexicon.h"
 #include "model/methods_not_computed.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace qv {
 
 namespace {
@@ -90,13 +93,54 @@ struct Asked {
 
 // The method the question asks for: the first one written, the longest
 // way of writing it where two start at one word.
+// The ways of writing each method in the model's order, found by their
+// first word: a question's word is tried only against the ways that may
+// start there. Made once per model and thread.
+struct WrittenWay {
+    const MethodNotComputed* method;
+    const std::vector<std::string>* phrase;
+};
+struct WaysByFirstWord {
+    const std::vector<MethodNotComputed>* methods = nullptr;
+    const MethodNotComputed* first = nullptr;
+    std::size_t count = 0;
+    std::vector<WrittenWay> ways;
+    std::unordered_map<std::string, std::vector<std::size_t>> by_first;  // first word -> places in ways
+    std::vector<std::size_t> long_first;  // places whose first word a slip away may meet (same_word)
+};
+
+const WaysByFirstWord& ways_by_first_word(const Model& model) {
+    thread_local WaysByFirstWord cached;
+    const std::vector<MethodNotComputed>& methods = model.pack.not_computed;
+    if (cached.methods == &methods && cached.first == methods.data() && cached.count == methods.size()) return cached;
+    cached = WaysByFirstWord{&methods, methods.data(), methods.size(), {}, {}, {}};
+    for (const MethodNotComputed& m : methods)
+        for (const std::vector<std::string>& phrase : m.written) {
+            if (phrase.empty()) continue;
+            cached.by_first[phrase.front()].push_back(cached.ways.size());
+            if (phrase.front().size() >= 8) cached.long_first.push_back(cached.ways.size());
+            cached.ways.push_back(WrittenWay{&m, &phrase});
+        }
+    return cached;
+}
+
 std::optional<Asked> asked_method(const Model& model, Tokens tokens, const std::vector<QuestionWord>& words) {
+    const WaysByFirstWord& ways = ways_by_first_word(model);
+    std::vector<std::size_t> tried;
     for (std::size_t at = 0; at < words.size(); ++at) {
         Asked best;
-        for (const MethodNotComputed& m : model.pack.not_computed)
-            for (const std::vector<std::string>& phrase : m.written)
-                if (phrase.size() > best.to - best.from && says_at(words, at, phrase))
-                    best = Asked{&m, at, at + phrase.size()};
+        tried.clear();
+        if (auto it = ways.by_first.find(words[at].text); it != ways.by_first.end()) tried = it->second;
+        if (words[at].text.size() >= 8) {
+            tried.insert(tried.end(), ways.long_first.begin(), ways.long_first.end());
+            std::sort(tried.begin(), tried.end());
+            tried.erase(std::unique(tried.begin(), tried.end()), tried.end());
+        }
+        for (const std::size_t k : tried) {
+            const std::vector<std::string>& phrase = *ways.ways[k].phrase;
+            if (phrase.size() > best.to - best.from && says_at(words, at, phrase))
+                best = Asked{ways.ways[k].method, at, at + phrase.size()};
+        }
         if (!best.method) continue;
         if (set_aside(tokens, words, at) || inside_a_capability_phrase(model, words, best.from, best.to)) {
             // The words of a method set aside start no other ("instead of Tukey's HSD": not "HSD").

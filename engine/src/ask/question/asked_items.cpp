@@ -671,8 +671,8 @@ void doubt_unsaid_variant(ReadState& s) {
 
 void read_target(ReadState& s) {
     doubt_side_of_either_group(s);
-    const WordSet names = name_and_keyword_words(s.procedure);
-    const WordSet own_name = named_words(s.procedure.name);
+    const WordSet& names = name_and_keyword_words(s.procedure);
+    const WordSet& own_name = cached_named_words(s.procedure.name);
     auto all_names = [&](const WordSet& asked) { return all_name_words(asked, names, own_name); };
     const WordSet asked = as_name_words(s, asked_quantity_words(s.tokens), names, own_name);
     s.asked_by_name = all_names(asked) || all_names(as_name_words(s, asked_words_before_a_purpose(s.tokens), names, own_name));

@@ -814,6 +814,10 @@ bool meaning_has(const ProcedureInput& in, std::initializer_list<std::string_vie
     // The parts are lower-case; a plain ASCII meaning is searched in place,
     // without lowering a copy of it each time.
     const std::string_view meaning = in.meaning;
+    // Lowered at load: a plain search, the commonest case by far.
+    if (in.meaning_lower.size() == meaning.size() && !meaning.empty())
+        return std::any_of(parts.begin(), parts.end(),
+                           [&](std::string_view p) { return std::string_view(in.meaning_lower).find(p) != std::string_view::npos; });
     if (std::all_of(meaning.begin(), meaning.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
         auto same = [](char a, char b) { return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b; };
         return std::any_of(parts.begin(), parts.end(), [&](std::string_view p) {

@@ -365,7 +365,7 @@ bool labels_of_values(const ReadState& s, std::size_t begin, std::size_t end) {
                (s.tokens[k + 1].kind == QuestionTokenKind::Number ||
                 (s.tokens[k + 1].text == "," && k + 2 < end && s.tokens[k + 2].kind == QuestionTokenKind::Number));
     };
-    const WordSet names = name_and_keyword_words(s.procedure);
+    const WordSet& names = name_and_keyword_words(s.procedure);
     bool words = false;
     for (std::size_t i = begin; i < end; ++i) {
         const QuestionToken& t = s.tokens[i];

@@ -1,6 +1,7 @@
 // What a question names: capability and keyword words, input symbols,
 // acronyms, and the numbers and lists it writes.
 #include "ask/question/reader.h"
+#include "ask/tokens_memo.h"
 
 namespace qv {
 
@@ -124,9 +125,12 @@ WordSet named_words(std::string_view text) {
 
 // The asked phrase's head as distinctive content words.
 WordSet asked_head_words(Tokens tokens) {
-    std::string text;
-    for (const std::string& w : asked_quantity_words(tokens)) text += w + " ";
-    return named_words(text);
+    thread_local TokensMemo<WordSet> memo;
+    return memo.get(tokens, [](Tokens t) {
+        std::string text;
+        for (const std::string& w : asked_quantity_words(t)) text += w + " ";
+        return named_words(text);
+    });
 }
 
 // Whether the asked words are, word for word, one of the names people give
@@ -134,12 +138,12 @@ WordSet asked_head_words(Tokens tokens) {
 // symbol ("mean", "sample covariance", "regression line").
 bool asked_names(const Procedure& p, const WordSet& asked) {
     if (asked.empty()) return false;
-    if (named_words(p.name) == asked) return true;
+    if (cached_named_words(p.name) == asked) return true;
     for (const std::string& k : p.keywords)
-        if (named_words(k) == asked) return true;
+        if (cached_named_words(k) == asked) return true;
     std::string text = lower_text(p.primary);
     std::replace(text.begin(), text.end(), '_', ' ');
-    return named_words(text) == asked;
+    return cached_named_words(text) == asked;
 }
 
 // Whether w is the initials of two to four words in a row of the text.
@@ -161,12 +165,24 @@ bool initials_in(std::string_view text, std::string_view w) {
 bool name_initials(const Procedure& p, std::string_view w) { return initials_in(p.name, w); }
 
 // The words of a capability's name and keywords, where its usual symbols
-// ("t" of a critical t value, "cp" and "cpk") stand.
-WordSet name_and_keyword_words(const Procedure& p) {
-    WordSet out;
-    add_words(out, p.name);
-    for (const std::string& k : p.keywords) add_words(out, k);
-    return out;
+// ("t" of a critical t value, "cp" and "cpk") stand; made once per
+// capability and thread, as every reading asks for them.
+const WordSet& name_and_keyword_words(const Procedure& p) {
+    struct Entry {
+        std::string name;
+        std::vector<std::string> keywords;
+        WordSet words;
+    };
+    thread_local std::unordered_map<const Procedure*, Entry> cache;
+    auto it = cache.find(&p);
+    if (it != cache.end() && it->second.name == p.name && it->second.keywords == p.keywords) return it->second.words;
+    if (it == cache.end() && cache.size() > 4096) cache.clear();
+    Entry e{p.name, p.keywords, {}};
+    add_words(e.words, p.name);
+    for (const std::string& k : p.keywords) add_words(e.words, k);
+    Entry& slot = cache[&p];
+    slot = std::move(e);
+    return slot.words;
 }
 
 // A phrase's words, normalised, with the parts of hyphenated words apart.
@@ -215,6 +231,17 @@ WordSet name_and_keyword_phrase_words(const Procedure& p) {
 
 // An acronym: at least two characters, each an upper-case letter or an ASCII digit.
 bool is_acronym(const QuestionToken& t, bool need_letter) {
+    // Plain ASCII, nearly every token asked about, is read byte by byte.
+    if (std::all_of(t.text.begin(), t.text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        if (t.text.size() < 2) return false;
+        bool letter = false;
+        for (char c : t.text) {
+            if (c >= '0' && c <= '9') continue;
+            if (c < 'A' || c > 'Z') return false;
+            letter = true;
+        }
+        return !need_letter || letter;
+    }
     const std::vector<char32_t> cps = utf8::decode(t.text);
     if (cps.size() < 2) return false;
     bool letter = false;

@@ -56,7 +56,7 @@ WordSet asked_head_words(Tokens tokens);
 bool asked_names(const Procedure& p, const WordSet& asked);
 bool initials_in(std::string_view text, std::string_view w);
 bool name_initials(const Procedure& p, std::string_view w);
-WordSet name_and_keyword_words(const Procedure& p);
+const WordSet& name_and_keyword_words(const Procedure& p);
 std::vector<std::string> normalized_phrase_words(std::string_view phrase);
 const std::vector<std::vector<std::vector<std::string>>>& pack_phrase_words(const Pack& pack);
 bool named_by_phrase(const Pack& pack, std::size_t index, const std::vector<std::string>& pw);

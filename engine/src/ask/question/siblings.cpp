@@ -1055,7 +1055,7 @@ void check_siblings(ReadState& s) {
     // "the average diameter": a word no capability is named by beside it
     // says what was measured, and the rest names the capability.
     if (!names_this && asked.size() >= 2) {
-        const WordSet own_words = name_and_keyword_words(p);
+        const WordSet& own_words = name_and_keyword_words(p);
         WordSet named;
         for (const std::string& w : asked)
             if (names_some_capability(s.index, w) || own_words.contains(w)) named.insert(w);
