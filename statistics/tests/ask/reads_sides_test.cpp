@@ -963,5 +963,35 @@ TEST(Sides, PaceOfATimeIsTheLowerTail) {
                  "SOLVED", "normal_probability_above", R"({"x":70,"mu":62,"sigma":5})");
 }
 
+// "Is South's rate higher than North's?": a sample named in the possessive is
+// the sample its label names, whichever of the two is written first.
+TEST(Sides, ASampleNamedInThePossessiveSetsTheSide) {
+    const char* const wards = "Ward North: 18 of 240 patients caught an infection. Ward South: 31 of 260 patients caught one. ";
+    const char* const plans = "Plan A: 21, 25, 19, 24, 22, 23. Plan B: 27, 26, 30, 28, 25, 29. ";
+    const char* const wards_in = R"("x1":18,"n1":240,"x2":31,"n2":260)";
+    const char* const plans_in = R"("x":[21,25,19,24,22,23],"y":[27,26,30,28,25,29])";
+    const struct {
+        const char* setting;
+        const char* asked;
+        const char* capability;
+        const char* inputs;
+        const char* side;
+    } cases[] = {
+        {wards, "Is South's infection rate higher than North's?", "two_proportion_z_test", wards_in, "less"},
+        {wards, "Is North's infection rate lower than South's?", "two_proportion_z_test", wards_in, "less"},
+        {wards, "Is North's infection rate higher than South's?", "two_proportion_z_test", wards_in, "greater"},
+        {plans, "Is B's mean higher than A's? Use a Welch test.", "welch_t_test", plans_in, "less"},
+        {plans, "Is A\u2019s mean lower than B\u2019s? Use a Welch test.", "welch_t_test", plans_in, "less"},
+        {plans, "Is A's mean higher than B's? Use a Welch test.", "welch_t_test", plans_in, "greater"},
+        // An "it's" of the sentence names no sample.
+        {plans, "It's a Welch test: is the mean of B higher than that of A?", "welch_t_test", plans_in, "less"},
+    };
+    for (const auto& c : cases) {
+        const std::string question = std::string(c.setting) + c.asked;
+        const std::string inputs = std::string("{") + c.inputs + R"(,"alternative":")" + c.side + "\"}";
+        expect_reply(question.c_str(), "SOLVED", c.capability, inputs.c_str());
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats

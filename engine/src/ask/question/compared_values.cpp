@@ -211,11 +211,20 @@ std::vector<std::string> comparison_words(const ReadState& s, std::size_t i) {
         return out;
     }
     if (!is_word(t)) return out;
-    if (char_count(t.text) == 1) {
-        if (t.text != "a") out.push_back(t.text);
+    // "York's rate", "is B's higher than A's?": a sample named in the
+    // possessive is named all the same.
+    std::string_view text = t.text, lower = t.lower;
+    for (std::string_view mark : {std::string_view("'s"), std::string_view("\u2019s")})
+        if (text.size() > mark.size() && lower.ends_with(mark)) {
+            text.remove_suffix(mark.size());
+            lower.remove_suffix(mark.size());
+            break;
+        }
+    if (char_count(text) == 1) {
+        if (text != "a") out.push_back(std::string(text));
         return out;
     }
-    for (const std::string& w : split_at(t.lower, '-'))
+    for (const std::string& w : split_at(lower, '-'))
         if (!w.empty() && std::find(std::begin(kPlain), std::end(kPlain), w) == std::end(kPlain))
             out.push_back(normalize_word(w));
     return out;
