@@ -367,9 +367,9 @@ RunSpans summary_spans(const ReadState& s) {
         if (!is_scalar_type(in.type) || in.symbol.size() < 2) continue;
         const char last = in.symbol.back();
         if (last != '1' && last != '2') continue;
-        const auto it = s.placed.find(in.symbol);
-        if (it == s.placed.end() || !(it->second.is_int() || it->second.is_float())) continue;
-        const double v = it->second.is_int() ? static_cast<double>(it->second.as_int()) : it->second.as_float();
+        const std::optional<double> placed = placed_scalar(s, in.symbol);
+        if (!placed) continue;
+        const double v = *placed;
         std::optional<std::size_t> at;
         bool twice = false;
         for (std::size_t i = 0; i < s.n; ++i)

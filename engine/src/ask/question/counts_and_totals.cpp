@@ -29,6 +29,12 @@ bool word_at(const ReadState& s, std::size_t i, std::string_view w) {
     return i < s.n && is_word(s.tokens[i]) && s.tokens[i].lower == w;
 }
 
+bool word_in_class(const ReadState& s, std::string_view cls, std::size_t i) {
+    if (i >= s.n || !is_word(s.tokens[i])) return false;
+    const Lexicon& lex = s.model.pack.lexicon;
+    return lex.has(cls, s.tokens[i].lower) || lex.has(cls, normalize_word(s.tokens[i].lower));
+}
+
 bool place_number(ReadState& s, const ProcedureInput& in, std::size_t at, double x, bool as_written, RuleName rule,
                   std::optional<Evidence> evidence) {
     if (in.type == "integer") return s.place(in.symbol, integer_value(x), std::nullopt, rule, evidence);

@@ -968,26 +968,19 @@ bool says_name_with_its_numbers(const ReadState& s) {
             else pieces.push_back({part, std::nullopt});
         }
     }
-    auto placed_number = [&](const std::string& symbol) -> std::optional<double> {
-        auto it = s.placed.find(symbol);
-        if (it == s.placed.end()) return std::nullopt;
-        if (it->second.kind() == InputValue::Kind::Int) return static_cast<double>(it->second.as_int());
-        if (it->second.kind() == InputValue::Kind::Float) return it->second.as_float();
-        return std::nullopt;
-    };
     auto says = [&](std::string_view phrase) {
         std::vector<std::string> pw;
         for (const std::string& w : split_at(lower_text(phrase), '-'))
             for (const std::string& x : phrase_words(w)) pw.push_back(x);
         std::size_t letters = 0;
         for (const std::string& w : pw)
-            if (w.size() == 1 && placed_number(w)) ++letters;
+            if (w.size() == 1 && placed_scalar(s, w)) ++letters;
         if (letters == 0 || pw.size() < 3) return false;
         for (std::size_t i = 0; i + pw.size() <= pieces.size(); ++i) {
             bool match = true;
             for (std::size_t j = 0; j < pw.size() && match; ++j) {
                 const Piece& q = pieces[i + j];
-                if (pw[j].size() == 1 && placed_number(pw[j])) match = q.number && *q.number == *placed_number(pw[j]);
+                if (pw[j].size() == 1 && placed_scalar(s, pw[j])) match = q.number && *q.number == *placed_scalar(s, pw[j]);
                 else match = !q.number && q.word == pw[j];
             }
             if (match) return true;

@@ -944,8 +944,7 @@ bool spread_said_before(const ReadState& s, std::size_t i) {
         if (sentence_end(t) || t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List) return false;
         if (std::find(std::begin(kJoining), std::end(kJoining), t.lower) != std::end(kJoining)) continue;
         if (!is_word(t)) return false;
-        const Lexicon& lex = s.model.pack.lexicon;
-        return lex.has("spread_said_plainly", t.lower) || lex.has("spread_said_plainly", normalize_word(t.lower));
+        return word_in_class(s, "spread_said_plainly", k - d);
     }
     return false;
 }

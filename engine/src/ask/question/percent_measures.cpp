@@ -29,14 +29,6 @@ std::optional<double> read_from_percent(const ReadState& s, double v) {
     return written;
 }
 
-std::optional<double> placed_number(const ReadState& s, const std::string& symbol) {
-    const auto it = s.placed.find(symbol);
-    if (it == s.placed.end()) return std::nullopt;
-    if (it->second.is_float()) return it->second.as_float();
-    if (it->second.is_int()) return static_cast<double>(it->second.as_int());
-    return std::nullopt;
-}
-
 }  // namespace
 
 // "returns are normal with mean 0.8% and SD 4.2% ... below -5%": a mean and
@@ -54,11 +46,11 @@ void keep_percent_measures(ReadState& s) {
         else if (!mean && meaning_has(in, {"mean"})) mean = &in;
     }
     if (!mean || !deviation) return;
-    const auto m = placed_number(s, mean->symbol), d = placed_number(s, deviation->symbol);
+    const auto m = placed_scalar(s, mean->symbol), d = placed_scalar(s, deviation->symbol);
     if (!m || !d || !read_from_percent(s, *m) || !read_from_percent(s, *d)) return;
     for (const ProcedureInput& in : s.procedure.inputs) {
         if (in.type != "number" || holds_a_chance(in)) continue;
-        const auto v = placed_number(s, in.symbol);
+        const auto v = placed_scalar(s, in.symbol);
         const auto written = v ? read_from_percent(s, *v) : std::nullopt;
         if (!written) continue;
         // At the standing of the value it replaces, so the later offer holds.

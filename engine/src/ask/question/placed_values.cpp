@@ -15,6 +15,14 @@ std::vector<const json::Value*> placed_arrays(const ReadState& s) {
     return out;
 }
 
+std::optional<double> placed_scalar(const ReadState& s, const std::string& symbol) {
+    const auto it = s.placed.find(symbol);
+    if (it == s.placed.end()) return std::nullopt;
+    if (it->second.is_int()) return static_cast<double>(it->second.as_int());
+    if (it->second.is_float()) return it->second.as_float();
+    return std::nullopt;
+}
+
 // Every number of a placed list or table, rows flattened.
 std::vector<double> placed_numbers(const ReadState& s) {
     std::vector<double> out;

@@ -8,14 +8,9 @@ namespace reader {
 
 namespace {
 
-bool in_class(const ReadState& s, std::string_view cls, std::size_t i) {
-    const Lexicon& lex = s.model.pack.lexicon;
-    return is_word(s.tokens[i]) && (lex.has(cls, s.tokens[i].lower) || lex.has(cls, normalize_word(s.tokens[i].lower)));
-}
-
 // "standard deviation", "SD", "the usual spread": a word for the spread.
 bool names_the_spread(const ReadState& s, std::size_t i) {
-    return in_class(s, "spread_said_plainly", i) || in_class(s, "spread_of_a_shift", i);
+    return word_in_class(s, "spread_said_plainly", i) || word_in_class(s, "spread_of_a_shift", i);
 }
 
 // A shift ("moved", "off", "drifted") followed by "by" and a word for the
@@ -24,7 +19,7 @@ bool names_the_spread(const ReadState& s, std::size_t i) {
 bool shift_in_parts_of_the_spread(const ReadState& s) {
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
         // "shifted by", "off by": the shift's size follows; "the mean difference" has none.
-        if (!in_class(s, "difference_said_plainly", i) || !word_at(s, i + 1, "by")) continue;
+        if (!word_in_class(s, "difference_said_plainly", i) || !word_at(s, i + 1, "by")) continue;
         for (std::size_t k = i + 1; k < s.n && k <= i + 10 && !sentence_end(s.tokens[k]); ++k)
             if (names_the_spread(s, k)) return true;
     }
@@ -48,7 +43,7 @@ void check_power_asked(ReadState& s) {
         if (meaning_has(in, {"effect", "alternative", "difference", "significance"})) return;
     const bool finding = [&] {
         for (std::size_t i = 0; i < s.n; ++i)
-            if (in_class(s, "finding_an_effect", i)) return true;
+            if (word_in_class(s, "finding_an_effect", i)) return true;
         return false;
     }();
     if (!finding || !shift_in_parts_of_the_spread(s)) return;

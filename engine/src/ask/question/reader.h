@@ -165,6 +165,8 @@ bool names_critical_value_in_other_words(const ReadState& s);
 bool writes_own_critical_symbol(const ReadState& s);
 bool word_at(const ReadState& s, std::size_t i, std::string_view w);
 void read_design_notation_in_words(ReadState& s, int k);
+// Whether the token at i is a word of the lexicon class, as written or in its base form.
+bool word_in_class(const ReadState& s, std::string_view cls, std::size_t i);
 void read_design_notation(ReadState& s);
 bool word_at(const ReadState& s, std::size_t i, std::string_view w);
 void read_level_cells(ReadState& s);
@@ -557,6 +559,8 @@ bool shares_in_one_sentence(const ReadState& s, std::size_t from, std::size_t to
 void read_percent_shares(ReadState& s);
 std::vector<const json::Value*> placed_arrays(const ReadState& s);
 std::vector<double> placed_numbers(const ReadState& s);
+// The single number placed for a symbol; none when nothing or no number is placed.
+std::optional<double> placed_scalar(const ReadState& s, const std::string& symbol);
 bool counts_placed_shape(const ReadState& s, double x);
 bool numbers_a_placed_group(const ReadState& s, std::size_t i);
 bool null_zero_in_hypothesis(const ReadState& s, std::size_t i);
