@@ -811,21 +811,12 @@ InputValue integer_value(double x) {
 }
 
 bool meaning_has(const ProcedureInput& in, std::initializer_list<std::string_view> parts) {
-    // The parts are lower-case; a plain ASCII meaning is searched in place,
-    // without lowering a copy of it each time.
-    const std::string_view meaning = in.meaning;
-    // Lowered at load: a plain search, the commonest case by far.
-    if (in.meaning_lower.size() == meaning.size() && !meaning.empty())
-        return std::any_of(parts.begin(), parts.end(),
-                           [&](std::string_view p) { return std::string_view(in.meaning_lower).find(p) != std::string_view::npos; });
-    if (std::all_of(meaning.begin(), meaning.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        auto same = [](char a, char b) { return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b; };
-        return std::any_of(parts.begin(), parts.end(), [&](std::string_view p) {
-            return std::search(meaning.begin(), meaning.end(), p.begin(), p.end(), same) != meaning.end();
-        });
-    }
-    const std::string m = lower_text(meaning);
-    return std::any_of(parts.begin(), parts.end(), [&](std::string_view p) { return m.find(p) != std::string::npos; });
+    // The parts are lower-case. A plain ASCII meaning was lowered when the
+    // model was loaded; any other is lowered here.
+    const bool lowered = !in.meaning.empty() && in.meaning_lower.size() == in.meaning.size();
+    const std::string other = lowered ? std::string() : lower_text(in.meaning);
+    const std::string_view m = lowered ? std::string_view(in.meaning_lower) : std::string_view(other);
+    return std::any_of(parts.begin(), parts.end(), [&](std::string_view p) { return m.find(p) != std::string_view::npos; });
 }
 
 }  // namespace reader
