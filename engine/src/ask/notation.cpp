@@ -651,15 +651,18 @@ bool minus_at(Tokens t, std::size_t i) {
 std::optional<Call> call_at(const WrittenNotation& notation, Tokens t, std::size_t i) {
     if (t[i].kind != QuestionTokenKind::Word || (i > 0 && !t[i].space_before && t[i - 1].text == ".")) return std::nullopt;
     // "NORM.DIST": words joined by points, with no space between.
-    std::string name = t[i].lower;
-    std::size_t j = i + 1;
-    while (j + 1 < t.size() && name.size() < 20 && t[j].text == "." && !t[j].space_before &&
+    std::size_t j = i + 1, length = t[i].lower.size();
+    while (j + 1 < t.size() && length < 20 && t[j].text == "." && !t[j].space_before &&
            t[j + 1].kind == QuestionTokenKind::Word && !t[j + 1].space_before) {
-        name += "." + t[j + 1].lower;
+        length += 1 + t[j + 1].lower.size();
         j += 2;
     }
+    // Asked at every word: most stand apart from what follows, and call nothing.
+    if (j >= t.size() || t[j].space_before) return std::nullopt;
+    std::string name = t[i].lower;
+    for (std::size_t k = i + 2; k < j; k += 2) name += "." + t[k].lower;
     const CalculatorCall* form = notation.call(name);
-    if (!form || j >= t.size() || t[j].space_before) return std::nullopt;
+    if (!form) return std::nullopt;
     const std::size_t roles = form->arguments.size();
     Call c;
     c.form = form;

@@ -8,6 +8,7 @@
 
 #include "ask/answer/answer_gate.h"
 #include "ask/notation.h"
+#include "ask/tokens_memo.h"
 #include "ask/values.h"
 #include "model/solve.h"
 #include "search/index.h"
@@ -318,7 +319,9 @@ std::vector<std::vector<WordMatch>> distinct_content_words(const Pack& pack, Tok
     return out;
 }
 
-std::vector<std::string> question_words(Tokens tokens) {
+namespace {
+
+std::vector<std::string> question_words_of(Tokens tokens) {
     std::vector<std::string> out;
     for (const QuestionToken& t : tokens) {
         if (!is_word(t)) continue;
@@ -332,6 +335,16 @@ std::vector<std::string> question_words(Tokens tokens) {
         }
     }
     return out;
+}
+
+}  // namespace
+
+std::vector<std::string> question_words(Tokens tokens) {
+    // A whole question's words are asked again by every capability read of
+    // it; a few words of it are quicker read than remembered.
+    if (tokens.size() < 32) return question_words_of(tokens);
+    thread_local TokensMemo<std::vector<std::string>> memo;
+    return memo.get(tokens, [](Tokens t) { return question_words_of(t); });
 }
 
 void keep_formula_readings(std::vector<Reading>& readings, const std::vector<Formula>& formulas) {

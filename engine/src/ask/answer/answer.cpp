@@ -316,6 +316,7 @@ struct NegationReader {
     std::vector<std::vector<std::string>> method_words{};  // filled on the first contrast, kept for every reading
     std::map<const Procedure*, std::vector<NegatedChoice>> negated_by{};  // each capability's, read once
     std::vector<std::string> list_labels{};  // words that label a list of values
+    std::vector<signed char> unknown_after{};  // negates_unknown_words per token, the same for every reading
 
     // A "no" inside a table a reading has read ("40 yes, 60 no") names a column there.
     // A negation the capability's own keywords say ("without replacement",
@@ -612,6 +613,11 @@ struct NegationReader {
     // In the request it may set a condition on what is asked ("lasts 1000
     // hours with no lubrication").
     bool negates_unknown_words(std::size_t i) {
+        if (unknown_after.size() != tokens.size()) unknown_after.assign(tokens.size(), -1);
+        if (unknown_after[i] < 0) unknown_after[i] = reads_unknown_words(i) ? 1 : 0;
+        return unknown_after[i] == 1;
+    }
+    bool reads_unknown_words(std::size_t i) const {
         if (!is_negation(without_apostrophes(tokens[i].lower))) return false;
         if (i >= request_span.first && i < request_span.second) return false;
         const std::vector<std::string>& named = index.naming_words;

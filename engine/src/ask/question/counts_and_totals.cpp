@@ -26,7 +26,10 @@ bool free_number_at(const ReadState& s, std::size_t i) {
 }
 
 bool word_at(const ReadState& s, std::size_t i, std::string_view w) {
-    return i < s.n && is_word(s.tokens[i]) && s.tokens[i].lower == w;
+    // Asked of nearly every token by every rule: the length tells most apart.
+    if (i >= s.n) return false;
+    const std::string& lower = s.tokens[i].lower;
+    return lower.size() == w.size() && std::equal(w.begin(), w.end(), lower.begin()) && is_word(s.tokens[i]);
 }
 
 bool word_in_class(const ReadState& s, std::string_view cls, std::size_t i) {

@@ -196,6 +196,8 @@ std::optional<double> number_word_value(std::string_view w) {
             if (kTens[k] == t) return static_cast<int>(20 + 10 * k);
         return std::nullopt;
     };
+    // Every number word begins with one of these letters; most words asked do not.
+    if (w.size() < 3 || std::string_view("efnostz").find(w.front()) == std::string_view::npos) return std::nullopt;
     if (auto u = unit(w)) return *u;
     if (auto t = tens(w)) return *t;
     const std::size_t dash = w.find('-');

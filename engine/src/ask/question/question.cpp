@@ -25,6 +25,7 @@
 #include "ask/question/cell_notation.h"
 #include "ask/question/stated_sums.h"
 #include "ask/question/reader.h"
+#include "ask/tokens_memo.h"
 
 namespace qv {
 
@@ -1001,10 +1002,27 @@ std::string_view short_rule_name(std::string_view name) {
 }  // namespace reader
 
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
-    PreparedWords words;
-    tokens = prepare_words(model.pack.lexicon, tokens, words);
+    // Every capability read makes the same words ready: once per question.
+    struct Prepared {
+        const Lexicon* lexicon = nullptr;
+        bool mended = false;
+        PreparedWords words;
+    };
+    const Lexicon& lexicon = model.pack.lexicon;
+    auto prepare = [&](Tokens t) {
+        Prepared made;
+        made.lexicon = &lexicon;
+        prepare_words(lexicon, t, made.words);
+        made.mended = !made.words.mended.empty();
+        return made;
+    };
+    thread_local TokensMemo<Prepared> memo;
+    Prepared& made = memo.get(tokens, prepare);
+    if (made.lexicon != &lexicon) made = prepare(tokens);
+    const PreparedWords& words = made.words;
+    if (made.mended) tokens = Tokens(words.mended);
     ReadState s(model, index, procedure, words.read(tokens));
-    s.spelled = std::move(words.spelled);
+    s.spelled = words.spelled;
     s.tracing = trace_on();
     note_what_is_stated(s, tokens, words);
     read_names_and_set_asides(s, tokens);

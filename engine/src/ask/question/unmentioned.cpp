@@ -1,5 +1,6 @@
 // Words the capability does not read, and the phrases it says.
 #include "ask/question/reader.h"
+#include "ask/tokens_memo.h"
 
 namespace qv {
 
@@ -354,9 +355,20 @@ bool names_critical_value_in_other_words(const ReadState& s) {
     return false;
 }
 
-SaidWords said_words(const ReadState& s) {
-    SaidWords out;
-    out.words = s.qn;
+namespace {
+
+// What the words alone say, the same for every capability read: its words
+// holds only the ones the marks add ("squared", "confidence").
+struct SaidInWords {
+    std::size_t n = 0;
+    SaidWords said;
+    bool names_five = false;
+};
+
+SaidInWords said_in_words(const ReadState& s) {
+    SaidInWords found;
+    found.n = s.n;
+    SaidWords& out = found.said;
     out.asked_letters = asked_conventional_letters(s, asked_head_words(s.tokens));
     std::string last;
     for (std::size_t i = 0; i < s.tokens.size(); ++i) {
@@ -415,17 +427,28 @@ SaidWords said_words(const ReadState& s) {
         if ((mark.text == "%" || mark.lower == "percent") && s.tokens[i - 2].kind == QuestionTokenKind::Number)
             out.words.insert("confidence");
     }
+    // "five planks" counts planks; only a "five" that may name the summary is said.
+    for (std::size_t i = 0; i < s.tokens.size() && !found.names_five; ++i)
+        found.names_five = s.tokens[i].lower == "five" && !counts_five_things(s.tokens, i);
+    return found;
+}
+
+}  // namespace
+
+SaidWords said_words(const ReadState& s) {
+    // Asked again by every capability read of the question.
+    thread_local TokensMemo<SaidInWords> memo;
+    SaidInWords& found = memo.get(s.tokens, [&](Tokens) { return said_in_words(s); });
+    if (found.n != s.n) found = said_in_words(s);
+    SaidWords out = found.said;
+    out.words.insert(s.qn.begin(), s.qn.end());
     if (names_critical_value_in_other_words(s)) out.words.insert("critical");
     // "99% ci", "ci variance": the usual short name of a confidence interval says both words.
     if (out.words.contains("ci")) {
         out.words.insert("confidence");
         out.words.insert("interval");
     }
-    // "five planks" counts planks; only a "five" that may name the summary is said.
-    bool names_five = false;
-    for (std::size_t i = 0; i < s.tokens.size() && !names_five; ++i)
-        names_five = s.tokens[i].lower == "five" && !counts_five_things(s.tokens, i);
-    if (!names_five) out.words.erase(normalize_word("five"));
+    if (!found.names_five) out.words.erase(normalize_word("five"));
     return out;
 }
 
