@@ -467,12 +467,18 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb, bool by
     return order_in_clause(s, at, verb, runs, labels);
 }
 
+// "significantly negative", and "significant negative" as a learner writes
+// the adverb: the word before a sign that stresses it is asked of the test.
+bool stresses_sign(const ReadState& s, std::size_t k) {
+    return word_at(s, k, "significantly") || word_at(s, k, "significant");
+}
+
 // "r = 0.19 with 102 pairs, is it positive?", "is a correlation of 0.3 in 40
 // pairs significantly positive?": asked of a correlation the question
 // states, the sign is the side of the test however far back it was named.
 bool sign_asked_of_stated_correlation(const ReadState& s, std::size_t i) {
     const bool asked = i >= 2 && ((word_at(s, i - 1, "it") && (word_at(s, i - 2, "is") || word_at(s, i - 2, "was"))) ||
-                                  word_at(s, i - 1, "significantly"));
+                                  stresses_sign(s, i - 1));
     if (!asked) return false;
     for (std::size_t k = i - 1, steps = 0; k-- > 0 && steps < 24; ++steps) {
         if (s.tokens[k].text == "." || s.tokens[k].text == "!") return false;
@@ -520,7 +526,7 @@ bool relation_said_signed(const ReadState& s, std::size_t i) {
             if (!is_word(s.tokens[k])) break;
             if (word_at(s, k, "are") || word_at(s, k, "is") || word_at(s, k, "were") || word_at(s, k, "was")) return true;
         }
-    if (i == 0 || !(word_at(s, i - 1, "significantly") || word_at(s, i - 1, "is") || word_at(s, i - 1, "be") ||
+    if (i == 0 || !(stresses_sign(s, i - 1) || word_at(s, i - 1, "is") || word_at(s, i - 1, "be") ||
                     word_at(s, i - 1, "are")))
         return false;
     for (std::size_t k = i - 1, steps = 0; k-- > 0 && steps < 5; ++steps) {
@@ -528,7 +534,7 @@ bool relation_said_signed(const ReadState& s, std::size_t i) {
         if (!is_word(s.tokens[k])) continue;
         const std::string w = normalize_word(s.tokens[k].lower);
         for (std::string_view r : {"correlation", "association", "relationship", "relation", "slope", "that", "it"})
-            if (w == r) return w != "that" && w != "it" ? true : word_at(s, i - 1, "significantly");
+            if (w == r) return w != "that" && w != "it" ? true : stresses_sign(s, i - 1);
         if (location_said_signed(w)) return true;
     }
     return false;
