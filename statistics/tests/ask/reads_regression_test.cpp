@@ -542,6 +542,24 @@ TEST(Regression, TheAskersOwnListIsTheFirstVariable) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Lists named by one word with a letter or number each ("judge B", "judge
+// A") are a correlation's variables in that order; named in order, by
+// different words, or one by a letter and one by a number, they keep the
+// written order.
+TEST(Regression, LetteredListsTakeTheirLettersOrder) {
+    const ReplyCase cases[] = {
+        {"Panel B: 6, 2, 5, 1, 4, 3. Panel A: 5, 1, 6, 2, 3, 4. Spearman rank correlation between the panels?", "SOLVED",
+         "spearman_correlation", R"({"x":[5,1,6,2,3,4],"y":[6,2,5,1,4,3]})"},
+        {"Rater 2: 3.5, 4.0, 2.5, 5.0, 3.0. Rater 1: 3.0, 4.5, 2.0, 4.5, 3.5. Pearson correlation?", "SOLVED",
+         "pearson_correlation", R"({"x":[3.0,4.5,2.0,4.5,3.5],"y":[3.5,4.0,2.5,5.0,3.0]})"},
+        {"Panel A: 5, 1, 6, 2, 3, 4. Panel B: 6, 2, 5, 1, 4, 3. Spearman rank correlation between the panels?", "SOLVED",
+         "spearman_correlation", R"({"x":[5,1,6,2,3,4],"y":[6,2,5,1,4,3]})"},
+        {"Store B: 6, 2, 5, 1, 4, 3. Panel A: 5, 1, 6, 2, 3, 4. Spearman rank correlation?", "SOLVED",
+         "spearman_correlation", R"({"x":[6,2,5,1,4,3],"y":[5,1,6,2,3,4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // "in order 1 to N" beside one list of N values is the other list of a rank
 // correlation; ranks written out stay as written; "(1 = tidiest)" keys them.
 TEST(Regression, RankOrderOneToN) {

@@ -36,6 +36,7 @@ void check_spread_compared(ReadState& s);  // spread_asked.cpp
 void check_second_bound_unsaid(ReadState& s);  // second_bound.cpp
 void check_written_side(ReadState& s);  // sides_and_choices.cpp
 void settle_own_list_first(ReadState& s);  // response_lists.cpp
+void settle_lettered_lists(ReadState& s);  // response_lists.cpp
 
 // "r = 0.45 ... between two survey items", "the correlation between age and
 // recovery time was 0.29": a value from -1 to 1 stated as what a correlation
@@ -803,6 +804,7 @@ void read_lists_tables_and_populations(ReadState& s) {
     QV_RULE(read_lists(s));
     QV_RULE(settle_response_and_predictor(s));
     QV_RULE(settle_own_list_first(s));
+    QV_RULE(settle_lettered_lists(s));
     QV_RULE(read_values_of_one_unit(s));
     QV_RULE(read_rank_order_range(s));
     QV_RULE(read_period_range_as_first_list(s));
