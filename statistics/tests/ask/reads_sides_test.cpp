@@ -1019,6 +1019,13 @@ TEST(Sides, ASideWrittenAsItsChoiceWordIsTurnedByItsSample) {
         {crews, "Pooled t-test: is crew B's mean greater than crew A's?", "t_test_two_sample_pooled", crews_in, "less"},
         {crews, "Pooled t-test: is the mean of crew A less than that of crew B?", "t_test_two_sample_pooled", crews_in,
          "less"},
+        // A word of what is measured labels the first list only; the letter names the sample.
+        {"Soil K crop heights: 31, 35, 29, 38, 33. Soil M: 40, 42, 39, 44, 41. ",
+         "Pooled t-test: is the mean height of M greater than that of K?", "t_test_two_sample_pooled",
+         R"("x":[31,35,29,38,33],"y":[40,42,39,44,41])", "less"},
+        {"Soil K crop heights: 31, 35, 29, 38, 33. Soil M: 40, 42, 39, 44, 41. ",
+         "Pooled t-test: is the mean height of K less than that of M?", "t_test_two_sample_pooled",
+         R"("x":[31,35,29,38,33],"y":[40,42,39,44,41])", "less"},
     };
     for (const auto& c : cases) {
         const std::string question = std::string(c.setting) + c.asked;

@@ -312,12 +312,16 @@ int order_in_clause(const ReadState& s, std::size_t at, bool verb, const RunSpan
     // mark after the lists, the comparison's clause starts where they end.
     if (at >= runs[1].second) from = std::max(from, runs[1].second);
     int before = 0, after = 0, then = 0;
+    // The same, of the samples' names by a capital letter only ("P", "Q").
+    int before_named = 0, after_named = 0, then_named = 0;
     auto note = [&](int& side, std::size_t i) {
         // The lists' own numbers say nothing of which side they are on.
         if ((i >= runs[0].first && i < runs[0].second) || (i >= runs[1].first && i < runs[1].second)) return;
+        int& named = &side == &before ? before_named : (&side == &after ? after_named : then_named);
         for (const std::string& w : words_of(i)) {
             const int sample = sample_of(w);
             if (sample != 0) side = side == 0 || side == sample ? sample : 3;
+            if (sample != 0 && char_count(w) == 1) named = named == 0 || named == sample ? sample : 3;
         }
     };
     for (std::size_t i = from; i < at; ++i) note(before, i);
@@ -350,7 +354,15 @@ int order_in_clause(const ReadState& s, std::size_t at, bool verb, const RunSpan
     // the comparative and its "than" is the one the side is of.
     if (!verb)
         for (std::size_t i = at + 1; i < to; ++i) note(than ? (i < than_at ? before : after) : then, i);
-    if (then != 0) before = then;
+    if (then != 0) {
+        before = then;
+        before_named = then_named;
+    }
+    // "is the mean yield of Q greater than that of P?" after "P plot yields:
+    // ...; Q: ...": a word of what is measured may label one list only; a
+    // sample named by its letter outranks it.
+    if (before == 3 && (before_named == 1 || before_named == 2)) before = before_named;
+    if (after == 3 && (after_named == 1 || after_named == 2)) after = after_named;
     if (before == 3 || after == 3 || (before != 0 && before == after)) return 2;
     if (before == 1 || after == 2) return 1;
     if (before == 2 || after == 1) return -1;
