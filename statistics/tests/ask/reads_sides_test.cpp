@@ -1019,6 +1019,10 @@ TEST(Sides, ASideWrittenAsItsChoiceWordIsTurnedByItsSample) {
         {crews, "Pooled t-test: is crew B's mean greater than crew A's?", "t_test_two_sample_pooled", crews_in, "less"},
         {crews, "Pooled t-test: is the mean of crew A less than that of crew B?", "t_test_two_sample_pooled", crews_in,
          "less"},
+        // Two summaries parted by a semicolon, the second named first.
+        {"Mean cycle time at Dock East 14.2 min (sd 3.9, n 36); Dock West 12.6 min (sd 3.1, n 41). ",
+         "Pooled: is West's cycle time less than East's?", "t_test_summary_statistics",
+         R"("m1":14.2,"s1":3.9,"n1":36,"m2":12.6,"s2":3.1,"n2":41,"variance":"pooled")", "greater"},
         // A word of what is measured labels the first list only; the letter names the sample.
         {"Soil K crop heights: 31, 35, 29, 38, 33. Soil M: 40, 42, 39, 44, 41. ",
          "Pooled t-test: is the mean height of M greater than that of K?", "t_test_two_sample_pooled",

@@ -312,16 +312,18 @@ int order_in_clause(const ReadState& s, std::size_t at, bool verb, const RunSpan
     // mark after the lists, the comparison's clause starts where they end.
     if (at >= runs[1].second) from = std::max(from, runs[1].second);
     int before = 0, after = 0, then = 0;
-    // The same, of the samples' names by a capital letter only ("P", "Q").
+    // The same, of the samples' names written with a capital ("Q", "West's").
     int before_named = 0, after_named = 0, then_named = 0;
     auto note = [&](int& side, std::size_t i) {
         // The lists' own numbers say nothing of which side they are on.
         if ((i >= runs[0].first && i < runs[0].second) || (i >= runs[1].first && i < runs[1].second)) return;
         int& named = &side == &before ? before_named : (&side == &after ? after_named : then_named);
+        const char first = s.tokens[i].text.empty() ? '\0' : s.tokens[i].text[0];
+        const bool capital = first >= 'A' && first <= 'Z';
         for (const std::string& w : words_of(i)) {
             const int sample = sample_of(w);
             if (sample != 0) side = side == 0 || side == sample ? sample : 3;
-            if (sample != 0 && char_count(w) == 1) named = named == 0 || named == sample ? sample : 3;
+            if (sample != 0 && capital) named = named == 0 || named == sample ? sample : 3;
         }
     };
     for (std::size_t i = from; i < at; ++i) note(before, i);
@@ -359,8 +361,9 @@ int order_in_clause(const ReadState& s, std::size_t at, bool verb, const RunSpan
         before_named = then_named;
     }
     // "is the mean yield of Q greater than that of P?" after "P plot yields:
-    // ...; Q: ...": a word of what is measured may label one list only; a
-    // sample named by its letter outranks it.
+    // ...; Q: ...", "is West's wait less than East's?" after "mean wait at
+    // East ...; West ...": a word of what is measured may label one list
+    // only; a sample named with a capital outranks it.
     if (before == 3 && (before_named == 1 || before_named == 2)) before = before_named;
     if (after == 3 && (after_named == 1 || after_named == 2)) after = after_named;
     if (before == 3 || after == 3 || (before != 0 && before == after)) return 2;
@@ -399,7 +402,7 @@ RunSpans summary_spans(const ReadState& s) {
 
 // Each summary's labels, whichever side of its values they stand: "at the
 // old line 52 of 80", "52 of 80 (old line), 61 of 90 (new line)". Between
-// the two samples the first break ("and", "vs", a comma) parts the words
+// the two samples the first break ("and", "vs", a comma or semicolon) parts the words
 // after the first sample's values from those before the second's. After
 // its values a label is short ("19 of 240 non-smokers") or in brackets;
 // longer words there tell what befell the sample, which both may share.
@@ -429,7 +432,7 @@ bool labels_around_summaries(const ReadState& s, std::size_t at, const RunSpans&
     gather(0, from, spans[0].first);
     std::size_t cut = spans[0].second;
     while (cut < spans[1].first && !clause_edge(cut) &&
-           !is_one_of({",", "and", "vs", "versus", "while", "whereas", "but", "compared", "against"}, s.tokens[cut].lower))
+           !is_one_of({",", ";", "and", "vs", "versus", "while", "whereas", "but", "compared", "against"}, s.tokens[cut].lower))
         ++cut;
     if (cut == spans[1].first) return false;  // no break: whose words they are is not said
     trailing(0, spans[0].second, cut);
