@@ -522,6 +522,44 @@ TEST(Regression, CorrelationTakesListsInWrittenOrder) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Of a correlation between the asker's values and someone else's, the
+// asker's are the first variable wherever they are written. Lists written by
+// the asker alone, or by two other people, keep their written order.
+TEST(Regression, TheAskersOwnListIsTheFirstVariable) {
+    const ReplyCase cases[] = {
+        {"My sister ranked six films 3, 1, 2, 6, 4, 5 and I ranked them 1, 2, 4, 3, 6, 5. What is Kendall's tau?",
+         "SOLVED", "kendall_tau", R"({"x":[1,2,4,3,6,5],"y":[3,1,2,6,4,5]})"},
+        {"Her marks for the essays: 12, 15, 9, 18, 14, 11, 16, 10. Mine: 13, 14, 10, 17, 15, 9, 18, 11. "
+         "Spearman correlation between us?",
+         "SOLVED", "spearman_correlation", R"({"x":[13,14,10,17,15,9,18,11],"y":[12,15,9,18,14,11,16,10]})"},
+        {"I ranked six films 1, 2, 4, 3, 6, 5 and my sister ranked them 3, 1, 2, 6, 4, 5. What is Kendall's tau?",
+         "SOLVED", "kendall_tau", R"({"x":[1,2,4,3,6,5],"y":[3,1,2,6,4,5]})"},
+        {"The coach ranked six players 3, 1, 2, 6, 4, 5 and the captain ranked them 1, 2, 4, 3, 6, 5. Kendall's tau?",
+         "SOLVED", "kendall_tau", R"({"x":[3,1,2,6,4,5],"y":[1,2,4,3,6,5]})"},
+        {"I timed my laps: 61, 64, 59, 66, 62. I counted my strokes: 40, 43, 38, 45, 41. Pearson correlation?",
+         "SOLVED", "pearson_correlation", R"({"x":[61,64,59,66,62],"y":[40,43,38,45,41]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Lists named by one word with a letter or number each ("judge B", "judge
+// A") are a correlation's variables in that order; named in order, by
+// different words, or one by a letter and one by a number, they keep the
+// written order.
+TEST(Regression, LetteredListsTakeTheirLettersOrder) {
+    const ReplyCase cases[] = {
+        {"Panel B: 6, 2, 5, 1, 4, 3. Panel A: 5, 1, 6, 2, 3, 4. Spearman rank correlation between the panels?", "SOLVED",
+         "spearman_correlation", R"({"x":[5,1,6,2,3,4],"y":[6,2,5,1,4,3]})"},
+        {"Rater 2: 3.5, 4.0, 2.5, 5.0, 3.0. Rater 1: 3.0, 4.5, 2.0, 4.5, 3.5. Pearson correlation?", "SOLVED",
+         "pearson_correlation", R"({"x":[3.0,4.5,2.0,4.5,3.5],"y":[3.5,4.0,2.5,5.0,3.0]})"},
+        {"Panel A: 5, 1, 6, 2, 3, 4. Panel B: 6, 2, 5, 1, 4, 3. Spearman rank correlation between the panels?", "SOLVED",
+         "spearman_correlation", R"({"x":[5,1,6,2,3,4],"y":[6,2,5,1,4,3]})"},
+        {"Store B: 6, 2, 5, 1, 4, 3. Panel A: 5, 1, 6, 2, 3, 4. Spearman rank correlation?", "SOLVED",
+         "spearman_correlation", R"({"x":[6,2,5,1,4,3],"y":[5,1,6,2,3,4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // "in order 1 to N" beside one list of N values is the other list of a rank
 // correlation; ranks written out stay as written; "(1 = tidiest)" keys them.
 TEST(Regression, RankOrderOneToN) {

@@ -993,5 +993,65 @@ TEST(Sides, ASampleNamedInThePossessiveSetsTheSide) {
     }
 }
 
+// "Is B less than A?", "is A less consistent?": a side written as the very
+// word of a choice is still said of the sample it names, and of a spread
+// steadiness turns it. Written of the first sample, or of a level, the word
+// is the side as written.
+TEST(Sides, ASideWrittenAsItsChoiceWordIsTurnedByItsSample) {
+    const char* kilns = "Kiln A firing temperatures: 1012, 1020, 1008, 1025, 1004. Kiln B: 1014, 1015, 1013, 1016, 1014. ";
+    const char* kilns_in = R"("x":[1012,1020,1008,1025,1004],"y":[1014,1015,1013,1016,1014])";
+    const char* crews = "Crew A packed 41, 45, 39, 47, 43 boxes an hour; crew B packed 50, 52, 48, 55, 51. ";
+    const char* crews_in = R"("x":[41,45,39,47,43],"y":[50,52,48,55,51])";
+    const struct {
+        const char* setting;
+        const char* asked;
+        const char* capability;
+        const char* inputs;
+        const char* side;
+    } cases[] = {
+        {kilns, "F test: is kiln A less consistent than kiln B?", "f_test_variances", kilns_in, "greater"},
+        {kilns, "F test: is kiln B less precise than kiln A?", "f_test_variances", kilns_in, "less"},
+        {kilns, "F test: does kiln B vary less than kiln A?", "f_test_variances", kilns_in, "greater"},
+        {kilns, "F test: is the variance of kiln A greater than that of kiln B?", "f_test_variances", kilns_in, "greater"},
+        {kilns, "F test: is the variance of kiln A less than that of kiln B?", "f_test_variances", kilns_in, "less"},
+        {crews, "Pooled t-test: is the mean of crew B less than that of crew A?", "t_test_two_sample_pooled", crews_in,
+         "greater"},
+        {crews, "Pooled t-test: is crew B's mean greater than crew A's?", "t_test_two_sample_pooled", crews_in, "less"},
+        {crews, "Pooled t-test: is the mean of crew A less than that of crew B?", "t_test_two_sample_pooled", crews_in,
+         "less"},
+        // Two summaries parted by a semicolon, the second named first.
+        {"Mean cycle time at Dock East 14.2 min (sd 3.9, n 36); Dock West 12.6 min (sd 3.1, n 41). ",
+         "Pooled: is West's cycle time less than East's?", "t_test_summary_statistics",
+         R"("m1":14.2,"s1":3.9,"n1":36,"m2":12.6,"s2":3.1,"n2":41,"variance":"pooled")", "greater"},
+        // A word of what is measured labels the first list only; the letter names the sample.
+        {"Soil K crop heights: 31, 35, 29, 38, 33. Soil M: 40, 42, 39, 44, 41. ",
+         "Pooled t-test: is the mean height of M greater than that of K?", "t_test_two_sample_pooled",
+         R"("x":[31,35,29,38,33],"y":[40,42,39,44,41])", "less"},
+        {"Soil K crop heights: 31, 35, 29, 38, 33. Soil M: 40, 42, 39, 44, 41. ",
+         "Pooled t-test: is the mean height of K less than that of M?", "t_test_two_sample_pooled",
+         R"("x":[31,35,29,38,33],"y":[40,42,39,44,41])", "less"},
+    };
+    for (const auto& c : cases) {
+        const std::string question = std::string(c.setting) + c.asked;
+        const std::string inputs = std::string("{") + c.inputs + R"(,"alternative":")" + c.side + "\"}";
+        expect_reply(question.c_str(), "SOLVED", c.capability, inputs.c_str());
+    }
+}
+
+// "Is it significant negative?": the adjective a learner writes for the
+// adverb before a sign asks that side of a stated correlation as the adverb
+// does; a significance asked with no sign stays two-sided.
+TEST(Sides, SignificantBeforeASignOfAStatedCorrelation) {
+    const ReplyCase cases[] = {
+        {"The correlation we got is -0.33 over 48 towns. Is it significant negative?", "SOLVED", "correlation_t_test",
+         R"({"r":-0.33,"n":48,"alternative":"less"})"},
+        {"r came out 0.27 with 55 pairs; is that correlation significant positive?", "SOLVED", "correlation_t_test",
+         R"({"r":0.27,"n":55,"alternative":"greater"})"},
+        {"The correlation we got is -0.33 over 48 towns. Is it significant?", "SOLVED", "correlation_t_test",
+         R"({"r":-0.33,"n":48})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

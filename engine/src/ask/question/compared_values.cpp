@@ -312,12 +312,18 @@ int order_in_clause(const ReadState& s, std::size_t at, bool verb, const RunSpan
     // mark after the lists, the comparison's clause starts where they end.
     if (at >= runs[1].second) from = std::max(from, runs[1].second);
     int before = 0, after = 0, then = 0;
+    // The same, of the samples' names written with a capital ("Q", "West's").
+    int before_named = 0, after_named = 0, then_named = 0;
     auto note = [&](int& side, std::size_t i) {
         // The lists' own numbers say nothing of which side they are on.
         if ((i >= runs[0].first && i < runs[0].second) || (i >= runs[1].first && i < runs[1].second)) return;
+        int& named = &side == &before ? before_named : (&side == &after ? after_named : then_named);
+        const char first = s.tokens[i].text.empty() ? '\0' : s.tokens[i].text[0];
+        const bool capital = first >= 'A' && first <= 'Z';
         for (const std::string& w : words_of(i)) {
             const int sample = sample_of(w);
             if (sample != 0) side = side == 0 || side == sample ? sample : 3;
+            if (sample != 0 && capital) named = named == 0 || named == sample ? sample : 3;
         }
     };
     for (std::size_t i = from; i < at; ++i) note(before, i);
@@ -350,7 +356,16 @@ int order_in_clause(const ReadState& s, std::size_t at, bool verb, const RunSpan
     // the comparative and its "than" is the one the side is of.
     if (!verb)
         for (std::size_t i = at + 1; i < to; ++i) note(than ? (i < than_at ? before : after) : then, i);
-    if (then != 0) before = then;
+    if (then != 0) {
+        before = then;
+        before_named = then_named;
+    }
+    // "is the mean yield of Q greater than that of P?" after "P plot yields:
+    // ...; Q: ...", "is West's wait less than East's?" after "mean wait at
+    // East ...; West ...": a word of what is measured may label one list
+    // only; a sample named with a capital outranks it.
+    if (before == 3 && (before_named == 1 || before_named == 2)) before = before_named;
+    if (after == 3 && (after_named == 1 || after_named == 2)) after = after_named;
     if (before == 3 || after == 3 || (before != 0 && before == after)) return 2;
     if (before == 1 || after == 2) return 1;
     if (before == 2 || after == 1) return -1;
@@ -387,7 +402,7 @@ RunSpans summary_spans(const ReadState& s) {
 
 // Each summary's labels, whichever side of its values they stand: "at the
 // old line 52 of 80", "52 of 80 (old line), 61 of 90 (new line)". Between
-// the two samples the first break ("and", "vs", a comma) parts the words
+// the two samples the first break ("and", "vs", a comma or semicolon) parts the words
 // after the first sample's values from those before the second's. After
 // its values a label is short ("19 of 240 non-smokers") or in brackets;
 // longer words there tell what befell the sample, which both may share.
@@ -417,7 +432,7 @@ bool labels_around_summaries(const ReadState& s, std::size_t at, const RunSpans&
     gather(0, from, spans[0].first);
     std::size_t cut = spans[0].second;
     while (cut < spans[1].first && !clause_edge(cut) &&
-           !is_one_of({",", "and", "vs", "versus", "while", "whereas", "but", "compared", "against"}, s.tokens[cut].lower))
+           !is_one_of({",", ";", "and", "vs", "versus", "while", "whereas", "but", "compared", "against"}, s.tokens[cut].lower))
         ++cut;
     if (cut == spans[1].first) return false;  // no break: whose words they are is not said
     trailing(0, spans[0].second, cut);
@@ -467,12 +482,18 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb, bool by
     return order_in_clause(s, at, verb, runs, labels);
 }
 
+// "significantly negative", and "significant negative" as a learner writes
+// the adverb: the word before a sign that stresses it is asked of the test.
+bool stresses_sign(const ReadState& s, std::size_t k) {
+    return word_at(s, k, "significantly") || word_at(s, k, "significant");
+}
+
 // "r = 0.19 with 102 pairs, is it positive?", "is a correlation of 0.3 in 40
 // pairs significantly positive?": asked of a correlation the question
 // states, the sign is the side of the test however far back it was named.
 bool sign_asked_of_stated_correlation(const ReadState& s, std::size_t i) {
     const bool asked = i >= 2 && ((word_at(s, i - 1, "it") && (word_at(s, i - 2, "is") || word_at(s, i - 2, "was"))) ||
-                                  word_at(s, i - 1, "significantly"));
+                                  stresses_sign(s, i - 1));
     if (!asked) return false;
     for (std::size_t k = i - 1, steps = 0; k-- > 0 && steps < 24; ++steps) {
         if (s.tokens[k].text == "." || s.tokens[k].text == "!") return false;
@@ -520,7 +541,7 @@ bool relation_said_signed(const ReadState& s, std::size_t i) {
             if (!is_word(s.tokens[k])) break;
             if (word_at(s, k, "are") || word_at(s, k, "is") || word_at(s, k, "were") || word_at(s, k, "was")) return true;
         }
-    if (i == 0 || !(word_at(s, i - 1, "significantly") || word_at(s, i - 1, "is") || word_at(s, i - 1, "be") ||
+    if (i == 0 || !(stresses_sign(s, i - 1) || word_at(s, i - 1, "is") || word_at(s, i - 1, "be") ||
                     word_at(s, i - 1, "are")))
         return false;
     for (std::size_t k = i - 1, steps = 0; k-- > 0 && steps < 5; ++steps) {
@@ -528,7 +549,7 @@ bool relation_said_signed(const ReadState& s, std::size_t i) {
         if (!is_word(s.tokens[k])) continue;
         const std::string w = normalize_word(s.tokens[k].lower);
         for (std::string_view r : {"correlation", "association", "relationship", "relation", "slope", "that", "it"})
-            if (w == r) return w != "that" && w != "it" ? true : word_at(s, i - 1, "significantly");
+            if (w == r) return w != "that" && w != "it" ? true : stresses_sign(s, i - 1);
         if (location_said_signed(w)) return true;
     }
     return false;

@@ -35,6 +35,9 @@ void keep_percent_measures(ReadState& s);  // percent_measures.cpp
 void check_power_asked(ReadState& s);      // power_asked.cpp
 void check_spread_compared(ReadState& s);  // spread_asked.cpp
 void check_second_bound_unsaid(ReadState& s);  // second_bound.cpp
+void check_written_side(ReadState& s);  // sides_and_choices.cpp
+void settle_own_list_first(ReadState& s);  // response_lists.cpp
+void settle_lettered_lists(ReadState& s);  // response_lists.cpp
 
 // "r = 0.45 ... between two survey items", "the correlation between age and
 // recovery time was 0.29": a value from -1 to 1 stated as what a correlation
@@ -801,6 +804,8 @@ void read_lists_tables_and_populations(ReadState& s) {
     QV_RULE(read_paired_outcome_counts(s));
     QV_RULE(read_lists(s));
     QV_RULE(settle_response_and_predictor(s));
+    QV_RULE(settle_own_list_first(s));
+    QV_RULE(settle_lettered_lists(s));
     QV_RULE(read_values_of_one_unit(s));
     QV_RULE(read_rank_order_range(s));
     QV_RULE(read_period_range_as_first_list(s));
@@ -908,6 +913,7 @@ void read_what_is_left(ReadState& s) {
     QV_RULE(set_aside_stretch_of_stated_mean(s));
     QV_RULE(set_aside_equal_amount_of_harmonic_mean(s));
     QV_RULE(read_free_numbers(s));
+    QV_RULE(check_written_side(s));
     QV_RULE(read_none_of_counted_events(s));
     QV_RULE(read_all_or_none_of_sample(s));
     QV_RULE(read_reference_fraction_word_after_counts(s));

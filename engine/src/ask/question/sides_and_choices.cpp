@@ -561,6 +561,42 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
     place_direction(s, in, side, lower, upper, both);
 }
 
+// "Is B less than A?", "is machine A less consistent?": a side whose choice
+// is written as a plain word ("less", "greater") was taken as written, which
+// is first minus second said of the first sample, of a level. The sample the
+// comparison names turns it when it is the second, and steadiness said of a
+// spread ("less consistent") turns it too. Written once only; a sample order
+// that is not clear leaves the word as written.
+void check_written_side(ReadState& s) {
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "choice") continue;
+        const auto placed = s.placed.find(in.symbol);
+        if (placed == s.placed.end() || !placed->second.is_text()) continue;
+        const std::string written = placed->second.as_text();
+        const std::string other = written == "less" ? "greater" : "less";
+        if ((written != "less" && written != "greater") ||
+            std::find(in.choices.begin(), in.choices.end(), other) == in.choices.end())
+            continue;
+        std::optional<std::size_t> at;
+        bool twice = false;
+        for (std::size_t i = 0; i < s.n; ++i)
+            if (word_at(s, i, written)) {
+                twice = twice || at.has_value();
+                at = i;
+            }
+        if (!at || twice) continue;
+        const SideRead side = side_context(s);
+        bool turn = false;
+        if (*at + 1 < s.n && is_word(s.tokens[*at + 1]) &&
+            std::find(std::begin(kSteady), std::end(kSteady), s.tokens[*at + 1].lower) != std::end(kSteady)) {
+            if (!side.tests_spread) continue;
+            turn = true;
+        }
+        if (side.two_samples && compared_sample_order(s, *at) == -1) turn = !turn;
+        if (turn) placed->second = InputValue::text(other);
+    }
+}
+
 // The words an input's meaning gives a choice in brackets right after it:
 // "pooled" is "equal variances" in "welch (unequal variances) or pooled
 // (equal variances)". Empty when the meaning gives none.
