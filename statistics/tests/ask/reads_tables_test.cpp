@@ -22,6 +22,25 @@ TEST(Tables, ClassesOfGroupedDataBesideTheirCounts) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Two lists, one headed by how many of the units were counted ("Number of
+// shifts", "Number of games") beside evenly spaced values: the whole counts are
+// the frequencies, whichever comes first; of two such headings, the evenly
+// spaced one holds the values.
+TEST(Tables, CountsHeadedByHowManyOfTheUnits) {
+    const ReplyCase cases[] = {
+        {"Complaints: 0, 1, 2, 3, 4, 5\nNumber of shifts: 9, 15, 12, 8, 4, 2\nFind the mean and standard deviation of the "
+         "complaints per shift.",
+         "SOLVED", "frequency_table_statistics", R"({"x":[0,1,2,3,4,5],"f":[9,15,12,8,4,2]})"},
+        {"Number of games: 6, 11, 9, 5, 1\nGoals per game: 0, 1, 2, 3, 4\nMean and standard deviation from this frequency "
+         "table?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[0,1,2,3,4],"f":[6,11,9,5,1]})"},
+        {"Number of children: 0, 1, 2, 3\nNumber of families: 5, 9, 12, 4\nMean and standard deviation of the frequency "
+         "table?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[5,9,12,4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // Tables pasted from a spreadsheet with a European decimal comma, a row and
 // a column of totals labelled as such, and units in square brackets.
 TEST(Tables, SpreadsheetHabitsInPastedTables) {

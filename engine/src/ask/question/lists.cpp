@@ -571,19 +571,25 @@ std::optional<std::vector<std::size_t>> lists_told_by_counts_heading(const ReadS
     std::optional<std::size_t> counted;
     for (std::size_t r = 0; r < 2; ++r) {
         const std::vector<std::size_t> label = heading_label(s, r);
-        if (label.size() != 1) return std::nullopt;
+        // "Number of forklifts: 14, 12, 8": a word of how many, "of" and the
+        // units counted.
+        const bool how_many_of = label.size() == 3 && s.tokens[label[1]].lower == "of" &&
+                                 s.model.pack.lexicon.has("how_many_heading", s.tokens[label[0]].lower);
+        if (label.empty()) return std::nullopt;
+        if (label.size() != 1 && !how_many_of) continue;
         // "Students: 4, 9, 15" beside values evenly spaced (the midpoints of
         // classes): the units counted head whole counts as a word of counts
         // does. "Cars: 0, 1, 2; Streets: 3, 11, 7": the evenly spaced are the values.
-        const std::string& head = s.tokens[label[0]].lower;
+        const std::string& head = s.tokens[label.back()].lower;
         const json::Array* cells = s.found[r].second.if_array();
         const bool whole = cells && std::all_of(cells->begin(), cells->end(), [](const json::Value& v) {
             const double x = finite_number_value(v);
             return std::isfinite(x) && x >= 0 && x == std::floor(x);
         });
-        const bool units_counted = whole && head.ends_with('s') && s.model.pack.lexicon.has("counts_out_of", head) &&
+        const bool units_counted = whole && head.ends_with('s') &&
+                                   (how_many_of || s.model.pack.lexicon.has("counts_out_of", head)) &&
                                    !evenly_spaced(s.found[r].second) && evenly_spaced(s.found[1 - r].second);
-        if (!s.model.pack.lexicon.has("counts_heading", head) && !units_counted) continue;
+        if (!(label.size() == 1 && s.model.pack.lexicon.has("counts_heading", head)) && !units_counted) continue;
         if (counted) return std::nullopt;
         counted = r;
     }
