@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "ask/words.h"
 #include "search/tokens.h"
@@ -51,6 +54,77 @@ std::vector<std::string> spaced_fields(std::string_view line) {
     return out;
 }
 
+// "Time [s]", "Load [kN]": a header's unit in square brackets is said in
+// round ones, as a list in square brackets would be read as numbers.
+std::string header_unit_in_round_brackets(std::string_view cell) {
+    std::string c(cell);
+    const std::size_t open = c.rfind('[');
+    if (open == std::string::npos || open == 0 || c.back() != ']' || c.find(']') != c.size() - 1) return c;
+    const std::string_view unit = std::string_view(c).substr(open + 1, c.size() - open - 2);
+    const bool named = std::any_of(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(open),
+                                   [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; });
+    const bool short_unit = !unit.empty() && unit.size() <= 12 && std::none_of(unit.begin(), unit.end(), [](char ch) {
+        return digit(ch) || ch == ',' || ch == ';' || ch == '[';
+    });
+    if (!named || !short_unit) return c;
+    c[open] = '(';
+    c.back() = ')';
+    return c;
+}
+
+// "2,3", "€4,50", "-0,75 kg": a number whose comma is followed by digits, a
+// sign or currency before it and at most a unit after it.
+bool number_with_decimal_comma(std::string_view c) {
+    std::size_t i = 0;
+    if (i < c.size() && (c[i] == '-' || c[i] == '+')) ++i;
+    for (std::string_view money : {"$", "\u00a3", "\u20ac"})
+        if (c.substr(i).starts_with(money)) {
+            i += money.size();
+            break;
+        }
+    while (i < c.size() && c[i] == ' ') ++i;
+    const std::size_t from = i;
+    while (i < c.size() && (digit(c[i]) || c[i] == '.')) ++i;
+    if (i == from || i + 1 >= c.size() || c[i] != ',' || !digit(c[i + 1])) return false;
+    ++i;
+    while (i < c.size() && digit(c[i])) ++i;
+    const std::string_view rest = trim_white_space(c.substr(i));
+    return std::all_of(rest.begin(), rest.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)) || ch == '%' || ch == '/'; });
+}
+
+// A bound of a class: digits with at most one point, no leading zero unless alone.
+std::optional<double> class_bound(std::string_view t) {
+    if (t.empty() || !digit(t.front()) || !digit(t.back()) || std::count(t.begin(), t.end(), '.') > 1) return std::nullopt;
+    if (!std::all_of(t.begin(), t.end(), [](char c) { return digit(c) || c == '.'; })) return std::nullopt;
+    if (t.size() > 1 && t[0] == '0' && t[1] != '.') return std::nullopt;
+    return std::strtod(std::string(t).c_str(), nullptr);
+}
+
+// "10-19", "0 - 10", "150\u2013160", "20 to 30", "5-<10", "5 to under 10": a
+// class of grouped data, its two bounds in order. A span of calendar years
+// ("2018-2019") labels a row and is no class.
+std::optional<std::pair<double, double>> class_interval(std::string_view cell) {
+    static constexpr std::string_view kJoins[] = {" to under ", " to less than ", " - under ", "-under ", " to ",
+                                                  "\u2013<", "-<", " - ", " \u2013 ", "\u2013", "\u2014", "-"};
+    for (std::string_view join : kJoins) {
+        const std::size_t at = cell.find(join);
+        if (at == std::string_view::npos) continue;
+        const std::optional<double> a = class_bound(trim_white_space(cell.substr(0, at)));
+        const std::optional<double> b = class_bound(trim_white_space(cell.substr(at + join.size())));
+        if (!a || !b || *a >= *b) return std::nullopt;
+        if (*a >= 1800 && *b <= 2100 && std::floor(*a) == *a && std::floor(*b) == *b) return std::nullopt;
+        return std::make_pair(*a, *b);
+    }
+    return std::nullopt;
+}
+
+// A class's midpoint as a number is written: "14.5", "155".
+std::string midpoint_text(double a, double b) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", (a + b) / 2.0);
+    return text;
+}
+
 }  // namespace
 
 std::optional<CellParting> cell_parting_of(std::string_view line) {
@@ -77,8 +151,20 @@ std::optional<std::vector<std::string>> cells_parted(std::string_view line, Cell
         if (!parts.empty() && trim_white_space(parts.back()).empty()) parts.pop_back();
     }
     std::vector<std::string> cells;
-    for (const std::string& p : parts) cells.emplace_back(trim_white_space(p));
+    for (const std::string& p : parts) cells.emplace_back(header_unit_in_round_brackets(trim_white_space(p)));
     if (cells.size() < 2) return std::nullopt;
+    // "1;2,3": where semicolons part the cells, a comma in a number is its
+    // decimal mark, whole numbers beside it or not.
+    if (by == CellParting::Semicolon)
+        for (std::string& c : cells)
+            if (number_with_decimal_comma(c)) c = number_cell_text(c);
+    // "10-19 | 4": a class of grouped data beside its count stands for the
+    // values in it, its midpoint. Bands beside measures ("18-34 | 4.5") or
+    // beside several columns ("18-34 | 42 | 35") label their rows.
+    if (cells.size() == 2 && !cells[1].empty() &&
+        std::all_of(cells[1].begin(), cells[1].end(), [](char c) { return digit(c); }))
+        if (const std::optional<std::pair<double, double>> bounds = class_interval(cells[0]))
+            cells[0] = midpoint_text(bounds->first, bounds->second);
     // "day 1: 12, 15, 11": a name and a colon before a list of three or more
     // values typed on its line is the line's first cell, the value after the
     // colon its second.

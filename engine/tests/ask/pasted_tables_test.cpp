@@ -247,6 +247,38 @@ TEST(PastedTables, LeavesOtherTextAlone) {
     for (const char* q : questions) EXPECT_FALSE(pasted_tables_laid_out(q, pupils()).has_value()) << q;
 }
 
+// Cells whose meaning the line they stand on tells: a comma between digits
+// where semicolons part the cells, a header's unit in square brackets, and a
+// class of grouped data beside its count.
+TEST(PastedTables, CellsReadByTheirLine) {
+    struct Case {
+        const char* question;
+        const char* by_columns;
+    };
+    const Case cases[] = {
+        // Whole numbers beside decimal commas: the comma is a decimal mark.
+        {"x;y\n1;2,3\n2;3,1\n3;4,4\n4;4,9", "x: 1, 2, 3, 4; y: 2.3, 3.1, 4.4, 4.9."},
+        {"kg;price\n2;\u20ac4,50\n3;\u20ac6,20\n5;\u20ac9,95", "kg: 2, 3, 5; price: \u20ac4.50, \u20ac6.20, \u20ac9.95."},
+        // Near miss: a comma before three digits still parts thousands.
+        {"shop;sales\nA;1,250\nB;980\nC;1,105", "sales: 1250, 980, 1105."},
+        {"Time [s]\tLoad [kN]\n0.5\t4.5\n1.5\t5.5\n2.5\t7.1", "Time (s): 0.5, 1.5, 2.5; Load (kN): 4.5, 5.5, 7.1."},
+        // Classes beside whole counts are their midpoints, however joined.
+        {"Marks | Pupils\n10-19 | 4\n20-29 | 9\n30-39 | 15", "Marks: 14.5, 24.5, 34.5; Pupils: 4, 9, 15."},
+        {"Length (cm)\tCount\n0 to 5\t7\n5 to 10\t12\n10 to 15\t3", "Length (cm): 2.5, 7.5, 12.5; Count: 7, 12, 3."},
+        {"Wait  Calls\n2\u20134  11\n4\u20136  19\n6\u20138  6", "Wait: 3, 5, 7; Calls: 11, 19, 6."},
+        // Near misses: bands beside several columns or beside measures, and
+        // spans of years, label their rows.
+        {"Age | Bus | Car\n18-34 | 42 | 35\n35-54 | 38 | 44\n55-70 | 30 | 41", "Bus: 42, 38, 30; Car: 35, 44, 41."},
+        {"Band | Mean\n10-19 | 4.5\n20-29 | 5.5\n30-39 | 6.1", "Mean: 4.5, 5.5, 6.1."},
+        {"Season | Wins\n2018-2019 | 12\n2019-2020 | 15\n2020-2021 | 9", "Wins: 12, 15, 9."},
+    };
+    for (const Case& c : cases) {
+        const std::optional<PastedTableText> t = pasted_tables_laid_out(c.question, pupils());
+        ASSERT_TRUE(t.has_value()) << c.question;
+        EXPECT_EQ(t->by_columns, c.by_columns) << c.question;
+    }
+}
+
 // A paste into a one-line box: no line break or tab is left, and numbers that
 // stood on lines or cells of their own stay apart.
 TEST(PastedTables, OneLineForm) {

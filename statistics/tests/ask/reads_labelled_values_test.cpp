@@ -66,6 +66,23 @@ TEST(LabelledValues, NumberedSingleValues) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Values after labels numbered 1, 2, 3, ... in turn are the one list the
+// capability needs, a second list it may go without left out ("face 6: 17"
+// are the counts observed, with no shares given); where it needs two lists,
+// one numbered run is neither.
+TEST(LabelledValues, NumberedLabelsGiveTheListNeeded) {
+    const ReplyCase cases[] = {
+        {"A spinner was spun 150 times: side 1: 28, side 2: 35, side 3: 31, side 4: 24, side 5: 32. Test whether the "
+         "spinner is fair.",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[28,35,31,24,32]})"},
+        {"Question 2(b) [Chapter 7, Section 3] A die is thrown 90 times: face 1: 12, face 2: 18, face 3: 14, face 4: 16, face "
+         "5: 11, face 6: 19. Test whether the die is fair.",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[12,18,14,16,11,19]})"},
+        {"Welch t test on lane 1: 12, lane 2: 15, lane 3: 11, lane 4: 14.", "NEEDS_INPUT", "welch_t_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // The word right before each of two lists says which is which ("values ...
 // freqs ...", "frequencies ... for values ..."), whatever words stand further
 // back; two lists with no such word, or the same word twice, stay open.

@@ -7,6 +7,55 @@
 namespace qv::stats {
 namespace {
 
+// Grouped data pasted as classes beside their counts: each class stands for
+// its midpoint, and the column headed by the units counted ("Pupils") is the
+// frequencies. Bands beside measures label their rows.
+TEST(Tables, ClassesOfGroupedDataBesideTheirCounts) {
+    const ReplyCase cases[] = {
+        {"Class | Pupils\n0-9 | 5\n10-19 | 11\n20-29 | 8\n30-39 | 4\nMean and standard deviation of this frequency table?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[4.5,14.5,24.5,34.5],"f":[5,11,8,4]})"},
+        {"Weight (g)\tFrequency\n100-110\t6\n110-120\t13\n120-130\t9\nMean and SD from the frequency table.", "SOLVED",
+         "frequency_table_statistics", R"({"x":[105,115,125],"f":[6,13,9]})"},
+        {"Age band | Spend\n18-24 | 41.5\n25-34 | 52.0\n35-44 | 47.5\nWhat is the median spend?", "SOLVED",
+         "median", R"({"x":[41.5,52.0,47.5]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Two lists, one headed by how many of the units were counted ("Number of
+// shifts", "Number of games") beside evenly spaced values: the whole counts are
+// the frequencies, whichever comes first; of two such headings, the evenly
+// spaced one holds the values.
+TEST(Tables, CountsHeadedByHowManyOfTheUnits) {
+    const ReplyCase cases[] = {
+        {"Complaints: 0, 1, 2, 3, 4, 5\nNumber of shifts: 9, 15, 12, 8, 4, 2\nFind the mean and standard deviation of the "
+         "complaints per shift.",
+         "SOLVED", "frequency_table_statistics", R"({"x":[0,1,2,3,4,5],"f":[9,15,12,8,4,2]})"},
+        {"Number of games: 6, 11, 9, 5, 1\nGoals per game: 0, 1, 2, 3, 4\nMean and standard deviation from this frequency "
+         "table?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[0,1,2,3,4],"f":[6,11,9,5,1]})"},
+        {"Number of children: 0, 1, 2, 3\nNumber of families: 5, 9, 12, 4\nMean and standard deviation of the frequency "
+         "table?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[5,9,12,4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Tables pasted from a spreadsheet with a European decimal comma, a row and
+// a column of totals labelled as such, and units in square brackets.
+TEST(Tables, SpreadsheetHabitsInPastedTables) {
+    const ReplyCase cases[] = {
+        {"Dose;Response\n10;4,1\n20;5,3\n30;6,2\n40;7,8\n50;8,6\nFit the least squares line of response on dose.", "SOLVED",
+         "simple_linear_regression", R"({"x":[10,20,30,40,50],"y":[4.1,5.3,6.2,7.8,8.6]})"},
+        {"Site | Nested | Not nested | Row total\nCliff | 18 | 12 | 30\nDune | 9 | 21 | 30\nMarsh | 14 | 16 | 30\nColumn "
+         "total | 41 | 49 | 90\nChi-square test of independence please.",
+         "SOLVED", "chi_square_independence", R"({"table":[[18,12],[9,21],[14,16]]})"},
+        {"Speed [km/h]\tStopping distance [m]\n32.5\t12.1\n48.2\t21.4\n64.7\t35.0\n80.1\t52.3\nPearson correlation?",
+         "SOLVED", "pearson_correlation", R"({"x":[32.5,48.2,64.7,80.1],"y":[12.1,21.4,35.0,52.3]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // A table pasted with a name or a row number before each value gives one
 // list of the values.
 TEST(Tables, TablesWithALabelColumn) {

@@ -5,6 +5,21 @@
 namespace qv::stats {
 namespace {
 
+// Square brackets round words and the numbers they label ("[Chapter 2,
+// Section 4]", "[5 marks]") are an aside of an exercise; brackets round
+// numbers side by side are a list, one with a gap still doubted.
+TEST(SettingNumbers, BracketedReferencesAreAsides) {
+    const ReplyCase cases[] = {
+        {"Exercise 3 [Chapter 2, Section 4] The waiting times were 4, 7, 3, 9, 6 minutes. Find the median.", "SOLVED",
+         "median", R"({"x":[4,7,3,9,6]})"},
+        {"Problem 6 [5 marks] Tyre pressures (psi): 31, 33, 30, 34, 32, 35. Find the sample variance.", "SOLVED",
+         "sample_variance", R"({"x":[31,33,30,34,32,35]})"},
+        {"Waiting times were [12, 15, 9, 14] minutes; what is their median?", "SOLVED", "median", R"({"x":[12,15,9,14]})"},
+        {"Find the median of [12, 15, n/a, 14].", "NEEDS_INPUT", "median", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // "the five weekdays", "all four players": a count word before the plural
 // things it counts names no five-number summary; "the five numbers of a box
 // plot" still does. Shares "equal over the days" are the equal default;

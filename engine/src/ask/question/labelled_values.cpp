@@ -103,11 +103,14 @@ bool numbers_a_labelled_run(const ReadState& s, std::size_t i) {
 bool is_currency_sign(std::string_view t) { return t == "$" || t == "\u20ac" || t == "\u00a3"; }
 
 // "day 1: 2, day 2: 1, day 3: 3": values each after a label numbered 1, 2,
-// 3, ... in turn are one list in that order, for the one list input.
+// 3, ... in turn are one list in that order, for the one list input the
+// capability needs ("face 1: 18, ..., face 6: 17" are the counts observed;
+// shares to test them against may be left out).
 void read_numbered_label_values(ReadState& s) {
     const ProcedureInput* list = nullptr;
     for (const ProcedureInput& in : s.procedure.inputs) {
         if (in.type != "vector" && in.type != "matrix" && in.type != "edges") continue;
+        if (in.type == "vector" && !in.required) continue;
         if (list || in.type != "vector") return;
         list = &in;
     }

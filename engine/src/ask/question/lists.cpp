@@ -348,6 +348,34 @@ bool two_values_said_as_a_list(const ReadState& s, const NumberRun& nr) {
     return std::any_of(std::begin(kListWords), std::end(kListWords), [&](std::string_view w) { return word_at(s, k, w); });
 }
 
+// "[Unit 2, Lesson 8]", "[4 marks]", "[see Table 2]": square brackets round
+// words and the numbers they label are an aside of the setting, no list.
+// "[12, 15, n/a, 14]" (two numbers side by side) is a list with a gap.
+bool bracketed_aside(std::string_view text) {
+    if (!text.starts_with("[")) return false;
+    bool word = false, last_number = false;
+    std::size_t letters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (std::isalpha(c)) {
+            word = word || ++letters >= 3;
+            last_number = false;
+            continue;
+        }
+        letters = 0;
+        if (std::isdigit(c) || c == '.') {
+            std::size_t j = i;
+            while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == '.')) ++j;
+            if (last_number) return false;
+            last_number = true;
+            i = j - 1;
+            continue;
+        }
+        if (c != ',' && c != ' ' && c != ';') last_number = false;
+    }
+    return word;
+}
+
 // A list written in brackets, or a run of numbers from i, found as a list.
 void read_list_or_run_at(ReadState& s, std::size_t i, bool has_list_input, std::size_t paren_groups,
                          bool percent_lists_as_fractions) {
@@ -355,7 +383,7 @@ void read_list_or_run_at(ReadState& s, std::size_t i, bool has_list_input, std::
     if (t.kind == QuestionTokenKind::List && !s.used[i]) {
         if (t.text.starts_with("(") && paren_groups >= 2) s.doubt("points written as pairs are read only by a documented form");
         if (auto pv = list_value(t.text)) s.found.emplace_back(i, std::move(*pv));
-        else s.doubt("a list that is not a list of numbers");
+        else if (!bracketed_aside(t.text)) s.doubt("a list that is not a list of numbers");
         s.used[i] = true;
         return;
     }
@@ -518,8 +546,20 @@ bool place_named_column(ReadState& s, const std::vector<const ProcedureInput*>& 
     return true;
 }
 
-// "Value: 0, 1, 2; Count: 4, 9, 12": of two lists, the one headed by a word
-// of counts is the frequencies, where one list input holds frequencies; the
+// Three or more values, each the last one plus the same step.
+bool evenly_spaced(const json::Value& list) {
+    const json::Array* a = list.if_array();
+    if (!a || a->size() < 3) return false;
+    const double step = finite_number_value((*a)[1]) - finite_number_value((*a)[0]);
+    if (!std::isfinite(step) || step <= 0) return false;
+    for (std::size_t i = 2; i < a->size(); ++i)
+        if (!close_within(finite_number_value((*a)[i]) - finite_number_value((*a)[i - 1]), step, 1e-9)) return false;
+    return true;
+}
+
+// "Value: 0, 1, 2; Count: 4, 9, 12", "Marks: 14.5, 24.5; Students: 4, 9":
+// of two lists, the one headed by a word of counts (or by the units counted,
+// over whole counts) is the frequencies, where one list input holds frequencies; the
 // other list is the other input.
 std::optional<std::vector<std::size_t>> lists_told_by_counts_heading(const ReadState& s,
                                                                      const std::vector<const ProcedureInput*>& lists) {
@@ -531,8 +571,25 @@ std::optional<std::vector<std::size_t>> lists_told_by_counts_heading(const ReadS
     std::optional<std::size_t> counted;
     for (std::size_t r = 0; r < 2; ++r) {
         const std::vector<std::size_t> label = heading_label(s, r);
-        if (label.size() != 1) return std::nullopt;
-        if (!s.model.pack.lexicon.has("counts_heading", s.tokens[label[0]].lower)) continue;
+        // "Number of forklifts: 14, 12, 8": a word of how many, "of" and the
+        // units counted.
+        const bool how_many_of = label.size() == 3 && s.tokens[label[1]].lower == "of" &&
+                                 s.model.pack.lexicon.has("how_many_heading", s.tokens[label[0]].lower);
+        if (label.empty()) return std::nullopt;
+        if (label.size() != 1 && !how_many_of) continue;
+        // "Students: 4, 9, 15" beside values evenly spaced (the midpoints of
+        // classes): the units counted head whole counts as a word of counts
+        // does. "Cars: 0, 1, 2; Streets: 3, 11, 7": the evenly spaced are the values.
+        const std::string& head = s.tokens[label.back()].lower;
+        const json::Array* cells = s.found[r].second.if_array();
+        const bool whole = cells && std::all_of(cells->begin(), cells->end(), [](const json::Value& v) {
+            const double x = finite_number_value(v);
+            return std::isfinite(x) && x >= 0 && x == std::floor(x);
+        });
+        const bool units_counted = whole && head.ends_with('s') &&
+                                   (how_many_of || s.model.pack.lexicon.has("counts_out_of", head)) &&
+                                   !evenly_spaced(s.found[r].second) && evenly_spaced(s.found[1 - r].second);
+        if (!(label.size() == 1 && s.model.pack.lexicon.has("counts_heading", head)) && !units_counted) continue;
         if (counted) return std::nullopt;
         counted = r;
     }
