@@ -71,6 +71,27 @@ TEST(ComparisonsInWords, OneSampleAgainstAStatedValue) {
               "t_test_one_sample");
 }
 
+// "Do the greenhouses differ?", "do the feeds make a difference to yield?":
+// the words before the verdict name what is compared, not a result asked;
+// a result named there ("do the variances differ?") is still heard as one.
+TEST(ComparisonsInWords, WhatIsComparedSaidBeforeTheVerdict) {
+    const char* heights = "Crop heights in cm from three greenhouses. East: 41, 44, 39, 42. West: 47, 49, 46, 50. "
+                          "South: 43, 40, 45, 42. ";
+    const std::string groups = std::string(heights) + "Do the greenhouses differ?";
+    expect_reply(groups.c_str(), "SOLVED", "one_way_anova", R"({"g1":[41,44,39,42],"g2":[47,49,46,50],"g3":[43,40,45,42]})");
+    expect_reply("Yield in kg per plot with three feeds. Feed one: 20, 22, 19, 21. Feed two: 25, 27, 24, 26. Feed three: "
+                 "21, 23, 22, 20. Do the feeds make a difference to yield?",
+                 "SOLVED", "one_way_anova", R"({"g1":[20,22,19,21],"g2":[25,27,24,26],"g3":[21,23,22,20]})");
+    // Near misses: a result named before the verdict is not taken as what is compared.
+    for (const char* asked : {"Do the variances differ?", "Do the medians differ?"}) {
+        const std::string q = std::string(heights) + asked;
+        const json::Value r = answer_question(statistics_model(), q);
+        EXPECT_FALSE(r.get("capability").is_string() && r.get("capability").as_string() == "one_way_anova" &&
+                     r.get("outcome").as_string() == "SOLVED")
+            << q;
+    }
+}
+
 // Groups of data asked whether they differ: the shape of the lists (two,
 // several, measured twice on the same units) and a qualifier (ratings,
 // skewed values, spreads) choose among close siblings. A chance asked of

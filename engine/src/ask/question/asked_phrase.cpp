@@ -358,11 +358,22 @@ void doubt_asked_head(ReadState& s, const QuantityPhrase& phrase, const std::opt
     const auto anchor = [&](const std::string& nn) { return is_anchor(s, hw.anchors, nn); };
     const auto own_symbol = [&](const std::string& nn) { return own_result_symbol(s.model.pack.lexicon, p, nn); };
     bool first_said = false, verdict_said = false;
+    // "do the branches differ?", "do the lamps make a difference?": the words
+    // before the verdict say what is compared, unless one names a capability.
+    std::size_t subject_end = 0;
+    if (s.reading.target == p.primary && asks_whether_effect_exists(s))
+        for (std::size_t k = 1; k < phrase.head.size(); ++k)
+            if (s.model.pack.lexicon.has("verdict_words", normalize_word(phrase.head[k]))) {
+                subject_end = k;
+                break;
+            }
     std::string head_before;
-    for (const std::string& h : phrase.head) {
+    for (std::size_t at = 0; at < phrase.head.size(); ++at) {
+        const std::string& h = phrase.head[at];
         const std::string nn = normalize_word(h);
         const std::string before_h = std::exchange(head_before, h);
         if (is_stop_word(nn) || is_generic_data_word(nn)) continue;
+        if (at < subject_end && !names_some_capability(s.index, nn)) continue;
         if (contracted.contains(h)) continue;
         // "were they faster?", "is it fair?": the verdict a test gives, said plainly, asks for no quantity;
         // "are they really different?": nor does a word that only stresses it.
