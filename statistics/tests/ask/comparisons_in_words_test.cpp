@@ -82,8 +82,9 @@ TEST(ComparisonsInWords, WhatIsComparedSaidBeforeTheVerdict) {
     expect_reply("Yield in kg per plot with three feeds. Feed one: 20, 22, 19, 21. Feed two: 25, 27, 24, 26. Feed three: "
                  "21, 23, 22, 20. Do the feeds make a difference to yield?",
                  "SOLVED", "one_way_anova", R"({"g1":[20,22,19,21],"g2":[25,27,24,26],"g3":[21,23,22,20]})");
-    // Near misses: a result named before the verdict is not taken as what is compared.
-    for (const char* asked : {"Do the variances differ?", "Do the medians differ?"}) {
+    // Near misses: a result named before the verdict, or a word of nothing said
+    // earlier, is not taken as what is compared.
+    for (const char* asked : {"Do the variances differ?", "Do the medians differ?", "Do the soils differ?"}) {
         const std::string q = std::string(heights) + asked;
         const json::Value r = answer_question(statistics_model(), q);
         EXPECT_FALSE(r.get("capability").is_string() && r.get("capability").as_string() == "one_way_anova" &&

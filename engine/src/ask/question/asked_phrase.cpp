@@ -327,6 +327,14 @@ HeadWordIs explain_head_word(ReadState& s, const HeadWords& hw, const QuantityPh
     return HeadWordIs::Unexplained;
 }
 
+// Whether the word `nn` (normalised) is written before token `end`: things
+// named earlier in the question ("three greenhouses ... do the greenhouses differ?").
+bool said_before(Tokens tokens, std::size_t end, const std::string& nn) {
+    for (std::size_t i = 0; i < end && i < tokens.size(); ++i)
+        if (is_word(tokens[i]) && normalize_word(tokens[i].lower) == nn) return true;
+    return false;
+}
+
 // Each word of the asked phrase's head: a word of this capability, of the
 // user's own things, or a doubt that it asks for something else.
 void doubt_asked_head(ReadState& s, const QuantityPhrase& phrase, const std::optional<std::size_t>& begin,
@@ -359,7 +367,8 @@ void doubt_asked_head(ReadState& s, const QuantityPhrase& phrase, const std::opt
     const auto own_symbol = [&](const std::string& nn) { return own_result_symbol(s.model.pack.lexicon, p, nn); };
     bool first_said = false, verdict_said = false;
     // "do the branches differ?", "do the lamps make a difference?": the words
-    // before the verdict say what is compared, unless one names a capability.
+    // before the verdict that name things said earlier, or join them to it,
+    // say what is compared, unless one names a capability.
     std::size_t subject_end = 0;
     if (s.reading.target == p.primary && asks_whether_effect_exists(s))
         for (std::size_t k = 1; k < phrase.head.size(); ++k)
@@ -373,7 +382,9 @@ void doubt_asked_head(ReadState& s, const QuantityPhrase& phrase, const std::opt
         const std::string nn = normalize_word(h);
         const std::string before_h = std::exchange(head_before, h);
         if (is_stop_word(nn) || is_generic_data_word(nn)) continue;
-        if (at < subject_end && !names_some_capability(s.index, nn)) continue;
+        if (at < subject_end && !names_some_capability(s.index, nn) &&
+            (said_before(s.tokens, begin ? *begin : 0, nn) || s.model.pack.lexicon.has("verbs_before_a_verdict", nn)))
+            continue;
         if (contracted.contains(h)) continue;
         // "were they faster?", "is it fair?": the verdict a test gives, said plainly, asks for no quantity;
         // "are they really different?": nor does a word that only stresses it.
