@@ -93,6 +93,30 @@ TEST(ComparisonsInWords, WhatIsComparedSaidBeforeTheVerdict) {
     }
 }
 
+// "How sure can we be about the share? 95% please": "how" and a word of
+// sureness beside a level of confidence ask for the interval around the
+// estimate. Without a level, or beside a chance asked, they ask no interval.
+TEST(ComparisonsInWords, HowSureAnEstimateIsAskedWithALevel) {
+    // A share's interval is found; which of its two intervals is left to the close siblings.
+    {
+        const json::Value r = answer_question(statistics_model(), "Of 250 voters polled, 110 backed the bypass. How sure can "
+                                                                  "we be about the share of all voters who back it? 95% please.");
+        EXPECT_EQ(json::write(r.get("request").get("inputs")), R"({"x":110,"n":250,"confidence":0.95})") << json::write(r);
+        const std::string cap = r.get("capability").is_string() ? std::string(r.get("capability").as_string()) : "";
+        EXPECT_TRUE(cap == "ci_proportion" || cap == "wilson_interval") << json::write(r);
+    }
+    expect_reply("Thirty crates averaged 18.4 kg with a standard deviation of 2.2 kg. How confident can we be about the "
+                 "average crate weight, at 90%?",
+                 "SOLVED", "ci_mean_t_summary", R"({"xbar":18.4,"s":2.2,"n":30,"confidence":0.9})");
+    // Near misses: no level stated, and a chance asked.
+    for (const char* q : {"How sure can we be that the coin is fair if it landed heads 61 times in 100 tosses?",
+                          "Each seed sprouts with chance 0.6. How sure can we be that at least 3 of 10 seeds sprout?"}) {
+        const json::Value r = answer_question(statistics_model(), q);
+        const std::string cap = r.get("capability").is_string() ? std::string(r.get("capability").as_string()) : "";
+        EXPECT_FALSE(r.get("outcome").as_string() == "SOLVED" && (cap.starts_with("ci_") || cap == "wilson_interval")) << q;
+    }
+}
+
 // Groups of data asked whether they differ: the shape of the lists (two,
 // several, measured twice on the same units) and a qualifier (ratings,
 // skewed values, spreads) choose among close siblings. A chance asked of

@@ -248,6 +248,17 @@ HeadWords head_words(const ReadState& s, const QuantityPhrase& phrase, const std
 
 enum class HeadWordIs { Explained, EndsRequest, Unexplained };
 
+// "How sure can we be about the share? 95% please": with a level of
+// confidence placed, "how" and a word of sureness ask for the interval's
+// limits, of a capability that gives them.
+bool asks_how_sure_at_a_level(const ReadState& s, const std::string& nn) {
+    if (!s.model.pack.lexicon.has("sureness_words", nn) || !s.placed.contains("confidence")) return false;
+    if (lower_text(s.procedure.primary) != "lower" || !output_of(s.procedure, std::string("upper"))) return false;
+    for (std::size_t i = 0; i + 1 < s.n; ++i)
+        if (word_at(s, i, "how") && is_word(s.tokens[i + 1]) && normalize_word(s.tokens[i + 1].lower) == nn) return true;
+    return false;
+}
+
 // A word of the asked phrase's head that is no word of this capability: the
 // user's own thing, a setting, or a word of the request explains it.
 HeadWordIs explain_head_word(ReadState& s, const HeadWords& hw, const QuantityPhrase& phrase,
@@ -314,6 +325,7 @@ HeadWordIs explain_head_word(ReadState& s, const HeadWords& hw, const QuantityPh
     // at a point names the case it is asked for.
     if (s.reading.target == p.primary && asks_for_predicted_primary(s)) return HeadWordIs::Explained;
     if (nn == "range" && asks_range_at_confidence(s)) return HeadWordIs::Explained;
+    if (asks_how_sure_at_a_level(s, nn)) return HeadWordIs::Explained;
     // "the top 5% get a distinction: what is the minimum mark?", "what
     // cut-off": the asked words name the value that cuts the share off.
     if (s.reading.target == p.primary && asks_value_beyond_tail_share(s)) return HeadWordIs::Explained;
