@@ -187,7 +187,33 @@ struct StatementReading {
     std::vector<std::string> doubts;
     std::size_t from = 0, to = 0;
     bool read = false;  // a statement of this capability's own tail, its bound placed
+    std::string output;  // the output it asks for, when not the main one
 };
+
+// The variable of a family's capability that names no tail ("first success
+// on trial k", "r-th success on trial n"): its one input that is no parameter
+// of the family written in its name.
+const ProcedureInput* family_variable(const WrittenNotation& notation, const Procedure& p) {
+    const std::string name = lower_text(p.name);
+    for (const NotationFamily& f : notation.families) {
+        if (!f.unnamed_tail_exactly || f.parameters.empty() || name.find(f.name) == std::string::npos) continue;
+        const ProcedureInput* found = nullptr;
+        for (const ProcedureInput& in : p.inputs) {
+            if (std::find(f.parameters.begin(), f.parameters.end(), in.symbol) != f.parameters.end()) continue;
+            if (found) return nullptr;
+            found = &in;
+        }
+        return found;
+    }
+    return nullptr;
+}
+
+// The output giving P(X <= k) beside the main probability; null when none.
+const ProcedureOutput* cumulative_output(const Procedure& p) {
+    for (const ProcedureOutput& o : p.outputs)
+        if (o.meaning.starts_with("P(X <= k)")) return &o;
+    return nullptr;
+}
 
 // Read as a function of its own so that the asked result can ask again.
 void read_statement(const WrittenNotation& notation, const Procedure& p, Tokens tokens, StatementReading& out) {
@@ -230,6 +256,7 @@ void read_statement(const WrittenNotation& notation, const Procedure& p, Tokens 
         return;
     }
     const ProcedureInput* x = input_named(p, tail == Tail::Above || tail == Tail::Below ? "x" : "k");
+    if (!x && tail == Tail::Exactly) x = family_variable(notation, p);
     const ProcedureInput* a = input_named(p, "a");
     const ProcedureInput* b = input_named(p, "b");
     if (tail == Tail::Between ? !(a && b) : !x) return;
@@ -293,9 +320,14 @@ void read_statement(const WrittenNotation& notation, const Procedure& p, Tokens 
             if (st.op == Op::AtMost) return place(*x, t, v);
             if (st.op == Op::Less && whole(v)) return place(*x, t, v - 1);
             return other_tail();
-        case Tail::Exactly:
+        case Tail::Exactly: {
             if (st.op == Op::Equal) return place(*x, t, v);
-            return other_tail();
+            // "X ~ Geo(0.2), P(X <= 3)": the cumulative output the capability gives beside.
+            const ProcedureOutput* cumulative = cumulative_output(p);
+            if (!cumulative || !(st.op == Op::AtMost || (st.op == Op::Less && whole(v)))) return other_tail();
+            out.output = cumulative->symbol;
+            return place(*x, t, st.op == Op::AtMost ? v : v - 1);
+        }
         default: return;
     }
 }
@@ -327,6 +359,16 @@ namespace {
 
 // The numbers of "(15, 0.2)" or "(3)" glued to the word at i: the tokens
 // they come from (a list token stands for all of them), and the end.
+// "1/6" as its value; nothing unless two numbers stand about one slash.
+std::optional<double> fraction_text_value(const std::string& text) {
+    const std::size_t slash = text.find('/');
+    if (slash == std::string::npos) return std::nullopt;
+    const auto a = parse_float_text(text.substr(0, slash));
+    const auto b = parse_float_text(text.substr(slash + 1));
+    if (!a || !b || *b == 0) return std::nullopt;
+    return *a / *b;
+}
+
 bool parameters_after(Tokens t, std::size_t i, std::vector<double>& values, std::vector<std::string>& texts,
                       std::size_t& end, bool named = false) {
     const std::size_t j = i + 1;
@@ -337,6 +379,7 @@ bool parameters_after(Tokens t, std::size_t i, std::vector<double>& values, std:
             std::string text = piece;
             std::erase(text, ' ');
             auto v = parse_float_text(text);
+            if (!v) v = fraction_text_value(text);
             if (!v) return false;
             values.push_back(*v);
             texts.push_back(text);
@@ -353,8 +396,15 @@ bool parameters_after(Tokens t, std::size_t i, std::vector<double>& values, std:
     };
     if (named_at(k)) k += 2;
     while (number_at(t, k)) {
-        values.push_back(t[k].value);
-        texts.push_back(t[k].text);
+        // "Geo(1/6)", "B(10, 1/4)": a chance written as a fraction.
+        if (symbol_at(t, k + 1, "/") && number_at(t, k + 2) && t[k + 2].value != 0) {
+            values.push_back(t[k].value / t[k + 2].value);
+            texts.push_back(t[k].text + "/" + t[k + 2].text);
+            k += 2;
+        } else {
+            values.push_back(t[k].value);
+            texts.push_back(t[k].text);
+        }
         ++k;
         if (symbol_at(t, k, ")")) { end = k + 1; return true; }
         if (!symbol_at(t, k, ",")) return false;
@@ -863,10 +913,15 @@ bool writes_model_formula(Tokens tokens, std::size_t i) {
     return op == "~" ? terms >= 2 : coefficients && terms >= 3;
 }
 
-bool states_own_probability(const WrittenNotation& notation, const Procedure& p, Tokens tokens) {
+std::string stated_own_probability(const WrittenNotation& notation, const Procedure& p, Tokens tokens) {
     StatementReading r;
     read_statement(notation, p, tokens, r);
-    return r.read && r.doubts.empty() && p.primary == "probability";
+    if (!r.read || !r.doubts.empty() || p.primary != "probability") return {};
+    return r.output.empty() ? p.primary : r.output;
+}
+
+bool states_own_probability(const WrittenNotation& notation, const Procedure& p, Tokens tokens) {
+    return !stated_own_probability(notation, p, tokens).empty();
 }
 
 namespace {

@@ -54,6 +54,8 @@ bool writes_model_formula(Tokens tokens, std::size_t i);
 // Whether the question writes one probability statement, of the tail this
 // capability gives: then it asks for the capability's probability.
 bool states_own_probability(const WrittenNotation& notation, const Procedure& p, Tokens tokens);
+// The output a statement of this capability's own probability asks for; empty when none.
+std::string stated_own_probability(const WrittenNotation& notation, const Procedure& p, Tokens tokens);
 
 // "x̄₁", "s_1", "n_{2}", "n₁₁": a subscript of digits numbers a group, a
 // sample or a table cell; it is written again as the glued digits ("x̄1",

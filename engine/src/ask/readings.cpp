@@ -276,7 +276,15 @@ std::vector<std::vector<WordMatch>> distinct_content_words(const Pack& pack, Tok
         std::string n = normalize_word(without_apostrophes(t.lower));
         // "X ~ N(50, 6)": the letter names the normal distribution.
         if (writes_normal_letter(range, i)) n = normalize_word("normal");
-        if (const std::string_view f = family_short_name(pack.notation, range, i); !f.empty()) n = normalize_word(f);
+        // A family named in two words ("negative binomial") is searched by each of them.
+        if (const std::string_view f = family_short_name(pack.notation, range, i); !f.empty()) {
+            const std::vector<std::string> parts = split_at(std::string(f), ' ');
+            for (std::size_t k = 0; k + 1 < parts.size(); ++k) {
+                std::string m = normalize_word(parts[k]);
+                if (!m.empty() && seen.insert(m).second) out.push_back({WordMatch{std::move(m), 1.0f}});
+            }
+            n = normalize_word(parts.back());
+        }
         // "is preference independent of region?" asks about independence;
         // "independent samples" does not.
         if (t.lower == "independent" && i + 1 < range.size() && range[i + 1].lower == "of")

@@ -71,6 +71,52 @@ TEST(ComparisonsInWords, OneSampleAgainstAStatedValue) {
               "t_test_one_sample");
 }
 
+// "Do the greenhouses differ?", "do the feeds make a difference to yield?":
+// the words before the verdict name what is compared, not a result asked;
+// a result named there ("do the variances differ?") is still heard as one.
+TEST(ComparisonsInWords, WhatIsComparedSaidBeforeTheVerdict) {
+    const char* heights = "Crop heights in cm from three greenhouses. East: 41, 44, 39, 42. West: 47, 49, 46, 50. "
+                          "South: 43, 40, 45, 42. ";
+    const std::string groups = std::string(heights) + "Do the greenhouses differ?";
+    expect_reply(groups.c_str(), "SOLVED", "one_way_anova", R"({"g1":[41,44,39,42],"g2":[47,49,46,50],"g3":[43,40,45,42]})");
+    expect_reply("Yield in kg per plot with three feeds. Feed one: 20, 22, 19, 21. Feed two: 25, 27, 24, 26. Feed three: "
+                 "21, 23, 22, 20. Do the feeds make a difference to yield?",
+                 "SOLVED", "one_way_anova", R"({"g1":[20,22,19,21],"g2":[25,27,24,26],"g3":[21,23,22,20]})");
+    // Near misses: a result named before the verdict, or a word of nothing said
+    // earlier, is not taken as what is compared.
+    for (const char* asked : {"Do the variances differ?", "Do the medians differ?", "Do the soils differ?"}) {
+        const std::string q = std::string(heights) + asked;
+        const json::Value r = answer_question(statistics_model(), q);
+        EXPECT_FALSE(r.get("capability").is_string() && r.get("capability").as_string() == "one_way_anova" &&
+                     r.get("outcome").as_string() == "SOLVED")
+            << q;
+    }
+}
+
+// "How sure can we be about the share? 95% please": "how" and a word of
+// sureness beside a level of confidence ask for the interval around the
+// estimate. Without a level, or beside a chance asked, they ask no interval.
+TEST(ComparisonsInWords, HowSureAnEstimateIsAskedWithALevel) {
+    // A share's interval is found; which of its two intervals is left to the close siblings.
+    {
+        const json::Value r = answer_question(statistics_model(), "Of 250 voters polled, 110 backed the bypass. How sure can "
+                                                                  "we be about the share of all voters who back it? 95% please.");
+        EXPECT_EQ(json::write(r.get("request").get("inputs")), R"({"x":110,"n":250,"confidence":0.95})") << json::write(r);
+        const std::string cap = r.get("capability").is_string() ? std::string(r.get("capability").as_string()) : "";
+        EXPECT_TRUE(cap == "ci_proportion" || cap == "wilson_interval") << json::write(r);
+    }
+    expect_reply("Thirty crates averaged 18.4 kg with a standard deviation of 2.2 kg. How confident can we be about the "
+                 "average crate weight, at 90%?",
+                 "SOLVED", "ci_mean_t_summary", R"({"xbar":18.4,"s":2.2,"n":30,"confidence":0.9})");
+    // Near misses: no level stated, and a chance asked.
+    for (const char* q : {"How sure can we be that the coin is fair if it landed heads 61 times in 100 tosses?",
+                          "Each seed sprouts with chance 0.6. How sure can we be that at least 3 of 10 seeds sprout?"}) {
+        const json::Value r = answer_question(statistics_model(), q);
+        const std::string cap = r.get("capability").is_string() ? std::string(r.get("capability").as_string()) : "";
+        EXPECT_FALSE(r.get("outcome").as_string() == "SOLVED" && (cap.starts_with("ci_") || cap == "wilson_interval")) << q;
+    }
+}
+
 // Groups of data asked whether they differ: the shape of the lists (two,
 // several, measured twice on the same units) and a qualifier (ratings,
 // skewed values, spreads) choose among close siblings. A chance asked of

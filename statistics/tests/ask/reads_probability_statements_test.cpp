@@ -13,8 +13,10 @@ TEST(ProbabilityStatements, APointProbabilityWrittenInSymbols) {
         {"X ~ B(n = 15, p = 0.2). P(X <= 4) = __", "SOLVED", "binomial_at_most", R"({"n":15,"k":4,"p":0.2})"},
         {"N = 40, K = 10, n = 8 drawn without replacement. P(X = 2)?", "SOLVED", "hypergeometric_probability",
          R"({"N":40,"K":10,"n":8,"k":2})"},
-        // A bound of the other kind is not the probability it gives.
-        {"hypergeometric N = 20, K = 5, n = 6, P(X <= 1)?", "NEEDS_INPUT", "hypergeometric_probability", nullptr},
+        // The cumulative bound it gives beside is read; an upper tail it does not give is not.
+        {"hypergeometric N = 20, K = 5, n = 6, P(X <= 1)?", "SOLVED", "hypergeometric_probability",
+         R"({"N":20,"K":5,"n":6,"k":1})"},
+        {"hypergeometric N = 20, K = 5, n = 6, P(X >= 2)?", "NEEDS_INPUT", "hypergeometric_probability", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
@@ -223,6 +225,31 @@ TEST(ProbabilityStatements, WaitingFamiliesWrittenByShortNames) {
          "negative_binomial_probability", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "X ~ NB(2, 0.6). Find P(X = 5).", "Y ~ Geo(1/4), P(Y <= 2)": a waiting family
+// written by its short name alone, with nothing said in words, asks for its
+// probability at the bound; the variable is the input no parameter takes (the
+// trial number), a chance may be a fraction, and a bound at most asks for the
+// cumulative chance where the capability gives one. A bound above, or a
+// cumulative bound of a family that gives none, is not read.
+TEST(ProbabilityStatements, WaitingFamiliesByShortNameAlone) {
+    const ReplyCase cases[] = {
+        {"X ~ NB(2, 0.6). Find P(X = 5).", "SOLVED", "negative_binomial_probability", R"({"r":2,"p":0.6,"n":5})"},
+        {"Suppose T ~ NB(5, 0.5); what is P(T = 8)?", "SOLVED", "negative_binomial_probability", R"({"r":5,"p":0.5,"n":8})"},
+        {"Y ~ Geo(0.15). Calculate P(Y = 6).", "SOLVED", "geometric_probability", R"({"p":0.15,"k":6})"},
+        {"Y~Geo(1/4); P(Y=3)=?", "SOLVED", "geometric_probability", R"({"p":0.25,"k":3})"},
+        {"X ~ Geo(0.4). Find P(X <= 2).", "SOLVED", "geometric_probability", R"({"p":0.4,"k":2})"},
+        {"X ~ Geo(0.4). Find P(X < 5).", "SOLVED", "geometric_probability", R"({"p":0.4,"k":4})"},
+        {"X ~ B(12, 1/3). Find P(X = 2).", "SOLVED", "binomial_exactly", R"({"n":12,"k":2,"p":0.3333333333333333})"},
+        // Near misses: an upper tail, and a cumulative bound of a family that gives none.
+        {"X ~ Geo(0.4). Find P(X > 2).", "NEEDS_INPUT", "geometric_probability", nullptr},
+        {"X ~ NB(2, 0.6). Find P(X <= 5).", "NEEDS_INPUT", "negative_binomial_probability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // The bound at most asks for the cumulative chance, not the point one.
+    const json::Value r = answer_question(statistics_model(), "X ~ Geo(0.4). Find P(X <= 2).");
+    EXPECT_EQ(r.get("target").as_string(), "cumulative") << json::write(r);
 }
 
 // "a standard normal variable": the standard member of the family has mean

@@ -694,7 +694,8 @@ void read_target(ReadState& s) {
         s.reading.target = s.procedure.primary;
     if (!s.reading.target) target_by_misspelt_name(s, own_name);
     if (!s.reading.target) s.reading.target = output_named_by_moment(s);
-    if (!s.reading.target && states_own_probability(s.model.pack.notation, s.procedure, s.tokens)) s.reading.target = s.procedure.primary;
+    if (!s.reading.target)
+        if (std::string o = stated_own_probability(s.model.pack.notation, s.procedure, s.tokens); !o.empty()) s.reading.target = o;
     if (!s.reading.target && calls_own_function(s.model.pack.notation, s.procedure, s.tokens)) s.reading.target = s.procedure.primary;
     if (!s.reading.target) {
         target_when_unnamed(s, asked, names, own_name);

@@ -248,6 +248,17 @@ HeadWords head_words(const ReadState& s, const QuantityPhrase& phrase, const std
 
 enum class HeadWordIs { Explained, EndsRequest, Unexplained };
 
+// "How sure can we be about the share? 95% please": with a level of
+// confidence placed, "how" and a word of sureness ask for the interval's
+// limits, of a capability that gives them.
+bool asks_how_sure_at_a_level(const ReadState& s, const std::string& nn) {
+    if (!s.model.pack.lexicon.has("sureness_words", nn) || !s.placed.contains("confidence")) return false;
+    if (lower_text(s.procedure.primary) != "lower" || !output_of(s.procedure, std::string("upper"))) return false;
+    for (std::size_t i = 0; i + 1 < s.n; ++i)
+        if (word_at(s, i, "how") && is_word(s.tokens[i + 1]) && normalize_word(s.tokens[i + 1].lower) == nn) return true;
+    return false;
+}
+
 // A word of the asked phrase's head that is no word of this capability: the
 // user's own thing, a setting, or a word of the request explains it.
 HeadWordIs explain_head_word(ReadState& s, const HeadWords& hw, const QuantityPhrase& phrase,
@@ -314,6 +325,7 @@ HeadWordIs explain_head_word(ReadState& s, const HeadWords& hw, const QuantityPh
     // at a point names the case it is asked for.
     if (s.reading.target == p.primary && asks_for_predicted_primary(s)) return HeadWordIs::Explained;
     if (nn == "range" && asks_range_at_confidence(s)) return HeadWordIs::Explained;
+    if (asks_how_sure_at_a_level(s, nn)) return HeadWordIs::Explained;
     // "the top 5% get a distinction: what is the minimum mark?", "what
     // cut-off": the asked words name the value that cuts the share off.
     if (s.reading.target == p.primary && asks_value_beyond_tail_share(s)) return HeadWordIs::Explained;
@@ -325,6 +337,14 @@ HeadWordIs explain_head_word(ReadState& s, const HeadWords& hw, const QuantityPh
     if (v.contains("rate") && counted_before_asked_rate(s, *begin, end, nn)) return HeadWordIs::Explained;
     if (averaged_after_own_mean_name(p, phrase.head, static_cast<std::size_t>(&h - phrase.head.data()))) return HeadWordIs::Explained;
     return HeadWordIs::Unexplained;
+}
+
+// Whether the word `nn` (normalised) is written before token `end`: things
+// named earlier in the question ("three greenhouses ... do the greenhouses differ?").
+bool said_before(Tokens tokens, std::size_t end, const std::string& nn) {
+    for (std::size_t i = 0; i < end && i < tokens.size(); ++i)
+        if (is_word(tokens[i]) && normalize_word(tokens[i].lower) == nn) return true;
+    return false;
 }
 
 // Each word of the asked phrase's head: a word of this capability, of the
@@ -358,11 +378,25 @@ void doubt_asked_head(ReadState& s, const QuantityPhrase& phrase, const std::opt
     const auto anchor = [&](const std::string& nn) { return is_anchor(s, hw.anchors, nn); };
     const auto own_symbol = [&](const std::string& nn) { return own_result_symbol(s.model.pack.lexicon, p, nn); };
     bool first_said = false, verdict_said = false;
+    // "do the branches differ?", "do the lamps make a difference?": the words
+    // before the verdict that name things said earlier, or join them to it,
+    // say what is compared, unless one names a capability.
+    std::size_t subject_end = 0;
+    if (s.reading.target == p.primary && asks_whether_effect_exists(s))
+        for (std::size_t k = 1; k < phrase.head.size(); ++k)
+            if (s.model.pack.lexicon.has("verdict_words", normalize_word(phrase.head[k]))) {
+                subject_end = k;
+                break;
+            }
     std::string head_before;
-    for (const std::string& h : phrase.head) {
+    for (std::size_t at = 0; at < phrase.head.size(); ++at) {
+        const std::string& h = phrase.head[at];
         const std::string nn = normalize_word(h);
         const std::string before_h = std::exchange(head_before, h);
         if (is_stop_word(nn) || is_generic_data_word(nn)) continue;
+        if (at < subject_end && !names_some_capability(s.index, nn) &&
+            (said_before(s.tokens, begin ? *begin : 0, nn) || s.model.pack.lexicon.has("verbs_before_a_verdict", nn)))
+            continue;
         if (contracted.contains(h)) continue;
         // "were they faster?", "is it fair?": the verdict a test gives, said plainly, asks for no quantity;
         // "are they really different?": nor does a word that only stresses it.
