@@ -54,6 +54,8 @@ TEST(MethodsWrittenAsFormulas, FormulasOfCapabilitiesStayTheirs) {
     const ReplyCase cases[] = {
         {"Residuals e_t: 0.6, -0.3, 0.2, -0.5, 0.4, 0.1. Compute d = Σ(e_t − e_{t−1})² / Σ e_t².", "SOLVED",
          "durbin_watson", nullptr},
+        {"Residuals e_t = 0.8, -1.1, 0.4, -0.9, 1.3, -0.2. Compute the Durbin-Watson d = Σ(e_t − e_(t−1))² / Σe_t².",
+         nullptr, "durbin_watson", nullptr},
         {"Individuals chart with MR_i = |x_i − x_{i−1}| for 10.1, 10.4, 9.8, 10.2, 10.0: find the control limits.",
          "SOLVED", "individuals_moving_range_chart", nullptr},
         {"For x = {2, 6, 9, 11, 14}, compute MAD = (1/n) Σ|x_i − x̄|.", "SOLVED", "mean_absolute_deviation", nullptr},

@@ -715,6 +715,11 @@ TEST(EverydayQuestions, ChangesFractionsQuartersBillsAndChemistryAreNotRead) {
         {"Find Q1 and Q3 of 5, 9, 12, 14, 20, 31.", "SOLVED", "five_number_summary", nullptr},
         {"Orders in Q1 were 41, 38, 45, 50 and 36 at our five stores. What is the mean?", "SOLVED", "mean", nullptr},
         {"Soil pH readings 6.2, 6.5, 6.1, 6.8, 6.4: what is their mean?", "SOLVED", "mean", nullptr},
+        {"To pass my module I need to show the lake's mean pH differs from 7.0. pH readings: 7.3, 7.1, 7.6, 7.2, 7.4.", nullptr,
+         "t_test_one_sample", nullptr},
+        {"my uncle claims his dice shows a six a quarter of the time. we rolled it 80 times and got 26 sixes. is he "
+         "right?",
+         nullptr, "proportion_z_test", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }

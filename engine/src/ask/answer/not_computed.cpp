@@ -397,7 +397,13 @@ std::optional<Asked> asked_by_recursion(const Model& model, Tokens tokens, const
         for (std::size_t eq = text.find('='); eq != std::string::npos; eq = text.find('=', eq + 1)) {
             const std::string symbol = symbol_at_index(lex, cls, text, eq);
             if (symbol.empty()) continue;
-            const std::size_t end = text.find_first_of(";?", eq);
+            // The defining side runs to the next equals sign or the sentence's end ("e_t = 3.2, -1.4 ... d = ...").
+            std::size_t end = text.find_first_of(";?=", eq + 1);
+            for (std::size_t dot = text.find('.', eq + 1); dot != std::string::npos && dot < end; dot = text.find('.', dot + 1))
+                if (dot + 1 == text.size() || text[dot + 1] == ' ') {
+                    end = dot;
+                    break;
+                }
             const std::string_view right = std::string_view(text).substr(eq + 1, end == std::string::npos ? end : end - eq - 1);
             for (const std::string& index : lex.words(cls))
                 for (std::string_view open : {"_{", "_(", "_", "("}) {

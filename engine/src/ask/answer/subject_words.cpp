@@ -29,9 +29,12 @@ bool is_part_of_a_whole_or_year(const Model& model, Tokens tokens, std::size_t i
     const Lexicon& lex = model.pack.lexicon;
     const std::string& w = tokens[i].lower;
     const std::string_view before = i > 0 ? lower_word_at(tokens, i - 1) : std::string_view();
-    if (lex.has("fraction_of_a_whole", w))
-        return lower_word_at(tokens, i + 1) == "of" &&
+    if (lex.has("fraction_of_a_whole", w)) {
+        // "a quarter of the time", "a third of the spins": a share of occasions is a chance.
+        const std::size_t of = i + 1, what = is_one_of({"the", "my", "our", "all"}, lower_word_at(tokens, of + 1)) ? of + 2 : of + 1;
+        return lower_word_at(tokens, of) == "of" && !lex.has("share_of_occasions", lower_word_at(tokens, what)) &&
                (lex.has("count_of_a_fraction", before) || (i > 0 && tokens[i - 1].kind == QuestionTokenKind::Number));
+    }
     if (w.size() != 2 || w[0] != 'q' || w[1] < '1' || w[1] > '4') return false;
     if (w == "q4" || lex.has("before_a_quarter_of_year", before)) return true;
     // "Q1 to Q4", "Q2-Q4": a span that reaches the fourth.
