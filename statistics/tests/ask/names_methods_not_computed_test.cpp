@@ -275,6 +275,9 @@ TEST(MethodsNotComputed, AskedForInEverydayWords) {
          "binomial_exactly"},
         {"Is there a monotonic downward trend in the lake's ice-free days over the decade? Use Kendall's trend test.",
          "Trend tests", "kendall_tau"},
+        {"Draw 5,000 samples with replacement from my 12 readings and show how their median spreads.", "Bootstrap",
+         "ci_mean_t"},
+        {"Which underlying factors explain the answers to my 15 survey questions?", "Factor analysis", "cronbach_alpha"},
     };
     for (const NotComputedCase& c : cases) expect_not_computed(c);
     // near misses: an everyday "is that normal?", a number said normal with too few values to test, a which
@@ -292,6 +295,9 @@ TEST(MethodsNotComputed, AskedForInEverydayWords) {
          nullptr, "chi_square_goodness_of_fit", nullptr},
         {"If the weights are normal with mean 250 g and sd 3 g, what is the chance a bag is under 245 g?", "SOLVED",
          "normal_probability_below", R"({"x":245,"mu":250,"sigma":3})"},
+        {"A sample of 16 is drawn with replacement from a population with mean 50 and sd 8. What is the chance the "
+         "sample mean is above 53?",
+         nullptr, "sample_mean_probability_above", nullptr},
     };
     for (const ReplyCase& c : near_misses) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }

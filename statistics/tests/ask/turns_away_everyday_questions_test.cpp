@@ -690,5 +690,39 @@ TEST(EverydayQuestions, TalliesWinnersMeaningsCurvesAndExerciseNumbersAreNotRead
         expect_read(q);
 }
 
+// A percentage of change asked with its verb, fractions of a whole and what
+// is left of it, quarters of the year, a bill that comes to a sum and terms
+// of chemistry are arithmetic or another subject. Near misses: a percentage
+// of things under a distribution, a fraction beside a chance, quartiles
+// written Q1 and Q3 or called quarters, a statistic of a quarter's values
+// or of chemistry's readings.
+TEST(EverydayQuestions, ChangesFractionsQuartersBillsAndChemistryAreNotRead) {
+    const ReplyCase cases[] = {
+        {"Our rent went from 950 to 1,020 a month. By what percentage did it rise?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Visitors: 8,200 in Q2 and 9,650 in Q3. How many percent did they grow?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Two fifths of the 35 guests want fish and a third of them want beef; the rest want the vegetarian dish. How "
+         "many want it?",
+         "OUT_OF_SCOPE", nullptr, nullptr},
+        {"A quarter of my 2,000 pound budget goes on rent, half of it on food and the remainder on savings. How much do "
+         "I save?",
+         "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Lamp\t2\t14.50\nBulbs\t6\t1.25\nShade\t1\t9.99\nWhat does the order come to?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What is the pH of a 0.002 mol/L solution of hydrochloric acid?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Pin lengths are normal with mean 12 mm and sd 0.2 mm. What percentage are longer than 12.3 mm?", "SOLVED",
+         "normal_probability_above", nullptr},
+        {"A quarter of the seeds are duds. If I sow 8 at random, what is the chance exactly 2 are duds?", nullptr,
+         "binomial_exactly", nullptr},
+        {"Find Q1 and Q3 of 5, 9, 12, 14, 20, 31.", "SOLVED", "five_number_summary", nullptr},
+        {"Orders in Q1 were 41, 38, 45, 50 and 36 at our five stores. What is the mean?", "SOLVED", "mean", nullptr},
+        {"Soil pH readings 6.2, 6.5, 6.1, 6.8, 6.4: what is their mean?", "SOLVED", "mean", nullptr},
+        {"To pass my module I need to show the lake's mean pH differs from 7.0. pH readings: 7.3, 7.1, 7.6, 7.2, 7.4.", nullptr,
+         "t_test_one_sample", nullptr},
+        {"my uncle claims his dice shows a six a quarter of the time. we rolled it 80 times and got 26 sixes. is he "
+         "right?",
+         nullptr, "proportion_z_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -5,6 +5,7 @@
 #include "model/methods_not_computed.h"
 
 #include <algorithm>
+#include <cctype>
 #include <unordered_map>
 
 namespace qv {
@@ -322,6 +323,113 @@ std::optional<Asked> asked_forecast_ahead(const Model& model, Tokens tokens, con
     return std::nullopt;
 }
 
+// The question in lower case, its dashes and minus signs as one hyphen, a
+// space kept only between two words or numbers: a formula reads the same
+// however it is spaced ("x_{t - 1}" is "x_{t-1}"), while "phi X_t" keeps
+// its symbols apart. Without word gaps, no space is kept at all.
+bool is_word_byte(char c) { return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80; }
+
+std::string compact_text(Tokens tokens, bool word_gaps) {
+    std::string spaced;
+    for (const QuestionToken& t : tokens) {
+        if (t.space_before && !spaced.empty()) spaced += ' ';
+        spaced += t.lower;
+    }
+    for (std::string_view dash : {"\u2212", "\u2013", "\u2014"})
+        for (std::size_t at = spaced.find(dash); at != std::string::npos; at = spaced.find(dash, at + 1))
+            spaced.replace(at, dash.size(), "-");
+    std::string out;
+    for (std::size_t i = 0; i < spaced.size(); ++i) {
+        if (!std::isspace(static_cast<unsigned char>(spaced[i]))) {
+            out += spaced[i];
+            continue;
+        }
+        if (word_gaps && !out.empty() && is_word_byte(out.back()) && i + 1 < spaced.size() && is_word_byte(spaced[i + 1]))
+            out += ' ';
+    }
+    return out;
+}
+
+bool is_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+
+// The symbol ending just before `end` when it is written at an index of the
+// class ("x_t", "s_{t}", "y(t)"): its letters, or empty.
+std::string symbol_at_index(const Lexicon& lex, std::string_view cls, std::string_view text, std::size_t end) {
+    for (std::string_view open : {"_{", "_(", "_", "("})
+        for (std::size_t len = 1; len <= 2 && len < end; ++len) {
+            std::string_view index = text.substr(end - len, len);
+            std::size_t at = end - len;
+            const bool closed = open.size() == 2 || open == "(";
+            if (closed) {
+                if (text[end - 1] != (open.back() == '{' ? '}' : ')') || len + 1 >= end) continue;
+                index = text.substr(end - 1 - len, len);
+                at = end - 1 - len;
+            }
+            if (!lex.has(cls, index) || at < open.size() || text.substr(at - open.size(), open.size()) != open) continue;
+            std::size_t from = at - open.size();
+            while (from > 0 && is_letter(text[from - 1])) --from;
+            if (from < at - open.size()) return std::string(text.substr(from, at - open.size() - from));
+        }
+    return {};
+}
+
+// "X_t = phi X_{t-1} + e_t", "S_t = a x_t + (1 - a) S_{t-1}": a value at a
+// time defined from the same series a step before is a model of the series
+// in time, as are its orders written after its name ("AR(1)", "ARMA(1,1)").
+// A statistic of the values written with a lag ("d = Σ(e_t − e_{t−1})²/Σe_t²",
+// "MR_i = |x_i − x_{i−1}|") defines no value of the series from its past.
+std::optional<Asked> asked_by_recursion(const Model& model, Tokens tokens, const std::vector<QuestionWord>& words) {
+    const Lexicon& lex = model.pack.lexicon;
+    const std::string text = compact_text(tokens, true);
+    for (const MethodNotComputed& m : model.pack.not_computed) {
+        const std::string orders = "model_with_orders:" + m.name;
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            const std::size_t i = words[k].token;
+            if (!lex.has(orders, words[k].text) || i + 1 >= tokens.size() || tokens[i + 1].space_before) continue;
+            const std::string_view next = tokens[i + 1].lower;
+            if (next.size() >= 2 && next.front() == '(' && std::isdigit(static_cast<unsigned char>(next[1])))
+                return Asked{&m, k, k + 1};
+            if (next == "(" && i + 2 < tokens.size() && tokens[i + 2].kind == QuestionTokenKind::Number)
+                return Asked{&m, k, k + 1};
+        }
+        const std::string cls = "recursion_index:" + m.name;
+        if (!lex.defines(cls)) continue;
+        for (std::size_t eq = text.find('='); eq != std::string::npos; eq = text.find('=', eq + 1)) {
+            const std::string symbol = symbol_at_index(lex, cls, text, eq);
+            if (symbol.empty()) continue;
+            // The defining side runs to the next equals sign or the sentence's end ("e_t = 3.2, -1.4 ... d = ...").
+            std::size_t end = text.find_first_of(";?=", eq + 1);
+            for (std::size_t dot = text.find('.', eq + 1); dot != std::string::npos && dot < end; dot = text.find('.', dot + 1))
+                if (dot + 1 == text.size() || text[dot + 1] == ' ') {
+                    end = dot;
+                    break;
+                }
+            const std::string_view right = std::string_view(text).substr(eq + 1, end == std::string::npos ? end : end - eq - 1);
+            for (const std::string& index : lex.words(cls))
+                for (std::string_view open : {"_{", "_(", "_", "("}) {
+                    const std::string earlier = symbol + std::string(open) + index + "-1";
+                    for (std::size_t at = right.find(earlier); at != std::string_view::npos; at = right.find(earlier, at + 1))
+                        if (at == 0 || !is_letter(right[at - 1])) return Asked{&m, 0, 0};
+                }
+        }
+    }
+    return std::nullopt;
+}
+
+// "G = max|x_i − x̄|/s", "h(t) = h0(t) exp(βx)", "ln(p/(1−p)) = b0 + b1x":
+// a method written only by its defining formula asks for that method; the
+// pieces of each formula the model knows are its lexicon class's words,
+// met in the question written without spaces.
+std::optional<Asked> asked_by_formula(const Model& model, Tokens tokens) {
+    const Lexicon& lex = model.pack.lexicon;
+    const std::string text = compact_text(tokens, false);
+    for (const MethodNotComputed& m : model.pack.not_computed) {
+        const std::string cls = "formula_of:" + m.name;
+        if (lex.within(cls, text)) return Asked{&m, 0, 0};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<json::Value> answer_method_not_computed(const Model& model, Tokens tokens) {
@@ -332,6 +440,8 @@ std::optional<json::Value> answer_method_not_computed(const Model& model, Tokens
     if (!asked) asked = asked_yes_or_no(model, tokens, words);
     if (!asked) asked = asked_which_differ(model, tokens, words);
     if (!asked) asked = asked_forecast_ahead(model, tokens, words);
+    if (!asked) asked = asked_by_recursion(model, tokens, words);
+    if (!asked) asked = asked_by_formula(model, tokens);
     if (!asked) return std::nullopt;
     if (trace_on()) std::fprintf(stderr, "asks for a method not computed: %s\n", asked->method->name.c_str());
     json::Value rec = outcome_record(kOutOfScope, std::string(kNotComputedLead) + asked->method->name +

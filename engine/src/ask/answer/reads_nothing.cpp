@@ -653,6 +653,48 @@ bool asks_what_a_thing_means(Tokens tokens) {
     return false;
 }
 
+// "By what percentage did sales grow?", "how many percent did the rent go
+// up?": a percentage of change between amounts, asked with a verb of
+// change, is arithmetic. A percentage of things ("what percentage of the
+// bolts rise above 50 mm") and a term of statistics beside keep the question.
+bool asks_a_percentage_change(const Model& model, const SearchIndex& index, Tokens tokens) {
+    const Lexicon& lex = model.pack.lexicon;
+    const Tokens clause = asked_clause(tokens);
+    for (std::size_t i = 0; i + 1 < clause.size(); ++i) {
+        if (!is_one_of({"percentage", "percent", "%"}, std::string_view(clause[i].lower))) continue;
+        const std::string_view before = lower_word_at(clause, i > 0 ? i - 1 : i);
+        if (i == 0 || !is_one_of({"what", "many", "which"}, before)) continue;
+        if (lower_word_at(clause, i + 1) == "of") continue;
+        if (!says_word_or_phrase_of(lex, clause.subspan(i + 1), "change_of_amount_verbs")) continue;
+        // The percentage asked is itself a word of those statistics; any other one keeps the question.
+        for (const QuestionToken& t : tokens)
+            if (is_word(t) && lex.has("statistic_in_everyday_words", t.lower) && t.lower != clause[i].lower) return false;
+        return !says_statistics_word(model, index, tokens, true, true, true);
+    }
+    return false;
+}
+
+// "A quarter of the 48 pupils walk and a third come by bus; how many come by
+// car?", "half the budget goes on rent and the rest on food": fractions of a
+// whole and how much is left of it are arithmetic. A chance, an average or a
+// term of statistics asked keeps the question.
+bool asks_the_rest_of_a_whole(const Model& model, const SearchIndex& index, Tokens tokens) {
+    const Lexicon& lex = model.pack.lexicon;
+    bool fraction = false;
+    for (std::size_t i = 0; i + 1 < tokens.size() && !fraction; ++i)
+        fraction = is_word(tokens[i]) && lex.has("fraction_of_a_whole", tokens[i].lower) &&
+                   is_one_of({"of", "the"}, lower_word_at(tokens, i + 1)) && i > 0 &&
+                   (is_one_of({"a", "one", "two", "three", "four"}, lower_word_at(tokens, i - 1)) ||
+                    tokens[i - 1].kind == QuestionTokenKind::Number);
+    if (!fraction || !says_word_or_phrase_of(lex, tokens, "rest_of_a_whole")) return false;
+    const Tokens clause = asked_clause(tokens);
+    bool how_many = false;
+    for (std::size_t i = 0; i + 1 < clause.size() && !how_many; ++i)
+        how_many = lower_word_at(clause, i) == "how" && is_one_of({"many", "much"}, lower_word_at(clause, i + 1));
+    return how_many && !says_word_or_phrase_of(lex, tokens, "statistic_in_everyday_words") &&
+           !says_statistics_word(model, index, tokens, true, true, true);
+}
+
 // The check that finds the question reads nothing, or nullptr; the name is
 // traced with the readings.
 const char* why_reads_nothing(const Model& model, const SearchIndex& index, std::string_view asked, Tokens tokens,
@@ -673,6 +715,8 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, std:
     if (asks_geometry_or_calculus(tokens)) return "geometry or calculus";
     if (asks_what_a_thing_means(tokens)) return "what a thing means";
     if (asks_a_tally_or_a_winner(model, index, tokens)) return "tally or winner";
+    if (asks_a_percentage_change(model, index, tokens)) return "percentage change";
+    if (asks_the_rest_of_a_whole(model, index, tokens)) return "rest of a whole";
     const Reading& top = readings.front();
     const bool word_doubt =
         std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
@@ -681,7 +725,8 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, std:
     // statistics, is this model's whatever the units of the setting.
     const bool read_whole = top.complete() && top.unread == 0 && top.doubts.empty() && top.inputs.size() >= 2 &&
                             says_statistics_word(model, index, tokens, true);
-    if (says_a_science_word(index, tokens) && !read_whole && !says_statistics_word(model, index, tokens, true, true, true) &&
+    if ((says_a_science_word(index, tokens) || says_word_or_phrase_of(model.pack.lexicon, tokens, "terms_of_other_sciences")) &&
+        !read_whole && !says_statistics_word(model, index, tokens, true, true, true) &&
         !says_name_phrase(model, tokens, top) && (!writes_a_list(tokens) || word_doubt) && !states_counts_or_a_level(tokens))
         return "science";
     if (asks_a_circuit_value(tokens)) return "circuit";

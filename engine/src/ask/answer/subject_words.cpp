@@ -20,6 +20,29 @@ bool is_exercise_number(Tokens tokens, std::size_t i) {
     return is_one_of({":", ".", ")"}, mark) && is_word(tokens[i + 2]) && tokens[i + 2].kind != QuestionTokenKind::Number;
 }
 
+// "a quarter of the pupils", "two thirds of the budget": a fraction of a
+// whole, said with its count before it and "of" after, is no quartile.
+// "Sales in Q1", "from Q2 to Q4": a quarter of the year after a word of time
+// or spanning to the fourth is no quartile either; "Q1 = 12" and "Q1 and
+// Q3" stay quartiles.
+bool is_part_of_a_whole_or_year(const Model& model, Tokens tokens, std::size_t i) {
+    const Lexicon& lex = model.pack.lexicon;
+    const std::string& w = tokens[i].lower;
+    const std::string_view before = i > 0 ? lower_word_at(tokens, i - 1) : std::string_view();
+    if (lex.has("fraction_of_a_whole", w)) {
+        // "a quarter of the time", "a third of the spins": a share of occasions is a chance.
+        const std::size_t of = i + 1, what = is_one_of({"the", "my", "our", "all"}, lower_word_at(tokens, of + 1)) ? of + 2 : of + 1;
+        return lower_word_at(tokens, of) == "of" && !lex.has("share_of_occasions", lower_word_at(tokens, what)) &&
+               (lex.has("count_of_a_fraction", before) || (i > 0 && tokens[i - 1].kind == QuestionTokenKind::Number));
+    }
+    if (w.size() != 2 || w[0] != 'q' || w[1] < '1' || w[1] > '4') return false;
+    if (w == "q4" || lex.has("before_a_quarter_of_year", before)) return true;
+    // "Q1 to Q4", "Q2-Q4": a span that reaches the fourth.
+    const std::string_view after = lower_word_at(tokens, i + 1);
+    if ((after == "to" || (i + 1 < tokens.size() && tokens[i + 1].text == "-")) && lower_word_at(tokens, i + 2) == "q4") return true;
+    return false;
+}
+
 // Whether the question says a word of some capability's name or keywords
 // that everyday speech does not use ("variance", "binomial", "sd").
 // Strictly, a companion word counts only beside another word of the same name
@@ -34,7 +57,7 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         // "10th" says no word; "does" is no "doe".
         if (!is_word(tokens[i]) || is_ordinal_suffix(tokens, i) || is_check_word(tokens[i].lower)) continue;
-        if (is_exercise_number(tokens, i)) continue;
+        if (is_exercise_number(tokens, i) || is_part_of_a_whole_or_year(model, tokens, i)) continue;
         // "m/s²", "km/h": a short word glued after a slash is a unit; "s/xbar" divides by a statistic.
         if (i > 0 && tokens[i - 1].text == "/" && !tokens[i].space_before && !tokens[i - 1].space_before &&
             (char_count(tokens[i].lower) <= 3 || is_everyday_word(normalize_word(tokens[i].lower))))
