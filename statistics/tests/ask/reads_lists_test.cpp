@@ -29,6 +29,22 @@ TEST(Lists, MarksOfATestAreTheData) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Shop A: 12%, 15%, ...": a letter that is some other capability's symbol,
+// before a run of percentages, names the list as it does before bare numbers;
+// its first value is no lone value for that symbol. One percentage after the
+// label, with no run after it, is still not a list.
+TEST(Lists, LetteredLabelBeforeARunOfPercentages) {
+    const ReplyCase cases[] = {
+        {"Shop A: 12%, 15%, 11%, 14%; Shop B: 18%, 21%, 16%, 23%; Shop C: 9%, 11%, 14%, 10%. Kruskal-Wallis test please.",
+         "SOLVED", "kruskal_wallis", R"({"g1":[12,15,11,14],"g2":[18,21,16,23],"g3":[9,11,14,10]})"},
+        {"Line B: 2.5 %, 3.1 %, 2.8 %, 3.6 %, 2.2 %. Find the median.", "SOLVED", "median",
+         R"({"x":[2.5,3.1,2.8,3.6,2.2]})"},
+        {"Shop A: 12%, with n = 200. Confidence interval for the proportion.", "NEEDS_INPUT", "ci_proportion",
+         R"({"n":200})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // "72, 80 and 68, with ...": after numbers parted by commas, the one after
 // "and" ends the list though a comma and words follow. A number after that
 // comma ("3, 5 and 7, 9, 11") still leaves the run as it was.

@@ -369,9 +369,12 @@ void read_assignment_at(ReadState& s, std::size_t i) {
     if (bare && (!in || !is_scalar_type(in->type) ||
                  (in->symbol != t.text && in != by_meaning && in != misspelt && in != indexed && in != two_words)))
         return;
-    // "Diet A: 3.2, 4.1, ...": a label before a list, not one value.
-    const bool starts_list = v.kind == QuestionTokenKind::Number && vi + 2 < s.n && s.tokens[vi + 1].text == "," &&
-                             s.tokens[vi + 2].kind == QuestionTokenKind::Number;
+    // "Diet A: 3.2, 4.1, ...", "Shop A: 12%, 15%, ...": a label before a
+    // list, not one value.
+    const std::size_t after_value = vi + 1 + (v.kind == QuestionTokenKind::Number ? percent_mark(s, vi) : 0);
+    const bool starts_list = v.kind == QuestionTokenKind::Number && after_value + 1 < s.n &&
+                             s.tokens[after_value].text == "," &&
+                             s.tokens[after_value + 1].kind == QuestionTokenKind::Number;
     if (bare && (starts_list || s.placed.contains(in->symbol) || input_is_dimensional(s.model, *in))) return;
     if (!in || (starts_list && !is_scalar_type(in->type))) {
         set_aside_foreign_symbol(s, i, vi, in, starts_list);
