@@ -379,5 +379,34 @@ TEST(CountsAndTotals, LimitSaidAfterItsNumber) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// "In 80 trials there were 49 successes": a total of things counted out of,
+// said first after "in", "of", "from" or "among", then the count of one
+// outcome. A year before the count, hours after it, or a population's own
+// counts are no such pair.
+TEST(CountsAndTotals, TotalSaidBeforeTheCountOfOneSample) {
+    const ReplyCase cases[] = {
+        {"In 80 trials there were 49 successes. Find a 95% confidence interval for the proportion.", "SOLVED",
+         "ci_proportion", R"({"x":49,"n":80,"confidence":0.95})"},
+        {"Out of the 250 customers surveyed, 61 complained. Test whether the complaint rate is 20%.", "SOLVED",
+         "proportion_z_test", R"({"x":61,"n":250,"p0":0.2})"},
+        {"From 40 tosses we got 23 heads. Is the coin fair? Use a one-proportion z-test.", "SOLVED", "proportion_z_test",
+         R"({"x":23,"n":40,"p0":0.5})"},
+        // near misses
+        {"In 2019 there were 49 accidents among 300 drivers. Confidence interval for the proportion.", "NEEDS_INPUT",
+         "ci_proportion", R"({"x":49,"n":300})"},
+        {"In 12 trials, 3 hours apart, what is the probability of exactly 2 successes if p = 0.3?", "NEEDS_INPUT",
+         "binomial_exactly", R"({"n":12,"k":2,"p":0.3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // The pool's 30 and 11 are the population's counts, not the draws'.
+    const json::Value r = answer_question(statistics_model(),
+                                          "A jury pool of 30 people has 11 under the age of 35. If 12 jurors are picked at "
+                                          "random from the pool, what is the chance exactly 3 of them are under 35? Use the "
+                                          "hypergeometric distribution.");
+    const std::string inputs = json::write(r.get("inputs"));
+    EXPECT_EQ(inputs.find("\"n\":30"), std::string::npos) << inputs;
+    EXPECT_EQ(inputs.find("\"k\":11"), std::string::npos) << inputs;
+}
 }  // namespace
 }  // namespace qv::stats

@@ -133,6 +133,49 @@ void read_count_phrases(ReadState& s) {
     }
 }
 
+// "In 80 trials there were 49 successes", "out of the 250 customers surveyed,
+// 61 complained", "from 40 tosses we got 23 heads": a total said first, of
+// things counted out of, then a count of one outcome, no larger, within a few
+// words. Only for a capability of one open count and one open total, and
+// only when the question holds exactly one such pair; a count of hours or
+// days after the total is no such count. Where the capability also takes a
+// population's counts, the first total may be the population's.
+void read_total_said_first(ReadState& s) {
+    const ProcedureInput* count = only_input(s, is_count_input);
+    const ProcedureInput* total = only_input(s, is_total_input);
+    if (!count || !total || count == total) return;
+    if (std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                    [](const ProcedureInput& in) { return meaning_has(in, {"population"}); }))
+        return;
+    auto open_whole = [&](std::size_t k) {
+        return free_number_at(s, k) && whole_number_at(s, k) && percent_mark(s, k) == 0;
+    };
+    std::optional<std::pair<std::size_t, std::size_t>> found;
+    for (std::size_t i = 1; i + 2 < s.n; ++i) {
+        if (!open_whole(i) || !(s.tokens[i].value > 0) || !word_in_class(s, "counts_out_of", i + 1)) continue;
+        const std::size_t by = word_at(s, i - 1, "the") && i > 1 ? i - 2 : i - 1;
+        if (!(word_at(s, by, "in") || word_at(s, by, "of") || word_at(s, by, "from") || word_at(s, by, "among") ||
+              word_at(s, by, "across")) ||
+            dates_something(s, i))
+            continue;
+        std::size_t j = i + 2, words = 0;
+        while (j < s.n && words < 5 && (is_word(s.tokens[j]) || s.tokens[j].text == ",")) {
+            if (is_word(s.tokens[j])) ++words;
+            ++j;
+        }
+        if (j + 1 >= s.n || !open_whole(j) || s.tokens[j].value > s.tokens[i].value || !is_word(s.tokens[j + 1]) ||
+            word_at(s, j + 1, "of") || word_at(s, j + 1, "out") || word_at(s, j + 1, "in") || time_unit_word(s, j + 1))
+            continue;
+        if (found) return;
+        found.emplace(i, j);
+    }
+    if (!found) return;
+    const auto [i, j] = *found;
+    place_number(s, *count, j, s.tokens[j].value, true);
+    place_number(s, *total, i, s.tokens[i].value, true);
+    s.used[i] = s.used[j] = true;
+}
+
 // The chance of success on one trial, when the capability takes one.
 const ProcedureInput* trial_chance_input(const ReadState& s) {
     return only_input(s, [](const ProcedureInput& in) {

@@ -833,6 +833,7 @@ void read_phrases_of_counts_levels_and_times(ReadState& s) {
     // "8 at most": after the counts of totals, which no such limit holds.
     QV_RULE(read_limits_said_after(s));
     QV_RULE(read_two_count_phrases(s));
+    QV_RULE(read_total_said_first(s));
     QV_RULE(read_bound_phrases(s));
     QV_RULE(read_size_phrases(s));
     QV_RULE(read_freedom_pairs(s));

@@ -346,6 +346,7 @@ int strict_bound_before(const ReadState& s, std::size_t i);
 std::optional<double> shifted_to_own_bound(const Procedure& p, int strict, double x);
 bool dates_something(const ReadState& s, std::size_t i);
 void read_count_phrases(ReadState& s);
+void read_total_said_first(ReadState& s);
 void read_limits_said_after(ReadState& s);
 void doubt_limit_on_a_count_read_as_a_value(ReadState& s);
 const ProcedureInput* trial_chance_input(const ReadState& s);
