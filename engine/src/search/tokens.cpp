@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 #include "runtime/methods_unicode.h"
 #include "text/ascii.h"
@@ -27,12 +28,9 @@ const std::array<std::string_view, 110> stop_words = {
 bool is_stop_word(std::string_view word) noexcept {
     // The longest stop word has 9 bytes; most words are rejected here.
     if (word.empty() || word.size() > 9) return false;
-    static const std::array<std::string_view, 110> sorted = [] {
-        std::array<std::string_view, 110> s = stop_words;
-        std::sort(s.begin(), s.end());
-        return s;
-    }();
-    return std::binary_search(sorted.begin(), sorted.end(), word);
+    // Asked of every word by many rules: one hash, one comparison.
+    static const std::unordered_set<std::string_view> listed(stop_words.begin(), stop_words.end());
+    return listed.contains(word);
 }
 
 // ---- Character classes ----

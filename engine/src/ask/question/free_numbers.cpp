@@ -1,6 +1,7 @@
 // Numbers left free after the other readers, placed by their words and
 // order; squared symbols and own abbreviations.
 #include "ask/question/reader.h"
+#include "ask/tokens_memo.h"
 
 namespace qv {
 
@@ -849,7 +850,9 @@ std::optional<std::pair<std::string, std::size_t>> squared_symbol_at(Tokens toke
 
 // The question's words in order with each squared symbol said in words
 // ("sigma^2" as "sigma squared"); empty when it writes none.
-std::vector<std::string> words_with_squares(Tokens tokens) {
+namespace {
+
+std::vector<std::string> words_with_squares_found(Tokens tokens) {
     std::vector<std::string> out;
     bool any = false;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -864,6 +867,14 @@ std::vector<std::string> words_with_squares(Tokens tokens) {
     }
     if (!any) out.clear();
     return out;
+}
+
+}  // namespace
+
+// Asked again by every capability read of the question.
+std::vector<std::string> words_with_squares(Tokens tokens) {
+    thread_local TokensMemo<std::vector<std::string>> memo;
+    return memo.get(tokens, words_with_squares_found);
 }
 
 // Whether the question writes this capability's name or one of its keywords
@@ -886,7 +897,9 @@ bool says_own_abbreviation(const ReadState& s) {
 
 // The question's words, with a name's number word written as a digit joined
 // by a hyphen ("2-prop z test", "1-sample") said as that word ("two", "prop").
-std::vector<std::string> question_words_with_digit_names(Tokens tokens) {
+namespace {
+
+std::vector<std::string> question_words_with_digit_names_found(Tokens tokens) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const QuestionToken& t = tokens[i];
@@ -903,6 +916,14 @@ std::vector<std::string> question_words_with_digit_names(Tokens tokens) {
         out.insert(out.end(), one.begin(), one.end());
     }
     return out;
+}
+
+}  // namespace
+
+// Asked again by every capability read of the question.
+std::vector<std::string> question_words_with_digit_names(Tokens tokens) {
+    thread_local TokensMemo<std::vector<std::string>> memo;
+    return memo.get(tokens, question_words_with_digit_names_found);
 }
 
 bool says_its_name(const ReadState& s) {

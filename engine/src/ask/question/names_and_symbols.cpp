@@ -90,10 +90,19 @@ std::optional<std::string> misspelt_word_of(const SearchIndex& index, std::strin
 // The name word of some capability, not among `own`, that a word of no
 // capability's name misspells by one letter: "absolut", "deviaton". None for
 // short words, or when a word of `own` is as near.
-std::optional<std::string> misspelt_name_word_of_other(const SearchIndex& index, std::string_view w, const WordSet& own) {
-    if (char_count(w) < 6 || names_some_capability(index, w)) return std::nullopt;
+namespace {
+
+// The name words one letter from a word, in index order, each with whether
+// it is the word itself (a plural, a past, the other spelling), which ends
+// the search; the same for every capability read, so found once per word.
+struct NearNameWord {
+    std::string word, normalized;
+    bool itself = false;
+};
+
+std::vector<NearNameWord> near_name_words(const SearchIndex& index, std::string_view w) {
+    std::vector<NearNameWord> out;
     const std::u32string ww(w.begin(), w.end());
-    std::optional<std::string> hit;
     for (const NameWords& nw : index.name_words)
         for (const std::string& n : nw.words) {
             if (char_count(n) < 6 || n.size() + 1 < w.size() || w.size() + 1 < n.size()) continue;
@@ -102,15 +111,37 @@ std::optional<std::string> misspelt_name_word_of_other(const SearchIndex& index,
             // other spelling is the word itself.
             const std::string_view a = w.size() < n.size() ? w : std::string_view(n);
             const std::string_view b = w.size() < n.size() ? std::string_view(n) : w;
-            if (b.size() == a.size() + 1 && b.starts_with(a) && (b.back() == 's' || b.back() == 'd')) return std::nullopt;
-            if (a.size() == b.size()) {
+            bool itself = b.size() == a.size() + 1 && b.starts_with(a) && (b.back() == 's' || b.back() == 'd');
+            if (!itself && a.size() == b.size()) {
                 std::size_t k = 0;
                 while (k < a.size() && a[k] == b[k]) ++k;
-                if (k < a.size() && ((a[k] == 's' && b[k] == 'z') || (a[k] == 'z' && b[k] == 's'))) return std::nullopt;
+                itself = k < a.size() && ((a[k] == 's' && b[k] == 'z') || (a[k] == 'z' && b[k] == 's'));
             }
-            if (own.contains(normalize_word(n))) return std::nullopt;
-            if (!hit) hit = n;
+            out.push_back({n, itself ? std::string() : normalize_word(n), itself});
+            if (itself) return out;
         }
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> misspelt_name_word_of_other(const SearchIndex& index, std::string_view w, const WordSet& own) {
+    if (char_count(w) < 6 || names_some_capability(index, w)) return std::nullopt;
+    thread_local const SearchIndex* cached_index = nullptr;
+    thread_local const NameWords* cached_words = nullptr;
+    thread_local std::unordered_map<std::string, std::vector<NearNameWord>> cache;
+    if (cached_index != &index || cached_words != index.name_words.data() || cache.size() > 512) {
+        cache.clear();
+        cached_index = &index;
+        cached_words = index.name_words.data();
+    }
+    auto it = cache.find(std::string(w));
+    if (it == cache.end()) it = cache.emplace(std::string(w), near_name_words(index, w)).first;
+    std::optional<std::string> hit;
+    for (const NearNameWord& n : it->second) {
+        if (n.itself || own.contains(n.normalized)) return std::nullopt;
+        if (!hit) hit = n.word;
+    }
     return hit;
 }
 

@@ -477,13 +477,35 @@ bool says_money_amount(Tokens t) {
 
 // Another test of pairs the question names ("sign test on the weights
 // before ... and after ..."), besides this one: its name tells which.
+namespace {
+
+// The tests of pairs (keyword "paired") with their names' distinctive words,
+// in pack order: made once per pack, asked by every capability read.
+const std::vector<std::pair<const Procedure*, WordSet>>& tests_of_pairs(const Pack& pack) {
+    thread_local const Pack* cached_pack = nullptr;
+    thread_local const Procedure* cached_data = nullptr;
+    thread_local std::size_t cached_size = 0;
+    thread_local std::vector<std::pair<const Procedure*, WordSet>> tests;
+    if (cached_pack != &pack || cached_data != pack.procedures.data() || cached_size != pack.procedures.size()) {
+        tests.clear();
+        for (const Procedure& p : pack.procedures)
+            if (std::find(p.keywords.begin(), p.keywords.end(), "paired") != p.keywords.end())
+                tests.emplace_back(&p, distinctive_word_set(p.name));
+        cached_pack = &pack;
+        cached_data = pack.procedures.data();
+        cached_size = pack.procedures.size();
+    }
+    return tests;
+}
+
+}  // namespace
+
 const Procedure* other_test_of_pairs_named(const ReadState& s) {
     const WordSet own = distinctive_word_set(s.procedure.name);
-    for (const Procedure& p : s.model.pack.procedures) {
-        if (p.key == s.procedure.key || std::find(p.keywords.begin(), p.keywords.end(), "paired") == p.keywords.end())
-            continue;
-        for (const std::string& w : distinctive_word_set(p.name))
-            if (char_count(w) >= 4 && !own.contains(w) && (s.q.contains(w) || s.qn.contains(w))) return &p;
+    for (const auto& [p, words] : tests_of_pairs(s.model.pack)) {
+        if (p->key == s.procedure.key) continue;
+        for (const std::string& w : words)
+            if (char_count(w) >= 4 && !own.contains(w) && (s.q.contains(w) || s.qn.contains(w))) return p;
     }
     return nullptr;
 }

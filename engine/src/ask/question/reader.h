@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <span>
+#include <memory>
 #include <unordered_map>
 #include <array>
 #include <source_location>
@@ -966,6 +967,9 @@ struct SaidWords {
     std::vector<std::string> sequence;
     std::vector<std::string> past_percents;  // the sequence without its percentages ("upper 5% point")
     std::vector<std::string> asked_letters;  // "sigma" of "σ = ?", "σ²" of "find σ²"
+    // Where each word of the sequence (and of past_percents) stands, made once
+    // per question: every capability read looks up its keyword phrases.
+    std::shared_ptr<const std::unordered_map<std::string, std::vector<std::uint32_t>>> sequence_places, past_percents_places;
 };
 
 bool names_critical_value_in_other_words(const ReadState& s);
@@ -973,6 +977,7 @@ SaidWords said_words(const ReadState& s);
 std::vector<std::string> normalized_phrase(std::string_view text);
 bool says_in(const std::vector<std::string>& sequence, const std::vector<std::string>& phrase);
 bool says_phrase(const SaidWords& q, const std::vector<std::string>& phrase);
+bool says_past_percents(const SaidWords& q, const std::vector<std::string>& phrase);
 bool says_number_word_as_digit(const ReadState& s, std::string_view w);
 bool says_name_word(const ReadState& s, const SaidWords& q, std::string_view w);
 bool compares_by_named_rank_test(const ReadState& s);

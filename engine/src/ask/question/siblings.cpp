@@ -70,7 +70,7 @@ bool says_telling_keyword(const ReadState& s, const SaidWords& q, const Procedur
         // and tells the two apart as a phrase would.
         const bool bound = min_words >= 2 && phrase.size() == 1 && says_phrase(q, {phrase[0], "#"});
         // A keyword of two words or more may hold a percentage between its words.
-        const bool said = says_phrase(q, phrase) || (phrase.size() >= 2 && says_in(q.past_percents, phrase));
+        const bool said = says_phrase(q, phrase) || (phrase.size() >= 2 && says_past_percents(q, phrase));
         if ((phrase.size() < min_words && !bound) || !said) continue;
         // The other's phrase of two words or more that none of this one's
         // keywords or its name holds ("divisor n" beside "divisor n - 1").

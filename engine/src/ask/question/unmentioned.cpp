@@ -365,6 +365,29 @@ struct SaidInWords {
     bool names_five = false;
 };
 
+std::shared_ptr<const std::unordered_map<std::string, std::vector<std::uint32_t>>> word_places(const std::vector<std::string>& sequence) {
+    auto places = std::make_shared<std::unordered_map<std::string, std::vector<std::uint32_t>>>();
+    for (std::size_t i = 0; i < sequence.size(); ++i) (*places)[sequence[i]].push_back(static_cast<std::uint32_t>(i));
+    return places;
+}
+
+// says_in, looking at the places of the phrase's first word only.
+bool says_at_places(const std::vector<std::string>& sequence,
+                    const std::unordered_map<std::string, std::vector<std::uint32_t>>* places,
+                    const std::vector<std::string>& phrase) {
+    if (!places) return says_in(sequence, phrase);
+    if (phrase.empty() || phrase.size() > sequence.size()) return false;
+    const auto at = places->find(phrase[0]);
+    if (at == places->end()) return false;
+    for (const std::uint32_t i : at->second) {
+        const std::size_t after = i + phrase.size();
+        if (after > sequence.size()) break;
+        if (!std::equal(phrase.begin() + 1, phrase.end(), sequence.begin() + i + 1)) continue;
+        if (after == sequence.size() || sequence[after] != "#" || char_count(phrase.back()) > 1) return true;
+    }
+    return false;
+}
+
 SaidInWords said_in_words(const ReadState& s) {
     SaidInWords found;
     found.n = s.n;
@@ -430,6 +453,8 @@ SaidInWords said_in_words(const ReadState& s) {
     // "five planks" counts planks; only a "five" that may name the summary is said.
     for (std::size_t i = 0; i < s.tokens.size() && !found.names_five; ++i)
         found.names_five = s.tokens[i].lower == "five" && !counts_five_things(s.tokens, i);
+    out.sequence_places = word_places(out.sequence);
+    out.past_percents_places = word_places(out.past_percents);
     return found;
 }
 
@@ -470,7 +495,13 @@ bool says_in(const std::vector<std::string>& sequence, const std::vector<std::st
     }
 }
 
-bool says_phrase(const SaidWords& q, const std::vector<std::string>& phrase) { return says_in(q.sequence, phrase); }
+bool says_phrase(const SaidWords& q, const std::vector<std::string>& phrase) {
+    return says_at_places(q.sequence, q.sequence_places.get(), phrase);
+}
+
+bool says_past_percents(const SaidWords& q, const std::vector<std::string>& phrase) {
+    return says_at_places(q.past_percents, q.past_percents_places.get(), phrase);
+}
 
 // Whether the question says a name word: as it stands, as the adverb of it
 // ("normally distributed"), misspelt by one letter when the misspelling is no
