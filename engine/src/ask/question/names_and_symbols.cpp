@@ -12,6 +12,34 @@ bool input_is_dimensional(const Model& model, const ProcedureInput& input) {
 
 namespace reader {
 
+namespace {
+
+// What a lookup found for each word in one index's words, per thread: a
+// question's readings ask about the same few words. Forgotten when the index
+// or its words change, or past a few hundred words.
+template <class T>
+class IndexWordMemo {
+public:
+    template <class Compute>
+    const T& get(const void* index, const void* words, std::string_view w, Compute&& compute) {
+        if (index_ != index || words_ != words || found_.size() > 512) {
+            found_.clear();
+            index_ = index;
+            words_ = words;
+        }
+        auto it = found_.find(std::string(w));
+        if (it == found_.end()) it = found_.emplace(std::string(w), compute()).first;
+        return it->second;
+    }
+
+private:
+    const void* index_ = nullptr;
+    const void* words_ = nullptr;
+    std::unordered_map<std::string, T> found_;
+};
+
+}  // namespace
+
 bool is_scalar_type(const std::string& t) { return t.empty() || t == "number" || t == "integer"; }
 
 std::string fill(std::string_view tmpl, std::string_view a) {
@@ -55,17 +83,8 @@ bool names_some_capability(const SearchIndex& index, std::string_view w) {
 // The index words a word may stand for; a question's readings ask about the
 // same few words, so they are looked up once per index and word.
 const std::vector<WordMatch>& word_matches(const SearchIndex& index, std::string_view w) {
-    thread_local const SearchIndex* cached_index = nullptr;
-    thread_local const std::string* cached_words = nullptr;
-    thread_local std::unordered_map<std::string, std::vector<WordMatch>> cache;
-    if (cached_index != &index || cached_words != index.vocabulary.data() || cache.size() > 512) {
-        cache.clear();
-        cached_index = &index;
-        cached_words = index.vocabulary.data();
-    }
-    auto it = cache.find(std::string(w));
-    if (it == cache.end()) it = cache.emplace(std::string(w), expand_word(index.vocabulary, w, false)).first;
-    return it->second;
+    thread_local IndexWordMemo<std::vector<WordMatch>> memo;
+    return memo.get(&index, index.vocabulary.data(), w, [&] { return expand_word(index.vocabulary, w, false); });
 }
 
 // The word of `own` that a word the model does not know misspells or begins:
@@ -127,18 +146,11 @@ std::vector<NearNameWord> near_name_words(const SearchIndex& index, std::string_
 
 std::optional<std::string> misspelt_name_word_of_other(const SearchIndex& index, std::string_view w, const WordSet& own) {
     if (char_count(w) < 6 || names_some_capability(index, w)) return std::nullopt;
-    thread_local const SearchIndex* cached_index = nullptr;
-    thread_local const NameWords* cached_words = nullptr;
-    thread_local std::unordered_map<std::string, std::vector<NearNameWord>> cache;
-    if (cached_index != &index || cached_words != index.name_words.data() || cache.size() > 512) {
-        cache.clear();
-        cached_index = &index;
-        cached_words = index.name_words.data();
-    }
-    auto it = cache.find(std::string(w));
-    if (it == cache.end()) it = cache.emplace(std::string(w), near_name_words(index, w)).first;
+    thread_local IndexWordMemo<std::vector<NearNameWord>> memo;
+    const std::vector<NearNameWord>& near =
+        memo.get(&index, index.name_words.data(), w, [&] { return near_name_words(index, w); });
     std::optional<std::string> hit;
-    for (const NearNameWord& n : it->second) {
+    for (const NearNameWord& n : near) {
         if (n.itself || own.contains(n.normalized)) return std::nullopt;
         if (!hit) hit = n.word;
     }
