@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "ask/words.h"
 #include "search/tokens.h"
+#include "text/number.h"
 
 namespace qv {
 
@@ -97,7 +96,7 @@ std::optional<double> class_bound(std::string_view t) {
     if (t.empty() || !digit(t.front()) || !digit(t.back()) || std::count(t.begin(), t.end(), '.') > 1) return std::nullopt;
     if (!std::all_of(t.begin(), t.end(), [](char c) { return digit(c) || c == '.'; })) return std::nullopt;
     if (t.size() > 1 && t[0] == '0' && t[1] != '.') return std::nullopt;
-    return std::strtod(std::string(t).c_str(), nullptr);
+    return decimal_value(t);
 }
 
 // "10-19", "0 - 10", "150\u2013160", "20 to 30", "5-<10", "5 to under 10": a
@@ -119,11 +118,7 @@ std::optional<std::pair<double, double>> class_interval(std::string_view cell) {
 }
 
 // A class's midpoint as a number is written: "14.5", "155".
-std::string midpoint_text(double a, double b) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.10g", (a + b) / 2.0);
-    return text;
-}
+std::string midpoint_text(double a, double b) { return format_sig((a + b) / 2.0, 10); }
 
 }  // namespace
 
