@@ -357,8 +357,6 @@ void read_probability_statements(const WrittenNotation& notation, const Procedur
 
 namespace {
 
-// The numbers of "(15, 0.2)" or "(3)" glued to the word at i: the tokens
-// they come from (a list token stands for all of them), and the end.
 // "1/6" as its value; nothing unless two numbers stand about one slash.
 std::optional<double> fraction_text_value(const std::string& text) {
     const std::size_t slash = text.find('/');
@@ -369,6 +367,8 @@ std::optional<double> fraction_text_value(const std::string& text) {
     return *a / *b;
 }
 
+// The numbers of "(15, 0.2)" or "(3)" glued to the word at i: the tokens
+// they come from (a list token stands for all of them), and the end.
 bool parameters_after(Tokens t, std::size_t i, std::vector<double>& values, std::vector<std::string>& texts,
                       std::size_t& end, bool named = false) {
     const std::size_t j = i + 1;

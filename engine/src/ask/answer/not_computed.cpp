@@ -92,8 +92,6 @@ struct Asked {
     std::size_t from = 0, to = 0;
 };
 
-// The method the question asks for: the first one written, the longest
-// way of writing it where two start at one word.
 // The ways of writing each method in the model's order, found by their
 // first word: a question's word is tried only against the ways that may
 // start there. Made once per model and thread.
@@ -125,6 +123,8 @@ const WaysByFirstWord& ways_by_first_word(const Model& model) {
     return cached;
 }
 
+// The method the question asks for: the first one written, the longest
+// way of writing it where two start at one word.
 std::optional<Asked> asked_method(const Model& model, Tokens tokens, const std::vector<QuestionWord>& words) {
     const WaysByFirstWord& ways = ways_by_first_word(model);
     std::vector<std::size_t> tried;
@@ -383,7 +383,7 @@ std::optional<Asked> asked_by_recursion(const Model& model, Tokens tokens, const
     const std::string text = compact_text(tokens, true);
     for (const MethodNotComputed& m : model.pack.not_computed) {
         const std::string orders = "model_with_orders:" + m.name;
-        for (std::size_t k = 0; k < words.size(); ++k) {
+        for (std::size_t k = 0; k < words.size() && lex.defines(orders); ++k) {
             const std::size_t i = words[k].token;
             if (!lex.has(orders, words[k].text) || i + 1 >= tokens.size() || tokens[i + 1].space_before) continue;
             const std::string_view next = tokens[i + 1].lower;

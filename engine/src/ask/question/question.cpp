@@ -475,8 +475,6 @@ bool says_money_amount(Tokens t) {
     return any;
 }
 
-// Another test of pairs the question names ("sign test on the weights
-// before ... and after ..."), besides this one: its name tells which.
 namespace {
 
 // The tests of pairs (keyword "paired") with their names' distinctive words,
@@ -500,6 +498,8 @@ const std::vector<std::pair<const Procedure*, WordSet>>& tests_of_pairs(const Pa
 
 }  // namespace
 
+// Another test of pairs the question names ("sign test on the weights
+// before ... and after ..."), besides this one: its name tells which.
 const Procedure* other_test_of_pairs_named(const ReadState& s) {
     const WordSet own = distinctive_word_set(s.procedure.name);
     for (const auto& [p, words] : tests_of_pairs(s.model.pack)) {
