@@ -253,9 +253,7 @@ const std::vector<const Situation*>& situations_heard(const Pack& pack, Tokens r
         std::size_t size = 0;
         std::vector<const Situation*> heard;
     };
-    // A reading looks at many slices of a long question (its clauses, the
-    // words before each list), each asked again by every capability read.
-    thread_local std::array<Cached, 32> cache;
+    thread_local std::array<Cached, 4> cache;
     thread_local std::size_t next = 0;
     const std::uint64_t print = fingerprint(range);
     for (const Cached& c : cache)

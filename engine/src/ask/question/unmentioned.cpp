@@ -360,7 +360,6 @@ namespace {
 // What the words alone say, the same for every capability read: its words
 // holds only the ones the marks add ("squared", "confidence").
 struct SaidInWords {
-    std::size_t n = 0;
     SaidWords said;
     bool names_five = false;
 };
@@ -390,7 +389,6 @@ bool says_at_places(const std::vector<std::string>& sequence,
 
 SaidInWords said_in_words(const ReadState& s) {
     SaidInWords found;
-    found.n = s.n;
     SaidWords& out = found.said;
     out.asked_letters = asked_conventional_letters(s, asked_head_words(s.tokens));
     std::string last;
@@ -463,8 +461,7 @@ SaidInWords said_in_words(const ReadState& s) {
 SaidWords said_words(const ReadState& s) {
     // Asked again by every capability read of the question.
     thread_local TokensMemo<SaidInWords> memo;
-    SaidInWords& found = memo.get(s.tokens, [&](Tokens) { return said_in_words(s); });
-    if (found.n != s.n) found = said_in_words(s);
+    const SaidInWords& found = memo.get(s.tokens, [&](Tokens) { return said_in_words(s); });
     SaidWords out = found.said;
     out.words.insert(s.qn.begin(), s.qn.end());
     if (names_critical_value_in_other_words(s)) out.words.insert("critical");
