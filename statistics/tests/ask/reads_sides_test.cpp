@@ -963,6 +963,21 @@ TEST(Sides, PaceOfATimeIsTheLowerTail) {
                  "SOLVED", "normal_probability_above", R"({"x":70,"mu":62,"sigma":5})");
 }
 
+// A setting and the question asked of it, solved with these inputs and side.
+struct SideCase {
+    const char* setting;
+    const char* asked;
+    const char* capability;
+    const char* inputs;
+    const char* side;
+};
+
+void expect_solved_side(const SideCase& c) {
+    const std::string question = std::string(c.setting) + c.asked;
+    const std::string inputs = std::string("{") + c.inputs + R"(,"alternative":")" + c.side + "\"}";
+    expect_reply(question.c_str(), "SOLVED", c.capability, inputs.c_str());
+}
+
 // "Is South's rate higher than North's?": a sample named in the possessive is
 // the sample its label names, whichever of the two is written first.
 TEST(Sides, ASampleNamedInThePossessiveSetsTheSide) {
@@ -970,13 +985,7 @@ TEST(Sides, ASampleNamedInThePossessiveSetsTheSide) {
     const char* const plans = "Plan A: 21, 25, 19, 24, 22, 23. Plan B: 27, 26, 30, 28, 25, 29. ";
     const char* const wards_in = R"("x1":18,"n1":240,"x2":31,"n2":260)";
     const char* const plans_in = R"("x":[21,25,19,24,22,23],"y":[27,26,30,28,25,29])";
-    const struct {
-        const char* setting;
-        const char* asked;
-        const char* capability;
-        const char* inputs;
-        const char* side;
-    } cases[] = {
+    const SideCase cases[] = {
         {wards, "Is South's infection rate higher than North's?", "two_proportion_z_test", wards_in, "less"},
         {wards, "Is North's infection rate lower than South's?", "two_proportion_z_test", wards_in, "less"},
         {wards, "Is North's infection rate higher than South's?", "two_proportion_z_test", wards_in, "greater"},
@@ -986,11 +995,7 @@ TEST(Sides, ASampleNamedInThePossessiveSetsTheSide) {
         // An "it's" of the sentence names no sample.
         {plans, "It's a Welch test: is the mean of B higher than that of A?", "welch_t_test", plans_in, "less"},
     };
-    for (const auto& c : cases) {
-        const std::string question = std::string(c.setting) + c.asked;
-        const std::string inputs = std::string("{") + c.inputs + R"(,"alternative":")" + c.side + "\"}";
-        expect_reply(question.c_str(), "SOLVED", c.capability, inputs.c_str());
-    }
+    for (const SideCase& c : cases) expect_solved_side(c);
 }
 
 // "Is B less than A?", "is A less consistent?": a side written as the very
@@ -1002,13 +1007,7 @@ TEST(Sides, ASideWrittenAsItsChoiceWordIsTurnedByItsSample) {
     const char* kilns_in = R"("x":[1012,1020,1008,1025,1004],"y":[1014,1015,1013,1016,1014])";
     const char* crews = "Crew A packed 41, 45, 39, 47, 43 boxes an hour; crew B packed 50, 52, 48, 55, 51. ";
     const char* crews_in = R"("x":[41,45,39,47,43],"y":[50,52,48,55,51])";
-    const struct {
-        const char* setting;
-        const char* asked;
-        const char* capability;
-        const char* inputs;
-        const char* side;
-    } cases[] = {
+    const SideCase cases[] = {
         {kilns, "F test: is kiln A less consistent than kiln B?", "f_test_variances", kilns_in, "greater"},
         {kilns, "F test: is kiln B less precise than kiln A?", "f_test_variances", kilns_in, "less"},
         {kilns, "F test: does kiln B vary less than kiln A?", "f_test_variances", kilns_in, "greater"},
@@ -1031,11 +1030,7 @@ TEST(Sides, ASideWrittenAsItsChoiceWordIsTurnedByItsSample) {
          "Pooled t-test: is the mean height of K less than that of M?", "t_test_two_sample_pooled",
          R"("x":[31,35,29,38,33],"y":[40,42,39,44,41])", "less"},
     };
-    for (const auto& c : cases) {
-        const std::string question = std::string(c.setting) + c.asked;
-        const std::string inputs = std::string("{") + c.inputs + R"(,"alternative":")" + c.side + "\"}";
-        expect_reply(question.c_str(), "SOLVED", c.capability, inputs.c_str());
-    }
+    for (const SideCase& c : cases) expect_solved_side(c);
 }
 
 // "Is it significant negative?": the adjective a learner writes for the
