@@ -10,6 +10,11 @@ const DoubtRecord* DoubtTrust::find(std::string_view kind) const {
     return it == kinds.end() ? nullptr : &it->second;
 }
 
+const DoubtRecord* DoubtTrust::find_clear(std::string_view kind) const {
+    const auto it = kinds_clear.find(kind);
+    return it == kinds_clear.end() ? nullptr : &it->second;
+}
+
 namespace {
 
 // A whole count, or nothing when the member is missing or not one.
@@ -35,14 +40,16 @@ TextResult<DoubtTrust> doubt_trust_from_json(const json::Value& v) {
         out.least_precision = n->to_double();
         if (!(out.least_precision > 0.0)) return R::fail("doubt_trust: least_precision must be above 0");
     }
-    const json::Value* kinds = v.find("kinds");
-    if (!kinds) return out;
-    if (!kinds->is_object()) return R::fail("doubt_trust: kinds is not an object");
-    for (const json::Member& m : kinds->members()) {
-        const std::optional<std::size_t> right = count_of(m.value, "right");
-        const std::optional<std::size_t> wrong = count_of(m.value, "wrong");
-        if (!right || !wrong) return R::fail("doubt_trust: " + m.key + " needs whole counts 'right' and 'wrong'");
-        out.kinds.insert_or_assign(m.key, DoubtRecord{*right, *wrong});
+    for (const auto& [member, into] : {std::pair{"kinds", &out.kinds}, std::pair{"kinds_clear", &out.kinds_clear}}) {
+        const json::Value* kinds = v.find(member);
+        if (!kinds) continue;
+        if (!kinds->is_object()) return R::fail(std::string("doubt_trust: ") + member + " is not an object");
+        for (const json::Member& m : kinds->members()) {
+            const std::optional<std::size_t> right = count_of(m.value, "right");
+            const std::optional<std::size_t> wrong = count_of(m.value, "wrong");
+            if (!right || !wrong) return R::fail("doubt_trust: " + m.key + " needs whole counts 'right' and 'wrong'");
+            into->insert_or_assign(m.key, DoubtRecord{*right, *wrong});
+        }
     }
     return out;
 }

@@ -21,11 +21,15 @@ struct DoubtRecord {
 
 struct DoubtTrust {
     std::map<std::string, DoubtRecord, std::less<>> kinds;
+    // The same counts over the readings that stood clear of every other
+    // capability's reading: a doubt weighs less when nothing else comes near.
+    std::map<std::string, DoubtRecord, std::less<>> kinds_clear;
     // The least precision, as the counts bear it out, at which a doubted
     // whole reading is answered; above 1 (the default) nothing is.
     double least_precision = 2.0;
 
     const DoubtRecord* find(std::string_view kind) const;
+    const DoubtRecord* find_clear(std::string_view kind) const;
 };
 
 // Reads the model document's "doubt_trust" member; null reads as no counts.

@@ -63,6 +63,7 @@ TEST(AnswerGate, WordClassesMakeKindsFiner) {
     Lexicon lexicon;
     lexicon.add("request_words", "know", "know");
     lexicon.add("request_words", "plot", "plot");
+    lexicon.add("measures_of_the_world", "cost", "cost");
     struct Case {
         const char* doubt;
         const char* kind;
@@ -71,11 +72,14 @@ TEST(AnswerGate, WordClassesMakeKindsFiner) {
         {"the asked 'know' is not a word of this capability", "asked_request_word"},
         {"the asked 'plot' is not a word of this capability", "asked_request_word"},
         {"the question asks about 'plot', which this capability does not mention", "unmentioned_request_word"},
+        {"the asked 'cost' is not a word of this capability", "asked_world_measure"},
+        {"the question asks about 'cost', which this capability does not mention", "unmentioned_world_measure"},
         // near misses: another word, a word of the class in a kind it does not refine
         {"the asked 'kappa' is not a word of this capability", "asked_word_unknown"},
         {"the asked 'knowledge' is not a word of this capability", "asked_word_unknown"},
         {"the question does not say 'know', which tells this capability from Y", "sibling_word_unsaid"},
         {"the word 'know' changes the meaning in a way this reader does not read", "unread_negation"},
+        {"the question does not say 'cost', which tells this capability from Y", "sibling_word_unsaid"},
     };
     for (const Case& c : cases) EXPECT_EQ(doubt_kind(c.doubt, lexicon), c.kind) << c.doubt;
     // A refined kind is weighed by its own record, not by the plain kind's.
@@ -123,6 +127,9 @@ TEST(AnswerGate, RecordReadFromTheModelDocument) {
         {R"({"kinds": {"a": {"right": 3}}})", false},
         {R"({"kinds": {"a": {"right": -1, "wrong": 0}}})", false},
         {R"({"kinds": {"a": {"right": 2.5, "wrong": 0}}})", false},
+        {R"({"kinds": {}, "kinds_clear": {"a": {"right": 3, "wrong": 0}}})", true},
+        {R"({"kinds_clear": []})", false},
+        {R"({"kinds_clear": {"a": {"wrong": 0}}})", false},
     };
     for (const Case& c : cases) {
         const json::ParseResult parsed = json::parse(c.json);
@@ -144,6 +151,15 @@ TEST(AnswerGate, RecordReadFromTheModelDocument) {
     EXPECT_EQ(r.find("a")->wrong, 1u);
     EXPECT_EQ(r.find("b"), nullptr);
     EXPECT_DOUBLE_EQ(r.least_precision, 0.9);
+    EXPECT_EQ(r.find_clear("a"), nullptr);
+    const json::ParseResult both =
+        json::parse(R"({"kinds": {"a": {"right": 3, "wrong": 1}}, "kinds_clear": {"a": {"right": 2, "wrong": 0}}})");
+    auto read_both = doubt_trust_from_json(both.value());
+    ASSERT_TRUE(read_both.ok());
+    const DoubtTrust b = read_both.take();
+    ASSERT_NE(b.find_clear("a"), nullptr);
+    EXPECT_EQ(b.find_clear("a")->right, 2u);
+    EXPECT_EQ(b.find("a")->right, 3u);
 }
 
 DoubtTrust trust_of(std::initializer_list<std::pair<const char*, DoubtRecord>> kinds, double least) {
@@ -190,6 +206,60 @@ TEST(AnswerGate, AnswersOnlyWhatTheCountsTrust) {
     EXPECT_FALSE(answers_doubted_reading(DoubtTrust{}, Lexicon{}, {word}));
     EXPECT_TRUE(answers_doubted_reading(trust_of({{"unmentioned_word", {400, 4}}}, 0.95), Lexicon{}, {word}));
     EXPECT_FALSE(answers_doubted_reading(trust_of({{"unmentioned_word", {400, 4}}}, 0.99), Lexicon{}, {word}));
+}
+
+// A reading stands clear only when every other capability's reading scores
+// well below it; another reading of its own capability is no rival.
+TEST(AnswerGate, ReadingsStandClearOfFarRivalsOnly) {
+    const auto ranked = [](std::initializer_list<std::pair<const char*, float>> scores) {
+        std::vector<Reading> out;
+        for (const auto& [key, score] : scores) {
+            Reading r;
+            r.key = key;
+            r.score = score;
+            out.push_back(r);
+        }
+        return out;
+    };
+    struct Case {
+        std::vector<Reading> readings;
+        bool clear;
+    };
+    const Case cases[] = {
+        {ranked({{"mean", 10.0f}}), true},
+        {ranked({{"mean", 10.0f}, {"median", 6.9f}}), true},
+        {ranked({{"mean", 10.0f}, {"mean", 9.5f}, {"median", 5.0f}}), true},
+        // near misses: a rival at the share or above, one further down, a top of no score
+        {ranked({{"mean", 10.0f}, {"median", 7.0f}}), false},
+        {ranked({{"mean", 10.0f}, {"mean", 9.5f}, {"median", 8.0f}}), false},
+        {ranked({{"mean", 0.0f}}), false},
+        {{}, false},
+    };
+    for (const Case& c : cases) {
+        std::string all;
+        for (const Reading& r : c.readings) all += r.key + " " + std::to_string(r.score) + "; ";
+        EXPECT_EQ(stands_clear(c.readings), c.clear) << all;
+    }
+}
+
+// A reading that stands clear may also be weighed by the counts of readings
+// that stood as clear; one that does not, only by the counts over all.
+TEST(AnswerGate, ClearReadingsWeighedByTheirOwnCounts) {
+    const std::string word = "the question asks about 'line', which this capability does not mention";
+    const std::string result = "the question does not name a result this capability gives";
+    DoubtTrust trust = trust_of({{"unmentioned_word", {40, 10}}, {"no_named_result", {500, 1}}}, 0.9);
+    trust.kinds_clear.insert_or_assign("unmentioned_word", DoubtRecord{300, 2});
+    EXPECT_FALSE(answers_doubted_reading(trust, Lexicon{}, {word}, false));
+    EXPECT_TRUE(answers_doubted_reading(trust, Lexicon{}, {word}, true));
+    EXPECT_TRUE(answers_doubted_reading(trust, Lexicon{}, {result}, false));
+    EXPECT_TRUE(answers_doubted_reading(trust, Lexicon{}, {result}, true));
+    // the clear counts alone, too few to trust, do not lower the bound over all
+    trust.kinds_clear.insert_or_assign("no_named_result", DoubtRecord{2, 1});
+    EXPECT_TRUE(answers_doubted_reading(trust, Lexicon{}, {result}, true));
+    // a kind only the clear counts hold is weighed by them, for a clear reading only
+    trust.kinds.erase("unmentioned_word");
+    EXPECT_TRUE(answers_doubted_reading(trust, Lexicon{}, {word}, true));
+    EXPECT_FALSE(answers_doubted_reading(trust, Lexicon{}, {word}, false));
 }
 
 // The fixture model with a record of doubts.
@@ -274,6 +344,18 @@ TEST(AnswerGate, UnplacedValuesMissingInputsAndOpenChoicesStayRefusals) {
     rival.score = 2.9f;
     rival.needs = {"x"};  // as close but not whole
     EXPECT_EQ(field(choose_reading(m, {whole, rival}), "outcome"), "SOLVED");
+
+    // Values the capability rejects: the doubts are listed, not the rejection;
+    // the same reading with values it takes is answered.
+    Reading rejected;
+    rejected.key = "z_proportion";
+    rejected.score = 3.0f;
+    rejected.inputs.push_back({"successes", InputValue::real(2.5)});
+    rejected.inputs.push_back({"trials", InputValue::real(10.0)});
+    rejected.doubts = {result};
+    EXPECT_EQ(field(choose_reading(m, {rejected}), "outcome"), "NEEDS_INPUT");
+    rejected.inputs.front() = {"successes", InputValue::real(3.0)};
+    EXPECT_EQ(field(choose_reading(m, {rejected}), "outcome"), "SOLVED");
 
     Reading missing;
     missing.key = "binomial";

@@ -18,7 +18,10 @@ an optimistic guide; the reply gate judges the chosen one).
     tools/eval/ask/doubt_trust.py --write [--least-precision 0.9]
 
 --write puts the counts (and the least precision, when given) into the
-"doubt_trust" member of data/model.json; rebuild to embed them.
+"doubt_trust" member of data/model.json; rebuild to embed them. The counts
+are kept twice: over all such readings ("kinds") and over those that stood
+clear of every other capability's reading ("kinds_clear"), by which the
+engine weighs a reading that stands as clear.
 """
 import argparse
 import collections
@@ -60,6 +63,7 @@ def whole_doubted(reply):
 
 
 def evidence(table, kinds):
+    """The engine's evidence; table is the counts over readings standing as this one does."""
     if any(not k for k in kinds):
         return 0.0
     e = 1.0
@@ -70,14 +74,22 @@ def evidence(table, kinds):
     return e
 
 
-def write_model(table, least):
-    text = open(MODEL, encoding="utf-8").read()
+def kinds_member(name, table):
     body = ",\n".join(f'      "{k}": {{"right": {r}, "wrong": {w}}}' for k, (r, w) in sorted(table.items()))
-    kinds = '"kinds": {\n' + body + "\n    }" if body else '"kinds": {}'
-    new, n = re.subn(r'"kinds": \{(?:[^{}]|\{[^{}]*\})*\}', lambda _: kinds,
-                     text[text.index('"doubt_trust"'):], count=1)
+    return f'"{name}": {{\n' + body + "\n    }" if body else f'"{name}": {{}}'
+
+
+def write_model(table, clear, least):
+    text = open(MODEL, encoding="utf-8").read()
+    new = text[text.index('"doubt_trust"'):]
+    new, n = re.subn(r'"kinds": \{(?:[^{}]|\{[^{}]*\})*\}', lambda _: kinds_member("kinds", table), new, count=1)
     if n != 1:
         sys.exit("data/model.json: no doubt_trust kinds to replace")
+    # The counts over readings that stood clear follow the counts over all.
+    new, n = re.subn(r',\s*"kinds_clear": \{(?:[^{}]|\{[^{}]*\})*\}', "", new, count=1)
+    at = new.index('"kinds": {')
+    at = new.index("\n    }", at) + len("\n    }")
+    new = new[:at] + ",\n    " + kinds_member("kinds_clear", clear) + new[at:]
     if least is not None:
         new = re.sub(r'"least_precision": [0-9.eE+-]+', f'"least_precision": {least}', new, count=1)
     text = text[:text.index('"doubt_trust"')] + new
@@ -103,6 +115,7 @@ def main():
     replies = qsets.ask_all(args.driver, [c["question"] for _, c in cases], jobs=args.jobs)
 
     table = collections.defaultdict(lambda: [0, 0])
+    clear = collections.defaultdict(lambda: [0, 0])  # over readings that stood clear of every other capability
     nokind = collections.Counter()
     readings = []  # (set name, kinds, right)
     wrong_examples = collections.defaultdict(list)
@@ -117,15 +130,19 @@ def main():
         for d in doubts:
             if not d.get("kind"):
                 nokind[re.sub(r"'[^']*'", "'…'", d.get("text", ""))] += 1
+        stood_clear = bool(reply.get("stands_clear"))
         for k in set(kinds):
             if k:
                 table[k][0 if right else 1] += 1
+                if stood_clear:
+                    clear[k][0 if right else 1] += 1
                 if not right and len(wrong_examples[k]) < args.examples:
                     wrong_examples[k].append((name, case["question"][:140], reply.get("capability")))
-        readings.append((name, kinds, right))
+        readings.append((name, kinds, right, stood_clear))
 
     print(f"whole readings held back by doubts: {len(readings)} "
-          f"(right {sum(r for _, _, r in readings)}, wrong {sum(not r for _, _, r in readings)})")
+          f"(right {sum(r for _, _, r, _ in readings)}, wrong {sum(not r for _, _, r, _ in readings)}; "
+          f"standing clear {sum(c for *_, c in readings)})")
     print(f"\n{'kind':<28} {'right':>6} {'wrong':>6} {'least':>6}")
     for k, (r, w) in sorted(table.items(), key=lambda kv: -sum(kv[1])):
         print(f"{k:<28} {r:>6} {w:>6} {least_supported_precision(r, w):>6.3f}")
@@ -134,8 +151,11 @@ def main():
     # The same counts over the readings whose doubts are all of one kind: a
     # kind that marks few wrong readings alone may still be counted down by
     # the readings it shares with other kinds.
+    print(f"\n{'kind, standing clear':<28} {'right':>6} {'wrong':>6} {'least':>6}")
+    for k, (r, w) in sorted(clear.items(), key=lambda kv: -sum(kv[1])):
+        print(f"{k:<28} {r:>6} {w:>6} {least_supported_precision(r, w):>6.3f}")
     alone = collections.defaultdict(lambda: [0, 0])
-    for _, kinds, right in readings:
+    for _, kinds, right, _ in readings:
         if len(set(kinds)) == 1 and kinds[0]:
             alone[kinds[0]][0 if right else 1] += 1
     print(f"\n{'kind, alone':<28} {'right':>6} {'wrong':>6} {'least':>6}")
@@ -148,12 +168,12 @@ def main():
 
     print(f"\n{'least precision':>15} {'answered':>9} {'right':>6} {'wrong':>6} {'dev95 wrong':>12}")
     for least in (0.8, 0.85, 0.88, 0.9, 0.92, 0.94, 0.95, 0.96, 0.97, 0.98):
-        got = [(n, r) for n, kinds, r in readings if evidence(table, kinds) >= least]
+        got = [(n, r) for n, kinds, r, c in readings if evidence(clear if c else table, kinds) >= least]
         print(f"{least:>15} {len(got):>9} {sum(r for _, r in got):>6} {sum(not r for _, r in got):>6} "
               f"{sum(not r for n, r in got if n == 'dev95'):>12}")
 
     if args.write:
-        write_model({k: tuple(v) for k, v in table.items()}, args.least_precision)
+        write_model({k: tuple(v) for k, v in table.items()}, {k: tuple(v) for k, v in clear.items()}, args.least_precision)
         print("\nwrote the counts into data/model.json")
 
 

@@ -1385,10 +1385,18 @@ json::Value choose_reading(const Model& model, const std::vector<Reading>& readi
         const bool rival = std::any_of(readings.begin() + 1, readings.end(), [&](const Reading& r) {
             return r.key != top.key && r.needs.empty() && r.unread == 0 && r.score * 1.2f >= top.score;
         });
+        const bool clear = stands_clear(readings);
+        json::Value rec;
         if (top.needs.empty() && top.unread == 0 && !rival &&
-            answers_doubted_reading(model.pack.doubt_trust, model.pack.lexicon, top.doubts))
-            return answer_despite_doubts(model, top, alternatives_list(model, keys));
-        return answer_record(model, top, "reader", alternatives_list(model, keys));
+            answers_doubted_reading(model.pack.doubt_trust, model.pack.lexicon, top.doubts, clear))
+            rec = answer_despite_doubts(model, top, alternatives_list(model, keys));
+        // Values the capability rejects make a doubted reading likelier wrong
+        // than the user's values wrong: the doubts are listed, not the rejection.
+        const json::Value& outcome = rec.get("outcome");
+        if (rec.is_null() || (outcome.is_string() && outcome.as_string() == kInvalidInput))
+            rec = answer_record(model, top, "reader", alternatives_list(model, keys));
+        if (trace_on() && !top.doubts.empty()) rec.set("stands_clear", clear);
+        return rec;
     }
     // 18.
     const Reading& best = readings[complete.front()];

@@ -131,6 +131,10 @@ struct WordRefinement {
 constexpr WordRefinement kWordRefinements[] = {
     {"asked_word_unknown", "request_words", "asked_request_word"},
     {"unmentioned_word", "request_words", "unmentioned_request_word"},
+    // "the cost of a bearing after 1200 hours": a money or physical measure
+    // asked for is no capability's result, however clear the reading stands.
+    {"asked_word_unknown", "measures_of_the_world", "asked_world_measure"},
+    {"unmentioned_word", "measures_of_the_world", "unmentioned_world_measure"},
 };
 
 // The first quoted word of a doubt ("the asked 'know' is ..."), or empty.
@@ -163,6 +167,12 @@ bool fits(std::string_view text, std::string_view tmpl) {
     }
 }
 
+// A reading stands clear when every other capability's reading scores below
+// this share of its score. Measured on the development sets, whole readings
+// standing so clear were right about nine times in ten whatever their
+// doubts, against four in five for the rest.
+constexpr float kClearShare = 0.7f;
+
 // The one-sided normal quantile for a bound that misses about one time in twenty.
 constexpr double kBoundQuantile = 1.6448536269514722;
 
@@ -191,7 +201,8 @@ double least_supported_precision(std::size_t right, std::size_t wrong) {
     return std::clamp((centre - spread) / (1.0 + z2 / n), 0.0, 1.0);
 }
 
-double doubted_reading_evidence(const DoubtTrust& trust, const Lexicon& lexicon, const std::vector<std::string>& doubts) {
+double doubted_reading_evidence(const DoubtTrust& trust, const Lexicon& lexicon,
+                                const std::vector<std::string>& doubts, bool stands_clear) {
     std::set<std::string_view> kinds;
     for (const std::string& d : doubts) {
         const std::string_view kind = doubt_kind(d, lexicon);
@@ -200,15 +211,29 @@ double doubted_reading_evidence(const DoubtTrust& trust, const Lexicon& lexicon,
     }
     double evidence = 1.0;
     for (std::string_view kind : kinds) {
+        // Readings that stood clear were right more often than readings at
+        // large, so the bound over all of them holds for a clear one too;
+        // the bound over the clear ones alone may say more.
         const DoubtRecord* record = trust.find(kind);
-        if (!record) return 0.0;
-        evidence *= least_supported_precision(record->right, record->wrong);
+        const DoubtRecord* clear = stands_clear ? trust.find_clear(kind) : nullptr;
+        if (!record && !clear) return 0.0;
+        evidence *= std::max(record ? least_supported_precision(record->right, record->wrong) : 0.0,
+                             clear ? least_supported_precision(clear->right, clear->wrong) : 0.0);
     }
     return evidence;
 }
 
-bool answers_doubted_reading(const DoubtTrust& trust, const Lexicon& lexicon, const std::vector<std::string>& doubts) {
-    return doubted_reading_evidence(trust, lexicon, doubts) >= trust.least_precision;
+bool answers_doubted_reading(const DoubtTrust& trust, const Lexicon& lexicon,
+                             const std::vector<std::string>& doubts, bool stands_clear) {
+    return doubted_reading_evidence(trust, lexicon, doubts, stands_clear) >= trust.least_precision;
+}
+
+bool stands_clear(const std::vector<Reading>& readings) {
+    if (readings.empty() || !(readings.front().score > 0.0f)) return false;
+    const Reading& top = readings.front();
+    return std::none_of(readings.begin() + 1, readings.end(), [&](const Reading& r) {
+        return r.key != top.key && r.score >= kClearShare * top.score;
+    });
 }
 
 }  // namespace qv

@@ -13,6 +13,7 @@
 
 #include "model/doubt_trust.h"
 #include "model/lexicon.h"
+#include "ask/readings.h"
 
 namespace qv {
 
@@ -35,10 +36,19 @@ double least_supported_precision(std::size_t right, std::size_t wrong);
 // each kind were a separate chance of being misread. 0 when any doubt is of
 // no known kind or of a kind the record does not hold; 1 when there are no
 // doubts.
-double doubted_reading_evidence(const DoubtTrust& trust, const Lexicon& lexicon, const std::vector<std::string>& doubts);
+// A reading that stands clear of every other capability's is weighed, kind by
+// kind, by the better of the bounds over all readings and over those that
+// stood as clear.
+double doubted_reading_evidence(const DoubtTrust& trust, const Lexicon& lexicon,
+                                const std::vector<std::string>& doubts, bool stands_clear = false);
 
 // Whether a whole reading with these doubts is answered: its evidence
 // reaches the record's least precision.
-bool answers_doubted_reading(const DoubtTrust& trust, const Lexicon& lexicon, const std::vector<std::string>& doubts);
+bool answers_doubted_reading(const DoubtTrust& trust, const Lexicon& lexicon,
+                             const std::vector<std::string>& doubts, bool stands_clear = false);
+
+// Whether the first of these ranked readings stands clear: it scores above
+// nothing, and every reading of another capability scores well below it.
+bool stands_clear(const std::vector<Reading>& readings);
 
 }  // namespace qv
