@@ -724,5 +724,19 @@ TEST(EverydayQuestions, ChangesFractionsQuartersBillsAndChemistryAreNotRead) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// Interest worked out on a sum is money homework; interest rates listed as
+// data, or a chance about them, stay statistics.
+TEST(EverydayQuestions, InterestOnASumIsNotRead) {
+    const ReplyCase cases[] = {
+        {"Q4: Find the simple interest on 8,500 at 3.5% per annum for 4 years.", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"A = 2,400, rate 5%, compounded quarterly for 6 years. What is it worth at the end?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"Savings rates offered by six banks: 3.1, 2.9, 3.4, 3.0, 3.3, 2.8 percent. What is their mean?", "SOLVED", "mean",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
