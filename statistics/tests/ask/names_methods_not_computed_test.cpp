@@ -382,6 +382,15 @@ TEST(MethodsNotComputed, SaidByWhatTheyDoOrRestOn) {
          "individuals_moving_range_chart"},
         {"Use the Gehan-Breslow test to compare relapse times of the two arms.", "Weighted log-rank", "log_rank_test"},
         {"The survival curves cross, so give me a Fleming-Harrington test instead.", "Weighted log-rank", "log_rank_test"},
+        {"Put a parabola through (1, 2), (2, 5), (3, 11), (4, 19) and give the quadratic term.", "Polynomial",
+         "simple_linear_regression"},
+        {"The ANOVA on the four diets came out significant; how can I see which pairs are different?", "Tukey's HSD",
+         "one_way_anova"},
+        {"Using Bayes' rule, 2% of parts are faulty and the scanner flags 90% of faulty parts and 5% of good ones: what "
+         "share of flagged parts are faulty?",
+         "Bayesian", "ci_proportion"},
+        {"Predict the chance of default from income and debt for my 200 borrowers.", "Logistic regression",
+         "multiple_linear_regression"},
     };
     for (const NotComputedCase& c : cases) expect_not_computed(c);
 }
@@ -400,6 +409,7 @@ TEST(MethodsNotComputed, DescribedMethodsNearMissesStayCapabilities) {
          "frequency_table_statistics", nullptr},
         {"One test at the 5% level: is the mean of 12, 15, 11, 14, 13 different from 12?", nullptr, "t_test_one_sample",
          nullptr},
+        {"Who was Thomas Bayes and where is he buried?", "UNRECOGNIZED_FORMAT", nullptr, nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }

@@ -738,5 +738,17 @@ TEST(EverydayQuestions, InterestOnASumIsNotRead) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A quarter after a word of a stretch of time is three months of a year;
+// the quarter points and a quarter of the data stay quartiles.
+TEST(EverydayQuestions, AQuarterOfTheYearIsNoQuartile) {
+    const ReplyCase cases[] = {
+        {"Week,Hours,Pay per hour\n1,38,14.20\n2,41,14.20\n3,36,15.10\n\nHow much did I earn in total this quarter?",
+         "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What are the quarter points of 4, 8, 15, 16, 23, 42, 50, 61?", nullptr, "five_number_summary", nullptr},
+        {"Calls this quarter per agent: 41, 38, 45, 50, 36. What is the median?", "SOLVED", "median", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

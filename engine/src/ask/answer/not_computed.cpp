@@ -15,13 +15,18 @@ namespace {
 struct QuestionWord {
     std::string text;   // lower case, apostrophes dropped, one part between hyphens
     std::size_t token;  // the token it comes from
+    std::size_t place;  // its place among the tokens, a lone apostrophe not counted ("Bayes' rule")
 };
+
+bool is_lone_apostrophe(const QuestionToken& t) { return t.text == "'" || t.text == "\u2019"; }
 
 std::vector<QuestionWord> words_of(Tokens tokens) {
     std::vector<QuestionWord> out;
+    std::size_t apostrophes = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (is_lone_apostrophe(tokens[i])) ++apostrophes;
         if (!is_word(tokens[i])) continue;
-        for (std::string& w : written_form_words(tokens[i].lower)) out.push_back(QuestionWord{std::move(w), i});
+        for (std::string& w : written_form_words(tokens[i].lower)) out.push_back(QuestionWord{std::move(w), i, i - apostrophes});
     }
     return out;
 }
@@ -35,7 +40,7 @@ bool says_at(const std::vector<QuestionWord>& words, std::size_t at, const std::
     if (phrase.empty() || at + phrase.size() > words.size()) return false;
     // The words stand together: no mark between them ("normality, test" is no test of normality).
     for (std::size_t k = 0; k < phrase.size(); ++k)
-        if (!same_word(words[at + k].text, phrase[k]) || (k > 0 && words[at + k].token > words[at + k - 1].token + 1))
+        if (!same_word(words[at + k].text, phrase[k]) || (k > 0 && words[at + k].place > words[at + k - 1].place + 1))
             return false;
     return true;
 }
