@@ -44,6 +44,9 @@ TEST(MethodsWrittenAsFormulas, DefiningFormulasOfTestsAndModels) {
         {"log(p/(1 − p)) = a + b·hours: estimate b from hours 1, 2, 3, 4, 5, 6 and passed 0, 0, 1, 0, 1, 1.",
          "Logistic regression"},
         {"Find θ̂ = argmax L(θ) for the waiting times 2.3, 0.8, 1.9, 3.1.", "Maximum likelihood"},
+        {"What is c when y = a + bx + cx^2 is fitted to the points (0, 3), (2, 4), (4, 9), (6, 19)?", "Polynomial"},
+        {"Estimate y = β0 + β1x + β2x² for dose 1, 2, 3, 4, 5, 6 and response 2.0, 3.1, 3.5, 3.4, 2.9, 2.1.",
+         "Polynomial"},
     };
     for (const FormulaCase& c : cases) expect_method_not_computed(c.question, c.method);
 }
@@ -62,6 +65,8 @@ TEST(MethodsWrittenAsFormulas, FormulasOfCapabilitiesStayTheirs) {
         {"R(t) = exp(−λt) with λ = 0.004 per hour: find R(200).", "SOLVED", "exponential_reliability", nullptr},
         {"Fit y = b0 + b1 x to x = 1, 2, 3, 4, 5 and y = 1.9, 4.2, 5.8, 8.1, 9.9.", "SOLVED", "simple_linear_regression",
          nullptr},
+        {"Fit y = b0 + b1x1 + b2x2 with x1 = 1, 2, 3, 4, 5, 6, x2 = 3, 1, 4, 1, 5, 9 and y = 5, 6, 9, 9, 13, 17.", nullptr,
+         "multiple_linear_regression", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }

@@ -361,6 +361,84 @@ TEST(MethodsNotComputed, AskedForInPlainerOrMisspeltWords) {
     for (const ReplyCase& c : near_misses) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Methods said by what they do or what they rest on rather than by name:
+// correcting for many tests at once, the sphericity of a design measured
+// again and again, a regression of lifetimes, the gap between cumulative
+// curves, a jump in a series' level, a log-rank test weighted in time.
+TEST(MethodsNotComputed, SaidByWhatTheyDoOrRestOn) {
+    const NotComputedCase cases[] = {
+        {"We compared 40 proteins one by one and got many p values; how do we fix them for running so many tests?",
+         "Multiple-testing", "t_test_two_sample_pooled"},
+        {"Each rat was weighed monthly for half a year. Does the within-rat design meet sphericity, and what are the "
+         "Greenhouse-Geisser results?",
+         "Repeated-measures ANOVA", "friedman_test"},
+        {"Fit an accelerated failure time model to the pump lifetimes with pressure as a predictor.", "Cox proportional",
+         "log_rank_test"},
+        {"Compare the empirical distribution functions of the two batches 3.1, 2.8, 3.5 and 2.2, 2.6, 2.9.",
+         "Kolmogorov-Smirnov", "chi_square_goodness_of_fit"},
+        {"Find the change point in the daily output 52, 51, 53, 50, 58, 59, 60, 58.", "Change-point",
+         "individuals_moving_range_chart"},
+        {"is there a structural break in my quarterly series after the merger", "Change-point",
+         "individuals_moving_range_chart"},
+        {"Use the Gehan-Breslow test to compare relapse times of the two arms.", "Weighted log-rank", "log_rank_test"},
+        {"The survival curves cross, so give me a Fleming-Harrington test instead.", "Weighted log-rank", "log_rank_test"},
+        {"Put a parabola through (1, 2), (2, 5), (3, 11), (4, 19) and give the quadratic term.", "Polynomial",
+         "simple_linear_regression"},
+        {"The ANOVA on the four diets came out significant; how can I see which pairs are different?", "Tukey's HSD",
+         "one_way_anova"},
+        {"Using Bayes' rule, 2% of parts are faulty and the scanner flags 90% of faulty parts and 5% of good ones: what "
+         "share of flagged parts are faulty?",
+         "Bayesian", "ci_proportion"},
+        {"Predict the chance of default from income and debt for my 200 borrowers.", "Logistic regression",
+         "multiple_linear_regression"},
+    };
+    for (const NotComputedCase& c : cases) expect_not_computed(c);
+}
+
+// Near misses: one test among others, a design measured twice, a plain
+// log-rank test, a curve or a break in other senses.
+TEST(MethodsNotComputed, DescribedMethodsNearMissesStayCapabilities) {
+    const ReplyCase cases[] = {
+        {"Before and after the course the same 6 pupils scored 52, 61, 58, 49, 66, 70 and 57, 65, 59, 55, 70, 74. "
+         "Did they improve? Use a paired t-test.",
+         nullptr, "paired_t_test", nullptr},
+        {"Compare the two survival curves with a log-rank test: group A times 5, 8, 12, 15 all events; group B 7, 11, "
+         "16, 20 all events.",
+         nullptr, "log_rank_test", nullptr},
+        {"Give the cumulative frequencies and the median of the class data 10-20: 4, 20-30: 9, 30-40: 7.", nullptr,
+         "frequency_table_statistics", nullptr},
+        {"One test at the 5% level: is the mean of 12, 15, 11, 14, 13 different from 12?", nullptr, "t_test_one_sample",
+         nullptr},
+        {"Who was Thomas Bayes and where is he buried?", "UNRECOGNIZED_FORMAT", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// An interaction of two factors, one of three levels or more, asks for the
+// two-way analysis of variance; two factors of two levels each stay the
+// 2 x 2 (or 2 x 2 x 2) effects, and a design with no interaction asked is
+// left to the reading.
+TEST(MethodsNotComputed, InteractionOfAFactorWithManyLevels) {
+    const NotComputedCase cases[] = {
+        {"Four fertilisers and two watering regimes, 3 pots each: is there an interaction between fertiliser and "
+         "watering?",
+         "Two-way ANOVA", "randomized_block_anova"},
+        {"In a 3 x 2 design with 4 runs per cell, test for the A by B interaction.", "Two-way ANOVA",
+         "randomized_block_anova"},
+        {"Factor P has 2 levels and factor Q has 5 levels; do P and Q interact?", "Two-way ANOVA", "randomized_block_anova"},
+        {"we tried three glues and two clamp times does the strength from the glue depend on which clamp time we used",
+         "Two-way ANOVA", "randomized_block_anova"},
+    };
+    for (const NotComputedCase& c : cases) expect_not_computed(c);
+    const ReplyCase near_misses[] = {
+        {"2 x 2 factorial, responses (1) = 20, a = 30, b = 25, ab = 45: find the AB interaction.", nullptr,
+         "factorial_2x2_effects", nullptr},
+        {"Three groups: A 5, 7, 6; B 9, 8, 10; C 6, 5, 7. Do the group means differ?", nullptr, "one_way_anova",
+         nullptr},
+    };
+    for (const ReplyCase& c : near_misses) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 TEST(MethodsNotComputed, NamedInPassingOrInsideACoveredName) {
     const ReplyCase cases[] = {
         {"Rather than a logistic regression, just run a two-proportion z-test: 45 of 120 passed in one class and 30 of "

@@ -724,5 +724,31 @@ TEST(EverydayQuestions, ChangesFractionsQuartersBillsAndChemistryAreNotRead) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// Interest worked out on a sum is money homework; interest rates listed as
+// data, or a chance about them, stay statistics.
+TEST(EverydayQuestions, InterestOnASumIsNotRead) {
+    const ReplyCase cases[] = {
+        {"Q4: Find the simple interest on 8,500 at 3.5% per annum for 4 years.", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"A = 2,400, rate 5%, compounded quarterly for 6 years. What is it worth at the end?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"Savings rates offered by six banks: 3.1, 2.9, 3.4, 3.0, 3.3, 2.8 percent. What is their mean?", "SOLVED", "mean",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A quarter after a word of a stretch of time is three months of a year;
+// the quarter points and a quarter of the data stay quartiles.
+TEST(EverydayQuestions, AQuarterOfTheYearIsNoQuartile) {
+    const ReplyCase cases[] = {
+        {"Week,Hours,Pay per hour\n1,38,14.20\n2,41,14.20\n3,36,15.10\n\nHow much did I earn in total this quarter?",
+         "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What are the quarter points of 4, 8, 15, 16, 23, 42, 50, 61?", nullptr, "five_number_summary", nullptr},
+        {"Calls this quarter per agent: 41, 38, 45, 50, 36. What is the median?", "SOLVED", "median", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -15,13 +15,18 @@ namespace {
 struct QuestionWord {
     std::string text;   // lower case, apostrophes dropped, one part between hyphens
     std::size_t token;  // the token it comes from
+    std::size_t place;  // its place among the tokens, a lone apostrophe not counted ("Bayes' rule")
 };
+
+bool is_lone_apostrophe(const QuestionToken& t) { return t.text == "'" || t.text == "\u2019"; }
 
 std::vector<QuestionWord> words_of(Tokens tokens) {
     std::vector<QuestionWord> out;
+    std::size_t apostrophes = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (is_lone_apostrophe(tokens[i])) ++apostrophes;
         if (!is_word(tokens[i])) continue;
-        for (std::string& w : written_form_words(tokens[i].lower)) out.push_back(QuestionWord{std::move(w), i});
+        for (std::string& w : written_form_words(tokens[i].lower)) out.push_back(QuestionWord{std::move(w), i, i - apostrophes});
     }
     return out;
 }
@@ -35,7 +40,7 @@ bool says_at(const std::vector<QuestionWord>& words, std::size_t at, const std::
     if (phrase.empty() || at + phrase.size() > words.size()) return false;
     // The words stand together: no mark between them ("normality, test" is no test of normality).
     for (std::size_t k = 0; k < phrase.size(); ++k)
-        if (!same_word(words[at + k].text, phrase[k]) || (k > 0 && words[at + k].token > words[at + k - 1].token + 1))
+        if (!same_word(words[at + k].text, phrase[k]) || (k > 0 && words[at + k].place > words[at + k - 1].place + 1))
             return false;
     return true;
 }
@@ -430,6 +435,65 @@ std::optional<Asked> asked_by_formula(const Model& model, Tokens tokens) {
     return std::nullopt;
 }
 
+// A count of levels or things said as a number or a number word: "3", "three".
+std::optional<double> count_at(Tokens tokens, std::size_t i) {
+    if (i >= tokens.size()) return std::nullopt;
+    if (tokens[i].kind == QuestionTokenKind::Number) return tokens[i].value;
+    return is_word(tokens[i]) ? number_word_value(tokens[i].lower) : std::nullopt;
+}
+
+bool is_many_levels(std::optional<double> n) { return n && *n >= 3 && *n <= 20 && *n == static_cast<int>(*n); }
+bool is_levels(std::optional<double> n) { return n && *n >= 2 && *n <= 20 && *n == static_cast<int>(*n); }
+
+// Whether the question lays out two factors one of which has three levels
+// or more: "factor A with 3 levels", "a 3 x 4 design", "three diets and two
+// exercise plans". Two factors at two levels each are a 2 x 2 design.
+bool lays_out_a_factor_of_many_levels(const Lexicon& lex, Tokens tokens) {
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::optional<double> n = count_at(tokens, i);
+        if (!is_levels(n)) continue;
+        // "3 levels", "four levels".
+        if (is_many_levels(n) && i + 1 < tokens.size() && lex.has("levels_of_a_factor", tokens[i + 1].lower)) return true;
+        // "3 x 4", "3 by 2".
+        if (i + 2 < tokens.size() && lex.has("design_times", tokens[i + 1].lower)) {
+            const std::optional<double> m = count_at(tokens, i + 2);
+            if (is_levels(m) && (is_many_levels(n) || is_many_levels(m))) return true;
+        }
+        // "three diets and two exercise plans": two things counted, joined by "and".
+        for (std::size_t k = i + 2; k < tokens.size() && k <= i + 3; ++k) {
+            if (!is_word(tokens[k - 1]) || tokens[k].lower != "and") continue;
+            const std::optional<double> m = count_at(tokens, k + 1);
+            if (is_levels(m) && k + 2 < tokens.size() && is_word(tokens[k + 2]) && count_at(tokens, k + 2) == std::nullopt &&
+                (is_many_levels(n) || is_many_levels(m)))
+                return true;
+        }
+    }
+    return false;
+}
+
+// "Does the effect of diet depend on which exercise plan they follow?",
+// "test H0: no A x B interaction" in a design of 3 by 4 levels: an
+// interaction of two factors one of which has three levels or more asks for
+// the two-way analysis of variance, which the 2 x 2 and 2 x 2 x 2 effects
+// do not give.
+std::optional<Asked> asked_interaction_of_many_levels(const Model& model, Tokens tokens,
+                                                      const std::vector<QuestionWord>& words) {
+    const Lexicon& lex = model.pack.lexicon;
+    for (const MethodNotComputed& m : model.pack.not_computed) {
+        const std::string cls = "interaction_asked:" + m.name;
+        if (!lex.defines(cls)) continue;
+        for (std::size_t at = 0; at < words.size(); ++at) {
+            std::size_t end = lex.has(cls, words[at].text) ? at + 1 : 0;
+            for (const std::vector<std::string>& ph : lex.phrases(cls))
+                if (end == 0 && says_at(words, at, ph)) end = at + ph.size();
+            if (end == 0 || set_aside(tokens, words, at)) continue;
+            if (lays_out_a_factor_of_many_levels(lex, tokens)) return Asked{&m, at, end};
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<json::Value> answer_method_not_computed(const Model& model, Tokens tokens) {
@@ -440,6 +504,7 @@ std::optional<json::Value> answer_method_not_computed(const Model& model, Tokens
     if (!asked) asked = asked_yes_or_no(model, tokens, words);
     if (!asked) asked = asked_which_differ(model, tokens, words);
     if (!asked) asked = asked_forecast_ahead(model, tokens, words);
+    if (!asked) asked = asked_interaction_of_many_levels(model, tokens, words);
     if (!asked) asked = asked_by_recursion(model, tokens, words);
     if (!asked) asked = asked_by_formula(model, tokens);
     if (!asked) return std::nullopt;

@@ -29,6 +29,13 @@ bool is_part_of_a_whole_or_year(const Model& model, Tokens tokens, std::size_t i
     const Lexicon& lex = model.pack.lexicon;
     const std::string& w = tokens[i].lower;
     const std::string_view before = i > 0 ? lower_word_at(tokens, i - 1) : std::string_view();
+    // "my bill for the quarter", "sales this quarter", "twice per quarter": a
+    // quarter after a word that marks a stretch of time, with no "of" after
+    // it, is three months; "the upper quarter", "the quarter points" and "into
+    // quarters" are not.
+    if (lex.has("quarter_of_a_year", w) && lex.has("before_a_stretch_of_time", before) &&
+        !lex.has("after_a_quarter_of_the_data", lower_word_at(tokens, i + 1)))
+        return true;
     if (lex.has("fraction_of_a_whole", w)) {
         // "a quarter of the time", "a third of the spins": a share of occasions is a chance.
         const std::size_t of = i + 1, what = is_one_of({"the", "my", "our", "all"}, lower_word_at(tokens, of + 1)) ? of + 2 : of + 1;
