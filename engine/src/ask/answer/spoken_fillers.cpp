@@ -5,6 +5,8 @@
 #include "ask/answer/spoken_fillers.h"
 
 #include "ask/answer/asking.h"
+#include "ask/learners_english.h"
+#include "ask/written_numbers.h"
 
 #include <charconv>
 #include <cmath>
@@ -377,6 +379,189 @@ void write_spoken_powers(std::vector<QuestionToken>& tokens) {
     }
 }
 
+// ---- Lists said aloud: corrections and the words that carry a list on ----
+
+// A value said aloud: a number, or a number word not yet read as one.
+bool says_a_value(const std::vector<QuestionToken>& tokens, std::size_t k) {
+    if (k >= tokens.size()) return false;
+    if (tokens[k].kind == QuestionTokenKind::Number) return true;
+    return word_value(tokens, k).has_value() || says_nought(tokens, k);
+}
+
+// Where the value said right before token `end` begins: "twenty one" is one
+// value, "seven" another; nothing when no value ends there.
+std::optional<std::size_t> value_ending_at(const std::vector<QuestionToken>& tokens, std::size_t end) {
+    if (end == 0 || !says_a_value(tokens, end - 1)) return std::nullopt;
+    const std::size_t last = end - 1;
+    if (tokens[last].kind == QuestionTokenKind::Word && is_unit(word_value(tokens, last)) && last > 0 &&
+        is_tens(word_value(tokens, last - 1)))
+        return last - 1;
+    return last;
+}
+
+bool is_word_among(const std::vector<QuestionToken>& tokens, std::size_t k, std::initializer_list<std::string_view> ws) {
+    return std::any_of(ws.begin(), ws.end(), [&](std::string_view w) { return is_word_token(tokens, k, w); });
+}
+
+// The words of a correction said between a value and the one that replaces
+// it ("sorry I mean", "no scratch that it was", "or rather"): how many
+// tokens from k, or 0. One word of taking back must be among them.
+std::size_t correction_at(const std::vector<QuestionToken>& tokens, std::size_t k) {
+    std::size_t j = k;
+    bool takes_back = false;
+    while (j < tokens.size() && j < k + 8) {
+        if (is_word_among(tokens, j, {"sorry", "scratch", "wait", "rather", "correction", "oops", "actually"})) {
+            takes_back = true;
+        } else if (is_word_token(tokens, j, "i") && is_word_among(tokens, j + 1, {"mean", "meant"})) {
+            takes_back = true;
+            ++j;
+        } else if (is_word_token(tokens, j, "make") && is_word_token(tokens, j + 1, "that")) {
+            takes_back = true;
+            ++j;
+        } else if (!is_word_among(tokens, j, {"no", "that", "it", "it's", "its", "that's", "was", "is", "should", "be",
+                                              "my", "mistake", "bad", "or"}) &&
+                   tokens[j].text != "," && tokens[j].text != "-" && tokens[j].text != "\u2014" &&
+                   tokens[j].text != "\u2026" && tokens[j].text != "...") {
+            break;
+        }
+        ++j;
+    }
+    return takes_back && j > k ? j - k : 0;
+}
+
+// "four then three sorry I mean seven then two", "eleven no scratch that
+// it was twelve": the value taken back and the words taking it back are
+// not said; the value after them stands in its place. Only between two
+// values: "the mean, sorry, the median of ..." is read by the mends of the
+// whole question.
+void drop_retracted_numbers(std::vector<QuestionToken>& tokens) {
+    std::vector<bool> drop(tokens.size(), false);
+    bool any = false;
+    for (std::size_t k = 1; k < tokens.size(); ++k) {
+        const std::size_t len = correction_at(tokens, k);
+        if (len == 0) continue;
+        const std::optional<std::size_t> start = value_ending_at(tokens, k);
+        if (!start || !says_a_value(tokens, k + len)) continue;
+        for (std::size_t j = *start; j < k + len; ++j) drop[j] = true;
+        any = true;
+        k += len - 1;
+    }
+    if (any) drop_marked(tokens, drop);
+}
+
+QuestionToken word_token(const QuestionToken& like, std::string_view w) {
+    QuestionToken t = like;
+    t.kind = QuestionTokenKind::Word;
+    t.text = t.lower = std::string(w);
+    t.value = std::numeric_limits<double>::quiet_NaN();
+    t.space_before = true;
+    return t;
+}
+
+// "and after that thirty", "next twelve", "and the last one is nine": words
+// that carry a list said aloud on to its next value are read as "then" (the
+// last value's as "and then"), as the readers of lists read a list said aloud.
+// Only between two values: "the next value", "after that year" say no list.
+void read_spoken_list_joiners(std::vector<QuestionToken>& tokens) {
+    std::vector<QuestionToken> out;
+    out.reserve(tokens.size());
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const bool comma_before = k > 1 && tokens[k - 1].text == "," && says_a_value(tokens, k - 2);
+        if (k == 0 || !(says_a_value(tokens, k - 1) || comma_before) || tokens[k].kind != QuestionTokenKind::Word) {
+            out.push_back(tokens[k]);
+            continue;
+        }
+        std::size_t j = k;
+        const bool and_before = is_word_token(tokens, j, "and");
+        if (and_before) ++j;
+        bool last = false, joiner = false;
+        if (is_word_token(tokens, j, "after") && is_word_token(tokens, j + 1, "that")) {
+            j += 2, joiner = true;
+        } else if (is_word_token(tokens, j, "followed") && is_word_token(tokens, j + 1, "by")) {
+            j += 2, joiner = true;
+        } else {
+            const std::size_t at = j;
+            if (is_word_token(tokens, j, "then")) ++j;
+            const bool the = is_word_token(tokens, j, "the");
+            if (the) ++j;
+            // "the last one", never "final 90", which names a value.
+            last = the && is_word_among(tokens, j, {"last", "final"});
+            joiner = last || (is_word_token(tokens, j, "next") && (j > at || and_before));
+            if (joiner) ++j;
+            // "the last one nine": "one" names the value to come, unless it is that value.
+            if (joiner && is_word_among(tokens, j, {"one", "value", "number", "reading"}) &&
+                (says_a_value(tokens, j + 1) || is_word_among(tokens, j + 1, {"is", "was"})))
+                ++j;
+            if (joiner && is_word_among(tokens, j, {"is", "was"})) ++j;
+        }
+        // "175, the last one not yet laying": "one" that is no value to come
+        // must close what is said.
+        const bool lone_one = is_word_token(tokens, j, "one") &&
+                              !(j + 1 >= tokens.size() || tokens[j + 1].kind == QuestionTokenKind::Symbol ||
+                                is_word_among(tokens, j + 1, {"what", "whats", "what's", "and", "find", "give", "is"}));
+        if (!joiner || !says_a_value(tokens, j) || lone_one) {
+            out.push_back(tokens[k]);
+            continue;
+        }
+        if (last && !comma_before) out.push_back(word_token(tokens[k], "and"));
+        out.push_back(word_token(tokens[k], last && comma_before ? "and" : "then"));
+        k = j - 1;
+    }
+    if (out.size() < kMaxQuestionTokens) tokens = std::move(out);
+}
+
+// "the first one six eight seven", "and the second one twelve": "one" after
+// an ordinal stands for the group whose values follow; it is no value of it.
+// "the first one hundred" and "the first one is six" keep their "one".
+void drop_ordinal_pronouns(std::vector<QuestionToken>& tokens) {
+    std::vector<bool> drop(tokens.size(), false);
+    bool any = false;
+    for (std::size_t k = 1; k + 1 < tokens.size(); ++k) {
+        if (!is_word_token(tokens, k, "one") ||
+            !is_word_among(tokens, k - 1, {"first", "second", "third", "fourth", "fifth", "last", "other", "final"}))
+            continue;
+        if (!says_a_value(tokens, k + 1) || is_word_among(tokens, k + 1, {"hundred", "thousand", "million"}) ||
+            is_word_token(tokens, k + 2, "point"))
+            continue;
+        drop[k] = any = true;
+    }
+    if (any) drop_marked(tokens, drop);
+}
+
+// "the mean is two fifty", "over two sixty five": a hundred said as its
+// digit and then its tens, as prices and weights are said aloud. Only after
+// a word that states or bounds a value and before no other value or noun:
+// "two fifty pence coins", "at two thirty" and lists of small values stay.
+void read_hundreds_said_as_pairs(std::vector<QuestionToken>& tokens) {
+    // Once one value is said so, the question's other digit-and-tens pairs
+    // outside a run of values are too ("mean one seventy cm ... above one
+    // seventy two"), as "one fifteen" is beside "one oh two".
+    bool said_so = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t k = 1; k + 1 < tokens.size(); ++k) {
+            const bool stated = is_word_among(tokens, k - 1, {"is", "was", "of", "be", "over", "above", "under", "below",
+                                                              "than", "exceeds", "exceed", "about", "around", "equals"});
+            const bool loose = pass == 1 && said_so && tokens[k - 1].kind == QuestionTokenKind::Word &&
+                               !says_a_value(tokens, k - 1) && !is_word_among(tokens, k - 1, {"point", "minus", "and", "then", "at"});
+            if (!(stated || loose) || !is_unit(word_value(tokens, k))) continue;
+            // "three ten", "two fifteen", "two sixty five".
+            const std::optional<int> tens = word_value(tokens, k + 1);
+            if (!is_tens(tens) && !(tens && *tens >= 10 && *tens <= 19)) continue;
+            std::size_t end = k + 2;
+            int x = 100 * *word_value(tokens, k) + *tens;
+            if (is_tens(tens) && is_unit(word_value(tokens, end))) x += *word_value(tokens, end++);
+            const bool closes = end >= tokens.size() || tokens[end].kind == QuestionTokenKind::Symbol || loose ||
+                                is_word_among(tokens, end, {"the", "and", "with", "what", "whats", "what's", "so", "but",
+                                                            "how", "find", "give", "if", "please", "then", "can"});
+            if (!closes || says_a_value(tokens, end) || (is_word_token(tokens, end, "and") && says_a_value(tokens, end + 1)))
+                continue;
+            tokens[k] = number_token(tokens[k], x);
+            tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1), tokens.begin() + static_cast<std::ptrdiff_t>(end));
+            said_so = true;
+        }
+    }
+}
+
 }  // namespace
 
 void read_spoken_number_forms(std::vector<QuestionToken>& tokens) {
@@ -418,6 +603,10 @@ void read_spoken_number_forms(std::vector<QuestionToken>& tokens) {
 }
 
 void drop_spoken_fillers(std::vector<QuestionToken>& tokens) {
+    // Numbers as other writing writes them are read first, so that a decimal
+    // comma is no pause of speech.
+    read_decimal_commas(tokens);
+    read_learners_comparisons(tokens);
     const std::size_t n = tokens.size();
     std::vector<bool> drop(n, false);
     bool any = false;
@@ -449,6 +638,10 @@ void drop_spoken_fillers(std::vector<QuestionToken>& tokens) {
     if (opened != drop) any = true;
     if (any) drop_marked(tokens, opened);
     read_spoken_number_forms(tokens);
+    read_hundreds_said_as_pairs(tokens);
+    drop_retracted_numbers(tokens);
+    drop_ordinal_pronouns(tokens);
+    read_spoken_list_joiners(tokens);
 }
 
 }  // namespace qv
