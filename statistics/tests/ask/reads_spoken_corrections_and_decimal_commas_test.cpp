@@ -61,12 +61,33 @@ TEST(SpokenAndForeignWriting, WordsCarryingAListOn) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Inside a list told with "then", "minus" signs the value after it; "then"
+// said once after the first value of a list said with blanks parts nothing;
+// "then one" closing such a list is the value one. "then one of them" keeps
+// its pronoun, and "ten minus three" outside such a list is left as said.
+TEST(SpokenAndForeignWriting, SignsAndThenInsideSpokenLists) {
+    const ReplyCase cases[] = {
+        {"range of the readings minus three then two point five then minus one point five then zero", "SOLVED", "range",
+         R"({"x":[-3,2.5,-1.5,0]})"},
+        {"exact wilcoxon signed rank test the differences were nine then negative two four one negative six seven and "
+         "three",
+         "SOLVED", "wilcoxon_signed_rank_exact", R"({"x":[9,-2,4,1,-6,7,3]})"},
+        {"the overnight lows were minus one point five then minus four then zero point five then minus two and then one "
+         "what was the mean",
+         "SOLVED", "mean", R"({"x":[-1.5,-4,0.5,-2,1]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // "the first one four six five": "one" after an ordinal names the group; "the
 // first one hundred parts" keeps its hundred.
 TEST(SpokenAndForeignWriting, OneAfterAnOrdinal) {
     const ReplyCase cases[] = {
         {"kruskal wallis the first one four six five the second one nine eight ten and the third one two three one",
          "SOLVED", "kruskal_wallis", R"({"g1":[4,6,5],"g2":[9,8,10],"g3":[2,3,1]})"},
+        {"anova first one nought point two one nought point two four nought point one nine second one nought point three "
+         "nought point two eight nought point three three and the third one nought point two five nought point two two nought point two seven",
+         nullptr, "one_way_anova", R"({"g1":[0.21,0.24,0.19],"g2":[0.3,0.28,0.33],"g3":[0.25,0.22,0.27]})"},
         {"of the first one hundred parts eight were faulty, 95 percent confidence interval for the proportion", nullptr,
          "ci_proportion", R"({"x":8,"n":100,"confidence":0.95})"},
     };

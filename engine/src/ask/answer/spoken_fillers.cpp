@@ -520,9 +520,7 @@ void drop_ordinal_pronouns(std::vector<QuestionToken>& tokens) {
         if (!is_word_token(tokens, k, "one") ||
             !is_word_among(tokens, k - 1, {"first", "second", "third", "fourth", "fifth", "last", "other", "final"}))
             continue;
-        if (!says_a_value(tokens, k + 1) || is_word_among(tokens, k + 1, {"hundred", "thousand", "million"}) ||
-            is_word_token(tokens, k + 2, "point"))
-            continue;
+        if (!says_a_value(tokens, k + 1) || is_word_among(tokens, k + 1, {"hundred", "thousand", "million"})) continue;
         drop[k] = any = true;
     }
     if (any) drop_marked(tokens, drop);
@@ -560,6 +558,64 @@ void read_hundreds_said_as_pairs(std::vector<QuestionToken>& tokens) {
             said_so = true;
         }
     }
+}
+
+// "twelve then minus three then four", "minus three then two point five": a
+// sign said inside a list told with "then" is the sign of the value after it,
+// never a subtraction; "ten minus three" outside such a list stays as said.
+void sign_values_of_then_lists(std::vector<QuestionToken>& tokens) {
+    for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+        if (!is_word_among(tokens, k, {"minus", "negative"})) continue;
+        std::size_t len = 1;
+        double x = 0.0;
+        if (tokens[k + 1].kind == QuestionTokenKind::Number) {
+            if (tokens[k + 1].value < 0.0) continue;
+            x = tokens[k + 1].value;
+        } else if (const auto said = below_thousand_at(tokens, k + 1)) {
+            x = said->first;
+            len = said->second;
+        } else {
+            continue;
+        }
+        const bool after_then = k > 0 && is_word_token(tokens, k - 1, "then");
+        const bool before_then = is_word_token(tokens, k + 1 + len, "then") && !(k > 0 && says_a_value(tokens, k - 1));
+        if (!after_then && !before_then) continue;
+        QuestionToken t = number_token(tokens[k + 1], -x);
+        t.space_before = tokens[k].space_before;
+        tokens[k] = t;
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1), tokens.begin() + static_cast<std::ptrdiff_t>(k + 1 + len));
+    }
+}
+
+// "minus two and then one what is ...": "one" told after "then" in a list
+// is its last value; "then one of them" keeps the pronoun.
+void read_one_after_then(std::vector<QuestionToken>& tokens) {
+    for (std::size_t k = 2; k < tokens.size(); ++k) {
+        if (!is_word_token(tokens, k, "one") || !is_word_token(tokens, k - 1, "then")) continue;
+        const std::size_t before = is_word_token(tokens, k - 2, "and") && k >= 3 ? k - 3 : k - 2;
+        if (!says_a_value(tokens, before)) continue;
+        const bool closes = k + 1 >= tokens.size() || tokens[k + 1].kind == QuestionTokenKind::Symbol ||
+                            says_a_value(tokens, k + 1) ||
+                            is_word_among(tokens, k + 1, {"then", "and", "what", "whats", "what's", "find", "give", "please",
+                                                          "how", "can", "is"});
+        if (closes) tokens[k] = number_token(tokens[k], 1.0);
+    }
+}
+
+// "nine then negative two four one": "then" said once after the first value
+// of a list said with blanks parts nothing; the list runs on from the first.
+void drop_lone_then(std::vector<QuestionToken>& tokens) {
+    std::vector<bool> drop(tokens.size(), false);
+    bool any = false;
+    for (std::size_t k = 1; k + 2 < tokens.size(); ++k) {
+        if (!is_word_token(tokens, k, "then") || !says_a_value(tokens, k - 1) || !says_a_value(tokens, k + 1) ||
+            !says_a_value(tokens, k + 2) || is_tens(word_value(tokens, k + 1)) || is_tens(word_value(tokens, k - 1)))
+            continue;
+        // Only for the first value: one before it would make the run already.
+        if (k >= 2 && (says_a_value(tokens, k - 2) || is_word_token(tokens, k - 2, "then"))) continue;
+        drop[k] = any = true;
+    }
+    if (any) drop_marked(tokens, drop);
 }
 
 }  // namespace
@@ -637,10 +693,13 @@ void drop_spoken_fillers(std::vector<QuestionToken>& tokens) {
     mark_openers(tokens, opened);
     if (opened != drop) any = true;
     if (any) drop_marked(tokens, opened);
+    drop_ordinal_pronouns(tokens);
     read_spoken_number_forms(tokens);
     read_hundreds_said_as_pairs(tokens);
     drop_retracted_numbers(tokens);
-    drop_ordinal_pronouns(tokens);
+    sign_values_of_then_lists(tokens);
+    read_one_after_then(tokens);
+    drop_lone_then(tokens);
     read_spoken_list_joiners(tokens);
 }
 
