@@ -79,6 +79,25 @@ TEST(SpokenAndForeignWriting, SignsAndThenInsideSpokenLists) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "forty two out of two hundred ... sixty one out of ...": two counts said in
+// words before "out of" are written as numbers; one count is read as ever.
+// "X Y and Z and W" said aloud goes on past its first "and".
+TEST(SpokenAndForeignWriting, CountsOutOfAndListsJoinedByAnd) {
+    const ReplyCase cases[] = {
+        {"in the north forty two out of two hundred said yes and in the south sixty one out of two hundred and fifty, "
+         "is there a difference in the proportions",
+         nullptr, "two_proportion_z_test", R"({"x1":42,"n1":200,"x2":61,"n2":250})"},
+        {"twenty three out of forty said yes, ninety five percent wilson interval", "SOLVED", "wilson_interval",
+         R"({"x":23,"n":40,"confidence":0.95})"},
+        {"the calls per day were thirty two forty one and twenty eight and thirty five, what is the mean", nullptr,
+         "mean", R"({"x":[32,41,28,35]})"},
+        {"median of 4 7 and 9 and 12 and 3", "SOLVED", "median", R"({"x":[4,7,9,12,3]})"},
+        // Near miss: every value joined by "and" was read so before.
+        {"mean of 1.1 and 0.9 and -0.2 and 0.7", "SOLVED", "mean", R"({"x":[1.1,0.9,-0.2,0.7]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // "the first one four six five": "one" after an ordinal names the group; "the
 // first one hundred parts" keeps its hundred.
 TEST(SpokenAndForeignWriting, OneAfterAnOrdinal) {

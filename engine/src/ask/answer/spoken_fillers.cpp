@@ -618,6 +618,70 @@ void drop_lone_then(std::vector<QuestionToken>& tokens) {
     if (any) drop_marked(tokens, drop);
 }
 
+// "forty two out of two hundred ... sixty one out of two hundred and fifty":
+// a count said in words before "out of" is written as its number, so that
+// its words ("two", "one") are no words of the question's meaning.
+void read_counts_before_out_of(std::vector<QuestionToken>& tokens) {
+    // Only where two counts are compared ("forty two out of ... sixty one out
+    // of ..."): one count said in words is read as ever.
+    std::size_t outs = 0;
+    for (std::size_t k = 0; k + 1 < tokens.size(); ++k) outs += is_word_token(tokens, k, "out") && is_word_token(tokens, k + 1, "of");
+    if (outs < 2) return;
+    for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+        if (k > 0 && (says_a_value(tokens, k - 1) || is_word_among(tokens, k - 1, {"point", "minus", "negative"}))) continue;
+        const bool a_hundred = is_word_token(tokens, k, "a") && is_word_token(tokens, k + 1, "hundred");
+        std::optional<std::pair<int, std::size_t>> said;
+        if (a_hundred) {
+            said = std::make_pair(100, std::size_t{2});
+            std::size_t at = k + 2;
+            if (is_word_token(tokens, at, "and")) ++at;
+            if (const auto rest = below_hundred_at(tokens, at); rest && at > k + 2) said = std::make_pair(100 + rest->first, at + rest->second - k);
+        } else {
+            said = below_thousand_at(tokens, k);
+        }
+        // One word alone ("two out of") is read by the readers of values as it is.
+        if (!said || said->second < 2) continue;
+        const std::size_t end = k + said->second;
+        const bool count = is_word_token(tokens, end, "out") && is_word_token(tokens, end + 1, "of");
+        if (!count) continue;
+        tokens[k] = number_token(tokens[k], said->first);
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1), tokens.begin() + static_cast<std::ptrdiff_t>(end));
+    }
+}
+
+// How many tokens the value said from k takes: one for a number, the words
+// of a number said in words, none for anything else.
+std::size_t value_length(const std::vector<QuestionToken>& tokens, std::size_t k) {
+    if (k < tokens.size() && tokens[k].kind == QuestionTokenKind::Number) return 1;
+    const auto said = below_thousand_at(tokens, k);
+    return said ? said->second : 0;
+}
+
+// "thirty two forty one and twenty eight and thirty five": after values said
+// with blanks, an "and" followed by another "and" and value goes on with the
+// list as "then" does; the last "and" still ends it.
+void read_ands_of_spoken_lists(std::vector<QuestionToken>& tokens) {
+    for (std::size_t k = 2; k + 1 < tokens.size(); ++k) {
+        if (!is_word_token(tokens, k, "and")) continue;
+        const std::optional<std::size_t> last = value_ending_at(tokens, k);
+        if (!last || !(value_ending_at(tokens, *last) || (*last > 1 && is_word_token(tokens, *last - 1, "then") &&
+                                                          value_ending_at(tokens, *last - 1))))
+            continue;
+        const std::size_t next = value_length(tokens, k + 1);
+        if (next == 0) continue;
+        if (!is_word_token(tokens, k + 1 + next, "and") || value_length(tokens, k + 2 + next) == 0) {
+            // The last value, before a comma ("and thirty five, what is ..."),
+            // still ends the list as "and then" ends one.
+            if (*last > 0 && is_word_token(tokens, *last - 1, "then") && k + 1 + next < tokens.size() &&
+                tokens[k + 1 + next].text == "," && tokens.size() < kMaxQuestionTokens - 1)
+                tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1), word_token(tokens[k], "then"));
+            continue;
+        }
+        tokens[k] = word_token(tokens[k], "then");
+        tokens[k].space_before = true;
+    }
+}
+
 }  // namespace
 
 void read_spoken_number_forms(std::vector<QuestionToken>& tokens) {
@@ -696,9 +760,11 @@ void drop_spoken_fillers(std::vector<QuestionToken>& tokens) {
     drop_ordinal_pronouns(tokens);
     read_spoken_number_forms(tokens);
     read_hundreds_said_as_pairs(tokens);
+    read_counts_before_out_of(tokens);
     drop_retracted_numbers(tokens);
     sign_values_of_then_lists(tokens);
     read_one_after_then(tokens);
+    read_ands_of_spoken_lists(tokens);
     drop_lone_then(tokens);
     read_spoken_list_joiners(tokens);
 }
