@@ -98,6 +98,22 @@ TEST(SpokenAndForeignWriting, CountsOutOfAndListsJoinedByAnd) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "five and three quarters", "two and two thirds": a whole number and a
+// fraction said after "and" are one value; "and a quarter" is read as before,
+// and a fraction before "of" is a share of something.
+TEST(SpokenAndForeignWriting, WholesAndFractionsSaidAloud) {
+    const ReplyCase cases[] = {
+        {"mean of five and three quarters, six and a third and seven", "SOLVED", "mean",
+         R"({"x":[5.75,6.333333333333333,7]})"},
+        {"waiting times of two and two thirds, four and one and a third minutes, what is the median", "SOLVED", "median",
+         R"({"x":[2.6666666666666665,4,1.3333333333333333]})"},
+        {"exponential with a mean of one and a quarter hours what is the probability of waiting more than two hours",
+         "SOLVED", "exponential_probability_above", R"({"x":2,"mean":1.25})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_reply("three and two thirds of the class passed", nullptr, nullptr, nullptr);
+}
+
 // "the first one four six five": "one" after an ordinal names the group; "the
 // first one hundred parts" keeps its hundred.
 TEST(SpokenAndForeignWriting, OneAfterAnOrdinal) {

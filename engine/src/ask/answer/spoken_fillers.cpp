@@ -682,6 +682,39 @@ void read_ands_of_spoken_lists(std::vector<QuestionToken>& tokens) {
     }
 }
 
+// "four and three quarters", "two and two thirds", "one and a third": a whole
+// number and a fraction said after "and" are one value. ("and a half" and
+// "and a quarter" are read with the other numbers in words.) Before "of"
+// ("three and two thirds of the class") the fraction is a share of something.
+void read_wholes_and_fractions(std::vector<QuestionToken>& tokens) {
+    for (std::size_t k = 1; k + 2 < tokens.size(); ++k) {
+        if (!is_word_token(tokens, k, "and")) continue;
+        int top = 0;
+        if (is_word_token(tokens, k + 1, "a") || is_word_token(tokens, k + 1, "one")) top = 1;
+        else if (is_word_token(tokens, k + 1, "two")) top = 2;
+        else if (is_word_token(tokens, k + 1, "three")) top = 3;
+        int bottom = 0;
+        if (is_word_among(tokens, k + 2, {"third", "thirds"})) bottom = 3;
+        else if (is_word_among(tokens, k + 2, {"quarter", "quarters"})) bottom = 4;
+        if (top == 0 || bottom == 0 || top >= bottom || (top == 1 && bottom == 4) || is_word_token(tokens, k + 3, "of"))
+            continue;
+        const std::optional<std::size_t> start = value_ending_at(tokens, k);
+        if (!start) continue;
+        double whole = 0.0;
+        if (tokens[*start].kind == QuestionTokenKind::Number) {
+            whole = tokens[*start].value;
+            if (whole < 0.0 || whole != std::floor(whole)) continue;
+        } else if (const auto said = below_hundred_at(tokens, *start); said && *start + said->second == k) {
+            whole = said->first;
+        } else {
+            continue;
+        }
+        tokens[*start] = number_token(tokens[*start], whole + static_cast<double>(top) / bottom);
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(*start + 1), tokens.begin() + static_cast<std::ptrdiff_t>(k + 3));
+        k = *start;
+    }
+}
+
 }  // namespace
 
 void read_spoken_number_forms(std::vector<QuestionToken>& tokens) {
@@ -761,6 +794,7 @@ void drop_spoken_fillers(std::vector<QuestionToken>& tokens) {
     read_spoken_number_forms(tokens);
     read_hundreds_said_as_pairs(tokens);
     read_counts_before_out_of(tokens);
+    read_wholes_and_fractions(tokens);
     drop_retracted_numbers(tokens);
     sign_values_of_then_lists(tokens);
     read_one_after_then(tokens);
