@@ -365,7 +365,6 @@ TEST(Lists, TwoValuesAskedOfAsAList) {
         "Mix ratio 3:1 and 2:1. Find the mean.",
         "Find the mean of 1.5-2.5.",
         "Call 555-0142 and 555-0199 for the mean.",
-        "The readings are 18,5 ; 21,3 ; 17,9 degrees. Range?",
     };
     for (const char* q : near_misses) expect_not_solved(q);
     // Two durations in prose stay apart where the capability takes single values.

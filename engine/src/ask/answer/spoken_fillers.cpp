@@ -5,6 +5,8 @@
 #include "ask/answer/spoken_fillers.h"
 
 #include "ask/answer/asking.h"
+#include "ask/learners_english.h"
+#include "ask/written_numbers.h"
 
 #include <charconv>
 #include <cmath>
@@ -377,6 +379,342 @@ void write_spoken_powers(std::vector<QuestionToken>& tokens) {
     }
 }
 
+// ---- Lists said aloud: corrections and the words that carry a list on ----
+
+// A value said aloud: a number, or a number word not yet read as one.
+bool says_a_value(const std::vector<QuestionToken>& tokens, std::size_t k) {
+    if (k >= tokens.size()) return false;
+    if (tokens[k].kind == QuestionTokenKind::Number) return true;
+    return word_value(tokens, k).has_value() || says_nought(tokens, k);
+}
+
+// Where the value said right before token `end` begins: "twenty one" is one
+// value, "seven" another; nothing when no value ends there.
+std::optional<std::size_t> value_ending_at(const std::vector<QuestionToken>& tokens, std::size_t end) {
+    if (end == 0 || !says_a_value(tokens, end - 1)) return std::nullopt;
+    const std::size_t last = end - 1;
+    if (tokens[last].kind == QuestionTokenKind::Word && is_unit(word_value(tokens, last)) && last > 0 &&
+        is_tens(word_value(tokens, last - 1)))
+        return last - 1;
+    return last;
+}
+
+bool is_word_among(const std::vector<QuestionToken>& tokens, std::size_t k, std::initializer_list<std::string_view> ws) {
+    return std::any_of(ws.begin(), ws.end(), [&](std::string_view w) { return is_word_token(tokens, k, w); });
+}
+
+// The words of a correction said between a value and the one that replaces
+// it ("sorry I mean", "no scratch that it was", "or rather"): how many
+// tokens from k, or 0. One word of taking back must be among them.
+std::size_t correction_at(const std::vector<QuestionToken>& tokens, std::size_t k) {
+    std::size_t j = k;
+    bool takes_back = false;
+    while (j < tokens.size() && j < k + 8) {
+        if (is_word_among(tokens, j, {"sorry", "scratch", "wait", "rather", "correction", "oops", "actually"})) {
+            takes_back = true;
+        } else if (is_word_token(tokens, j, "i") && is_word_among(tokens, j + 1, {"mean", "meant"})) {
+            takes_back = true;
+            ++j;
+        } else if (is_word_token(tokens, j, "make") && is_word_token(tokens, j + 1, "that")) {
+            takes_back = true;
+            ++j;
+        } else if (!is_word_among(tokens, j, {"no", "that", "it", "it's", "its", "that's", "was", "is", "should", "be",
+                                              "my", "mistake", "bad", "or"}) &&
+                   tokens[j].text != "," && tokens[j].text != "-" && tokens[j].text != "\u2014" &&
+                   tokens[j].text != "\u2026" && tokens[j].text != "...") {
+            break;
+        }
+        ++j;
+    }
+    return takes_back && j > k ? j - k : 0;
+}
+
+// "four then three sorry I mean seven then two", "eleven no scratch that
+// it was twelve": the value taken back and the words taking it back are
+// not said; the value after them stands in its place. Only between two
+// values: "the mean, sorry, the median of ..." is read by the mends of the
+// whole question.
+void drop_retracted_numbers(std::vector<QuestionToken>& tokens) {
+    std::vector<bool> drop(tokens.size(), false);
+    bool any = false;
+    for (std::size_t k = 1; k < tokens.size(); ++k) {
+        const std::size_t len = correction_at(tokens, k);
+        if (len == 0) continue;
+        const std::optional<std::size_t> start = value_ending_at(tokens, k);
+        if (!start || !says_a_value(tokens, k + len)) continue;
+        for (std::size_t j = *start; j < k + len; ++j) drop[j] = true;
+        any = true;
+        k += len - 1;
+    }
+    if (any) drop_marked(tokens, drop);
+}
+
+QuestionToken word_token(const QuestionToken& like, std::string_view w) {
+    QuestionToken t = like;
+    t.kind = QuestionTokenKind::Word;
+    t.text = t.lower = std::string(w);
+    t.value = std::numeric_limits<double>::quiet_NaN();
+    t.space_before = true;
+    return t;
+}
+
+// "and after that thirty", "next twelve", "and the last one is nine": words
+// that carry a list said aloud on to its next value are read as "then" (the
+// last value's as "and then"), as the readers of lists read a list said aloud.
+// Only between two values: "the next value", "after that year" say no list.
+void read_spoken_list_joiners(std::vector<QuestionToken>& tokens) {
+    std::vector<QuestionToken> out;
+    out.reserve(tokens.size());
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const bool comma_before = k > 1 && tokens[k - 1].text == "," && says_a_value(tokens, k - 2);
+        if (k == 0 || !(says_a_value(tokens, k - 1) || comma_before) || tokens[k].kind != QuestionTokenKind::Word) {
+            out.push_back(tokens[k]);
+            continue;
+        }
+        std::size_t j = k;
+        const bool and_before = is_word_token(tokens, j, "and");
+        if (and_before) ++j;
+        bool last = false, joiner = false;
+        if (is_word_token(tokens, j, "after") && is_word_token(tokens, j + 1, "that")) {
+            j += 2, joiner = true;
+        } else if (is_word_token(tokens, j, "followed") && is_word_token(tokens, j + 1, "by")) {
+            j += 2, joiner = true;
+        } else {
+            const std::size_t at = j;
+            if (is_word_token(tokens, j, "then")) ++j;
+            const bool the = is_word_token(tokens, j, "the");
+            if (the) ++j;
+            // "the last one", never "final 90", which names a value.
+            last = the && is_word_among(tokens, j, {"last", "final"});
+            joiner = last || (is_word_token(tokens, j, "next") && (j > at || and_before));
+            if (joiner) ++j;
+            // "the last one nine": "one" names the value to come, unless it is that value.
+            if (joiner && is_word_among(tokens, j, {"one", "value", "number", "reading"}) &&
+                (says_a_value(tokens, j + 1) || is_word_among(tokens, j + 1, {"is", "was"})))
+                ++j;
+            if (joiner && is_word_among(tokens, j, {"is", "was"})) ++j;
+        }
+        // "175, the last one not yet laying": "one" that is no value to come
+        // must close what is said.
+        const bool lone_one = is_word_token(tokens, j, "one") &&
+                              !(j + 1 >= tokens.size() || tokens[j + 1].kind == QuestionTokenKind::Symbol ||
+                                is_word_among(tokens, j + 1, {"what", "whats", "what's", "and", "find", "give", "is"}));
+        if (!joiner || !says_a_value(tokens, j) || lone_one) {
+            out.push_back(tokens[k]);
+            continue;
+        }
+        if (last && !comma_before) out.push_back(word_token(tokens[k], "and"));
+        out.push_back(word_token(tokens[k], last && comma_before ? "and" : "then"));
+        k = j - 1;
+    }
+    if (out.size() < kMaxQuestionTokens) tokens = std::move(out);
+}
+
+// "the first one six eight seven", "and the second one twelve": "one" after
+// an ordinal stands for the group whose values follow; it is no value of it.
+// "the first one hundred" and "the first one is six" keep their "one".
+void drop_ordinal_pronouns(std::vector<QuestionToken>& tokens) {
+    std::vector<bool> drop(tokens.size(), false);
+    bool any = false;
+    for (std::size_t k = 1; k + 1 < tokens.size(); ++k) {
+        if (!is_word_token(tokens, k, "one") ||
+            !is_word_among(tokens, k - 1, {"first", "second", "third", "fourth", "fifth", "last", "other", "final"}))
+            continue;
+        if (!says_a_value(tokens, k + 1) || is_word_among(tokens, k + 1, {"hundred", "thousand", "million"})) continue;
+        drop[k] = any = true;
+    }
+    if (any) drop_marked(tokens, drop);
+}
+
+// "the mean is two fifty", "over two sixty five": a hundred said as its
+// digit and then its tens, as prices and weights are said aloud. Only after
+// a word that states or bounds a value and before no other value or noun:
+// "two fifty pence coins", "at two thirty" and lists of small values stay.
+void read_hundreds_said_as_pairs(std::vector<QuestionToken>& tokens) {
+    // Once one value is said so, the question's other digit-and-tens pairs
+    // outside a run of values are too ("mean one seventy cm ... above one
+    // seventy two"), as "one fifteen" is beside "one oh two".
+    bool said_so = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t k = 1; k + 1 < tokens.size(); ++k) {
+            const bool stated = is_word_among(tokens, k - 1, {"is", "was", "of", "be", "over", "above", "under", "below",
+                                                              "than", "exceeds", "exceed", "about", "around", "equals"});
+            const bool loose = pass == 1 && said_so && tokens[k - 1].kind == QuestionTokenKind::Word &&
+                               !says_a_value(tokens, k - 1) && !is_word_among(tokens, k - 1, {"point", "minus", "and", "then", "at"});
+            if (!(stated || loose) || !is_unit(word_value(tokens, k))) continue;
+            // "three ten", "two fifteen", "two sixty five".
+            const std::optional<int> tens = word_value(tokens, k + 1);
+            if (!is_tens(tens) && !(tens && *tens >= 10 && *tens <= 19)) continue;
+            std::size_t end = k + 2;
+            int x = 100 * *word_value(tokens, k) + *tens;
+            if (is_tens(tens) && is_unit(word_value(tokens, end))) x += *word_value(tokens, end++);
+            const bool closes = end >= tokens.size() || tokens[end].kind == QuestionTokenKind::Symbol || loose ||
+                                is_word_among(tokens, end, {"the", "and", "with", "what", "whats", "what's", "so", "but",
+                                                            "how", "find", "give", "if", "please", "then", "can"});
+            if (!closes || says_a_value(tokens, end) || (is_word_token(tokens, end, "and") && says_a_value(tokens, end + 1)))
+                continue;
+            tokens[k] = number_token(tokens[k], x);
+            tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1), tokens.begin() + static_cast<std::ptrdiff_t>(end));
+            said_so = true;
+        }
+    }
+}
+
+// "twelve then minus three then four", "minus three then two point five": a
+// sign said inside a list told with "then" is the sign of the value after it,
+// never a subtraction; "ten minus three" outside such a list stays as said.
+void sign_values_of_then_lists(std::vector<QuestionToken>& tokens) {
+    for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+        if (!is_word_among(tokens, k, {"minus", "negative"})) continue;
+        std::size_t len = 1;
+        double x = 0.0;
+        if (tokens[k + 1].kind == QuestionTokenKind::Number) {
+            if (tokens[k + 1].value < 0.0) continue;
+            x = tokens[k + 1].value;
+        } else if (const auto said = below_thousand_at(tokens, k + 1)) {
+            x = said->first;
+            len = said->second;
+        } else {
+            continue;
+        }
+        const bool after_then = k > 0 && is_word_token(tokens, k - 1, "then");
+        const bool before_then = is_word_token(tokens, k + 1 + len, "then") && !(k > 0 && says_a_value(tokens, k - 1));
+        if (!after_then && !before_then) continue;
+        QuestionToken t = number_token(tokens[k + 1], -x);
+        t.space_before = tokens[k].space_before;
+        tokens[k] = t;
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1), tokens.begin() + static_cast<std::ptrdiff_t>(k + 1 + len));
+    }
+}
+
+// "minus two and then one what is ...": "one" told after "then" in a list
+// is its last value; "then one of them" keeps the pronoun.
+void read_one_after_then(std::vector<QuestionToken>& tokens) {
+    for (std::size_t k = 2; k < tokens.size(); ++k) {
+        if (!is_word_token(tokens, k, "one") || !is_word_token(tokens, k - 1, "then")) continue;
+        const std::size_t before = is_word_token(tokens, k - 2, "and") && k >= 3 ? k - 3 : k - 2;
+        if (!says_a_value(tokens, before)) continue;
+        const bool closes = k + 1 >= tokens.size() || tokens[k + 1].kind == QuestionTokenKind::Symbol ||
+                            says_a_value(tokens, k + 1) ||
+                            is_word_among(tokens, k + 1, {"then", "and", "what", "whats", "what's", "find", "give", "please",
+                                                          "how", "can", "is"});
+        if (closes) tokens[k] = number_token(tokens[k], 1.0);
+    }
+}
+
+// "nine then negative two four one": "then" said once after the first value
+// of a list said with blanks parts nothing; the list runs on from the first.
+void drop_lone_then(std::vector<QuestionToken>& tokens) {
+    std::vector<bool> drop(tokens.size(), false);
+    bool any = false;
+    for (std::size_t k = 1; k + 2 < tokens.size(); ++k) {
+        if (!is_word_token(tokens, k, "then") || !says_a_value(tokens, k - 1) || !says_a_value(tokens, k + 1) ||
+            !says_a_value(tokens, k + 2) || is_tens(word_value(tokens, k + 1)) || is_tens(word_value(tokens, k - 1)))
+            continue;
+        // Only for the first value: one before it would make the run already.
+        if (k >= 2 && (says_a_value(tokens, k - 2) || is_word_token(tokens, k - 2, "then"))) continue;
+        drop[k] = any = true;
+    }
+    if (any) drop_marked(tokens, drop);
+}
+
+// "forty two out of two hundred ... sixty one out of two hundred and fifty":
+// a count said in words before "out of" is written as its number, so that
+// its words ("two", "one") are no words of the question's meaning.
+void read_counts_before_out_of(std::vector<QuestionToken>& tokens) {
+    // Only where two counts are compared ("forty two out of ... sixty one out
+    // of ..."): one count said in words is read as ever.
+    std::size_t outs = 0;
+    for (std::size_t k = 0; k + 1 < tokens.size(); ++k) outs += is_word_token(tokens, k, "out") && is_word_token(tokens, k + 1, "of");
+    if (outs < 2) return;
+    for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+        if (k > 0 && (says_a_value(tokens, k - 1) || is_word_among(tokens, k - 1, {"point", "minus", "negative"}))) continue;
+        const bool a_hundred = is_word_token(tokens, k, "a") && is_word_token(tokens, k + 1, "hundred");
+        std::optional<std::pair<int, std::size_t>> said;
+        if (a_hundred) {
+            said = std::make_pair(100, std::size_t{2});
+            std::size_t at = k + 2;
+            if (is_word_token(tokens, at, "and")) ++at;
+            if (const auto rest = below_hundred_at(tokens, at); rest && at > k + 2) said = std::make_pair(100 + rest->first, at + rest->second - k);
+        } else {
+            said = below_thousand_at(tokens, k);
+        }
+        // One word alone ("two out of") is read by the readers of values as it is.
+        if (!said || said->second < 2) continue;
+        const std::size_t end = k + said->second;
+        const bool count = is_word_token(tokens, end, "out") && is_word_token(tokens, end + 1, "of");
+        if (!count) continue;
+        tokens[k] = number_token(tokens[k], said->first);
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1), tokens.begin() + static_cast<std::ptrdiff_t>(end));
+    }
+}
+
+// How many tokens the value said from k takes: one for a number, the words
+// of a number said in words, none for anything else.
+std::size_t value_length(const std::vector<QuestionToken>& tokens, std::size_t k) {
+    if (k < tokens.size() && tokens[k].kind == QuestionTokenKind::Number) return 1;
+    const auto said = below_thousand_at(tokens, k);
+    return said ? said->second : 0;
+}
+
+// "thirty two forty one and twenty eight and thirty five": after values said
+// with blanks, an "and" followed by another "and" and value goes on with the
+// list as "then" does; the last "and" still ends it.
+void read_ands_of_spoken_lists(std::vector<QuestionToken>& tokens) {
+    for (std::size_t k = 2; k + 1 < tokens.size(); ++k) {
+        if (!is_word_token(tokens, k, "and")) continue;
+        const std::optional<std::size_t> last = value_ending_at(tokens, k);
+        if (!last || !(value_ending_at(tokens, *last) || (*last > 1 && is_word_token(tokens, *last - 1, "then") &&
+                                                          value_ending_at(tokens, *last - 1))))
+            continue;
+        const std::size_t next = value_length(tokens, k + 1);
+        if (next == 0) continue;
+        if (!is_word_token(tokens, k + 1 + next, "and") || value_length(tokens, k + 2 + next) == 0) {
+            // The last value, before a comma ("and thirty five, what is ..."),
+            // still ends the list as "and then" ends one.
+            if (*last > 0 && is_word_token(tokens, *last - 1, "then") && k + 1 + next < tokens.size() &&
+                tokens[k + 1 + next].text == "," && tokens.size() < kMaxQuestionTokens - 1)
+                tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1), word_token(tokens[k], "then"));
+            continue;
+        }
+        tokens[k] = word_token(tokens[k], "then");
+        tokens[k].space_before = true;
+    }
+}
+
+// "four and three quarters", "two and two thirds", "one and a third": a whole
+// number and a fraction said after "and" are one value. ("and a half" and
+// "and a quarter" are read with the other numbers in words.) Before "of"
+// ("three and two thirds of the class") the fraction is a share of something.
+void read_wholes_and_fractions(std::vector<QuestionToken>& tokens) {
+    for (std::size_t k = 1; k + 2 < tokens.size(); ++k) {
+        if (!is_word_token(tokens, k, "and")) continue;
+        int top = 0;
+        if (is_word_token(tokens, k + 1, "a") || is_word_token(tokens, k + 1, "one")) top = 1;
+        else if (is_word_token(tokens, k + 1, "two")) top = 2;
+        else if (is_word_token(tokens, k + 1, "three")) top = 3;
+        int bottom = 0;
+        if (is_word_among(tokens, k + 2, {"third", "thirds"})) bottom = 3;
+        else if (is_word_among(tokens, k + 2, {"quarter", "quarters"})) bottom = 4;
+        if (top == 0 || bottom == 0 || top >= bottom || (top == 1 && bottom == 4) || is_word_token(tokens, k + 3, "of"))
+            continue;
+        const std::optional<std::size_t> start = value_ending_at(tokens, k);
+        if (!start) continue;
+        double whole = 0.0;
+        if (tokens[*start].kind == QuestionTokenKind::Number) {
+            whole = tokens[*start].value;
+            if (whole < 0.0 || whole != std::floor(whole)) continue;
+        } else if (const auto said = below_hundred_at(tokens, *start); said && *start + said->second == k) {
+            whole = said->first;
+        } else {
+            continue;
+        }
+        tokens[*start] = number_token(tokens[*start], whole + static_cast<double>(top) / bottom);
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(*start + 1), tokens.begin() + static_cast<std::ptrdiff_t>(k + 3));
+        k = *start;
+    }
+}
+
 }  // namespace
 
 void read_spoken_number_forms(std::vector<QuestionToken>& tokens) {
@@ -418,6 +756,10 @@ void read_spoken_number_forms(std::vector<QuestionToken>& tokens) {
 }
 
 void drop_spoken_fillers(std::vector<QuestionToken>& tokens) {
+    // Numbers as other writing writes them are read first, so that a decimal
+    // comma is no pause of speech.
+    read_decimal_commas(tokens);
+    read_learners_comparisons(tokens);
     const std::size_t n = tokens.size();
     std::vector<bool> drop(n, false);
     bool any = false;
@@ -448,7 +790,17 @@ void drop_spoken_fillers(std::vector<QuestionToken>& tokens) {
     mark_openers(tokens, opened);
     if (opened != drop) any = true;
     if (any) drop_marked(tokens, opened);
+    drop_ordinal_pronouns(tokens);
     read_spoken_number_forms(tokens);
+    read_hundreds_said_as_pairs(tokens);
+    read_counts_before_out_of(tokens);
+    read_wholes_and_fractions(tokens);
+    drop_retracted_numbers(tokens);
+    sign_values_of_then_lists(tokens);
+    read_one_after_then(tokens);
+    read_ands_of_spoken_lists(tokens);
+    drop_lone_then(tokens);
+    read_spoken_list_joiners(tokens);
 }
 
 }  // namespace qv
