@@ -20,6 +20,24 @@ TEST(SettingNumbers, BracketedReferencesAreAsides) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "..., week 12.", "Source: mast logger, site 4.": a label noun and its
+// number set off by a comma and closing their sentence label what was said
+// before them, under a pasted table or after a list. Near misses: the number
+// goes on to say more ("shift 2 of 3"), and a count before a plural ("2 shifts").
+TEST(SettingNumbers, LabelSetOffByACommaAtTheEndOfItsSentence) {
+    const ReplyCase cases[] = {
+        {"Bus\tNorth\tSouth\tEast\n1\t61\t58\t66\n2\t64\t55\t70\n3\t59\t57\t68\n4\t63\t\t67\n\n"
+         "Passengers per bus on each route, week 9. Blank = bus in the depot.\nOne-way ANOVA: do the routes differ?",
+         "SOLVED", "one_way_anova", R"({"g1":[61,64,59,63],"g2":[58,55,57],"g3":[66,70,68,67]})"},
+        {"Noise level (dB) Mon 52.1 Tue 55.4 Wed 50.8 Thu 57.3 Fri 53.6. Source: kerbside meter, site 4. "
+         "What is the sample variance?",
+         "SOLVED", "sample_variance", R"({"x":[52.1,55.4,50.8,57.3,53.6]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Boxes packed per hour on line B, shift 2 of 3: 48, 52, 47, 55, 50, 49. What is the standard deviation?");
+    expect_not_solved("Boxes packed per hour, 2 shifts: 48, 52, 47, 55, 50, 49. What is the standard deviation?");
+}
+
 // "the five weekdays", "all four players": a count word before the plural
 // things it counts names no five-number summary; "the five numbers of a box
 // plot" still does. Shares "equal over the days" are the equal default;

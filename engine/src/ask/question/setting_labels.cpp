@@ -114,6 +114,12 @@ bool names_after(const ReadState& s, std::size_t w) {
                std::find(std::begin(kBefore), std::end(kBefore), t.text) != std::end(kBefore);
     };
     if (naming(s.tokens[w - 1])) return true;
+    // "mileage per van, week 12.", "Source: mast logger, site 4.": set off by
+    // a comma and closing its sentence, the noun and its number label what
+    // was said before them.
+    if (s.tokens[w - 1].text == "," && w + 1 < s.n &&
+        (w + 2 == s.n || sentence_end(s.tokens[w + 2]) || s.tokens[w + 2].text == ";" || s.tokens[w + 2].text == ")"))
+        return true;
     // "at pumping station 11", "in the server room 4": one word that says
     // which kind of place, between them.
     const QuestionToken& kind = s.tokens[w - 1];
