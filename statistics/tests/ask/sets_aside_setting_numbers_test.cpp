@@ -20,6 +20,28 @@ TEST(SettingNumbers, BracketedReferencesAreAsides) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The heading of an exercise dates and codes its course: a year before an
+// item of the course ("2019 paper", "the 2022 midterm"), a course code after
+// a dash ("Problem 2, part i - GEOG 215") and a course title before a dash and
+// its date ("Hydrology 310 - May 2023 exam"). Near misses: a number before
+// "paper" and a plural counts ("2000 paper cups"), and a dash in the body
+// joins values ("14 - 18 minutes").
+TEST(SettingNumbers, DatesAndCodesInTheHeadingOfAnExercise) {
+    const ReplyCase cases[] = {
+        {"Chemistry 1C, 2019 paper, Q4. Crystals of four colours were counted: 41, 35, 28 and 36. Test whether the "
+         "colours are equally common with a chi-square goodness-of-fit test.",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[41,35,28,36]})"},
+        {"Problem 2, part i - GEOG 215 (Spring 2023). Rainfall (mm) and runoff (mm) on six days:\n"
+         "Rainfall: 12, 30, 8, 22, 41, 17\nRunoff: 3, 11, 1, 7, 16, 5\nCalculate the Pearson correlation coefficient.",
+         "SOLVED", "pearson_correlation", R"({"x":[12,30,8,22,41,17],"y":[3,11,1,7,16,5]})"},
+        {"Hydrology 310 - May 2023 exam. River depths (m) at a gauge: 2.1, 2.4, 1.9, 2.6, 2.2. Find the median depth.",
+         "SOLVED", "median", R"({"x":[2.1,2.4,1.9,2.6,2.2]})"},
+        {"A batch of 2000 paper cups was tested and 18 leaked. Find a 95% confidence interval for the leak proportion.",
+         "SOLVED", "ci_proportion", R"({"x":18,"n":2000,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // "..., week 12.", "Source: mast logger, site 4.": a label noun and its
 // number set off by a comma and closing their sentence label what was said
 // before them, under a pasted table or after a list. Near misses: the number

@@ -31,6 +31,14 @@ bool dates_something(const ReadState& s, std::size_t i) {
     if (!year(i)) return false;
     if (dash(i + 1) && glued(i + 2) && i + 2 < s.n && s.tokens[i + 2].kind == QuestionTokenKind::Number) return true;
     if (i == 0) return false;
+    // "Biology 2B, 2018 paper, Q9", "the 2021 midterm": a year before an item
+    // of a course dates that item. "a batch of 2000 paper cups" counts cups.
+    if (i + 1 < s.n && is_word(s.tokens[i + 1]) && !plural_noun(s.tokens[i + 1]) &&
+        s.model.pack.lexicon.serves("setting_label", s.tokens[i + 1].lower, "course_part") &&
+        (sentence_end(s.tokens[i - 1]) || s.tokens[i - 1].text == "," || s.tokens[i - 1].text == "(" ||
+         word_at(s, i - 1, "the")) &&
+        !(i + 2 < s.n && is_word(s.tokens[i + 2]) && plural_noun(s.tokens[i + 2])))
+        return true;
     std::size_t k = i - 1;
     if (s.tokens[k].text == "." && k > 0) --k;  // "est. 1998"
     static constexpr std::string_view kDating[] = {"since", "built", "opened", "founded", "established", "est",

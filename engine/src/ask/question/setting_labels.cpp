@@ -153,6 +153,7 @@ bool says_of_it(const ReadState& s, std::size_t v) {
 }
 
 bool year_at(const ReadState& s, std::size_t k);
+bool month_at(const ReadState& s, std::size_t k);
 bool course_code_at(const ReadState& s, std::size_t k, bool in_heading = false);
 bool course_title_at(const ReadState& s, std::size_t k);
 
@@ -265,7 +266,8 @@ bool course_code_at(const ReadState& s, std::size_t k, bool in_heading) {
     // spread, so a comma leads to a code only in a heading.
     static constexpr std::string_view kBefore[] = {"of", "in", "for", "from"};
     if (k >= 2 && !(s.tokens[k - 2].text == "." || s.tokens[k - 2].text == "(" || s.tokens[k - 2].text == "?" ||
-                    s.tokens[k - 2].text == "!" || (in_heading && s.tokens[k - 2].text == ",") ||
+                    s.tokens[k - 2].text == "!" ||
+                    (in_heading && (s.tokens[k - 2].text == "," || s.tokens[k - 2].text == "-" || s.tokens[k - 2].text == "\u2013")) ||
                     std::find(std::begin(kBefore), std::end(kBefore), s.tokens[k - 2].text) != std::end(kBefore)))
         return false;
     if (k + 1 < s.n && (s.tokens[k + 1].kind == QuestionTokenKind::Number ||
@@ -308,9 +310,11 @@ bool course_title_at(const ReadState& s, std::size_t k) {
     const QuestionToken& next = s.tokens[k + 1];
     if (next.text == "(") return is_word(s.tokens[k + 2]) && s.tokens[k + 2].text[0] >= 'A' && s.tokens[k + 2].text[0] <= 'Z';
     const bool dash = next.text == "-" || next.text == "\u2013";
-    // "Nursing Maths 3 - Week 4 worksheet": a dash before the next label.
-    if (dash) return is_word(s.tokens[k + 2]) && s.tokens[k + 2].text[0] >= 'A' && s.tokens[k + 2].text[0] <= 'Z' &&
-                     label_noun_of_any_kind(s, s.tokens[k + 2].lower);
+    // "Nursing Maths 3 - Week 4 worksheet": a dash before the next label;
+    // "Atmospheric Science 210 - January 2021 exam": or before its date.
+    if (dash) return (is_word(s.tokens[k + 2]) && s.tokens[k + 2].text[0] >= 'A' && s.tokens[k + 2].text[0] <= 'Z' &&
+                      (label_noun_of_any_kind(s, s.tokens[k + 2].lower) || month_at(s, k + 2))) ||
+                     year_at(s, k + 2);
     const std::size_t part = next.text == "," ? k + 2 : k + 1;
     return is_word(s.tokens[part]) && s.tokens[part].text[0] >= 'A' && s.tokens[part].text[0] <= 'Z' &&
            label_noun(s, s.tokens[part].lower, "course_part");
