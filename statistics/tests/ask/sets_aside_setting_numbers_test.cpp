@@ -20,6 +20,24 @@ TEST(SettingNumbers, BracketedReferencesAreAsides) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "the 5,000-cycle fatigue test", "a 72-hour soak": a length joined to its
+// unit before the name of a test names the test, for a capability of counts
+// and shares; a zero count said as a number is still the count. Near miss: a
+// time to survive the test is the time of a reliability.
+TEST(SettingNumbers, TestNamedByItsLength) {
+    const ReplyCase cases[] = {
+        {"We put 40 valves through the 5,000-cycle fatigue test and 0 cracked. Give the 95% Wilson interval for the "
+         "proportion that crack.",
+         "SOLVED", "wilson_interval", R"({"x":0,"n":40,"confidence":0.95})"},
+        {"Of 180 boards put through a 72-hour soak test, 9 failed. Test whether the failure proportion is below 8%.",
+         "SOLVED", "proportion_z_test", R"({"x":9,"n":180,"p0":0.08,"alternative":"less"})"},
+        {"What is the chance a spring survives the 15,000-cycle endurance test if its life is Weibull with shape 1.8 and "
+         "scale 24,000 cycles?",
+         "SOLVED", "weibull_reliability", R"({"beta":1.8,"eta":24000,"t":15000})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // The heading of an exercise dates and codes its course: a year before an
 // item of the course ("2019 paper", "the 2022 midterm"), a course code after
 // a dash ("Problem 2, part i - GEOG 215") and a course title before a dash and
