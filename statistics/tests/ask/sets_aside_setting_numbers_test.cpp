@@ -20,6 +20,23 @@ TEST(SettingNumbers, BracketedReferencesAreAsides) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A place or person named by a number opens the clause of its counts: "In
+// district 9, 132 of 400 ...", "Student 4 timed ...", "from packet 3". Near
+// miss: the label inside a clause ("we visited district 12, 87 of ...") may
+// run on into the values, and is left doubted.
+TEST(SettingNumbers, NamedThingBeforeItsCounts) {
+    const ReplyCase cases[] = {
+        {"In district 12, 87 of 300 households compost. Find a 95% confidence interval for the proportion.",
+         "SOLVED", "ci_proportion", R"({"x":87,"n":300,"confidence":0.95})"},
+        {"Student 3 timed a trolley run 5 times: 4.12 s, 4.08 s, 4.15 s, 4.10 s, 4.11 s. Find the sample standard deviation.",
+         "SOLVED", "sample_standard_deviation", R"({"x":[4.12,4.08,4.15,4.10,4.11]})"},
+        {"12 bulbs are planted from packet 5; each flowers with probability 0.7. Find P(at least 10 flower).",
+         "SOLVED", "binomial_at_least", R"({"n":12,"k":10,"p":0.7})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("We visited district 12, 87 of 300 households compost. Find a 95% confidence interval for the proportion.");
+}
+
 // "the 5,000-cycle fatigue test", "a 72-hour soak": a length joined to its
 // unit before the name of a test names the test, for a capability of counts
 // and shares; a zero count said as a number is still the count. Near miss: a
