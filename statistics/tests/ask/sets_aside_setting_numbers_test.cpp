@@ -35,6 +35,8 @@ TEST(SettingNumbers, NamedThingBeforeItsCounts) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
     expect_not_solved("We visited district 12, 87 of 300 households compost. Find a 95% confidence interval for the proportion.");
+    // A label that ends the question has nothing after it to read.
+    expect_reply("which seeds grow best outdoors in zone 6", nullptr, nullptr, nullptr);
 }
 
 // "the 5,000-cycle fatigue test", "a 72-hour soak": a length joined to its

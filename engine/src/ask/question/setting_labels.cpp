@@ -219,7 +219,7 @@ std::optional<std::size_t> label_number_after(const ReadState& s, std::size_t w,
     // dates the item ("Test 2, 2025").
     // "In district 9, 132 of 400 households ...": a count of a total after
     // the comma opens the clause the label sets.
-    const bool count_of_total_after = s.tokens[after].text == "," && w > 0 && after + 2 < s.n &&
+    const bool count_of_total_after = after + 2 < s.n && s.tokens[after].text == "," && w > 0 &&
                                       (word_at(s, after + 2, "of") || word_at(s, after + 2, "out")) &&
                                       (w == 1 || sentence_end(s.tokens[w - 2])) && is_word(s.tokens[w - 1]);
     if (after + 1 < s.n && (s.tokens[after].text == "," || word_at(s, after, "and")) &&
