@@ -1064,6 +1064,24 @@ TEST(Tables, PastedColumnNamedByTheQuestion) {
     expect_not_solved("standard deviation of the cars\nCars | Homes\n0 | 12\n1 | 30\n2 | 21\n3 | 5");
 }
 
+// Headers that carry a unit in brackets ("Drop (L)") or a number after their
+// word ("Lap 1", "Lap 2") still name their columns: the column the question
+// names is the data. Near misses: the number shared by two headers' word
+// ("lap" names both laps), and no column named at all.
+TEST(Tables, PastedColumnNamedByAHeaderWithAUnitOrANumber) {
+    const ReplyCase cases[] = {
+        {"Cask\tFilled (L)\tLeft (L)\tDrop (L)\n1\t220\t209\t11\n2\t225\t216\t9\n3\t218\t204\t14\n4\t222\t212\t10\n\n"
+         "What is the median of the drop?",
+         "SOLVED", "median", R"({"x":[11,9,14,10]})"},
+        {"Skater | Lap 1 | Lap 2 | Fastest\nAmy | 41.2 | 40.8 | 40.8\nBea | 42.0 | 42.3 | 42.0\nCat | 40.5 | 40.9 | 40.5\n"
+         "Dot | 41.7 | 41.1 | 41.1\n\nmean of the fastest times",
+         "SOLVED", "mean", R"({"x":[40.8,42.0,40.5,41.1]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Skater | Lap 1 | Lap 2\nAmy | 41.2 | 40.8\nBea | 42.0 | 42.3\nCat | 40.5 | 40.9\n\nmean lap time");
+    expect_not_solved("Cask\tFilled (L)\tLeft (L)\n1\t220\t209\n2\t225\t216\n3\t218\t204\n\nWhat is the median?");
+}
+
 // Two columns told apart by their headers: one headed by a word of counts is
 // the frequencies; the one named after "weighted by" is the weights, in
 // whichever order the columns stand.

@@ -20,6 +20,83 @@ TEST(SettingNumbers, BracketedReferencesAreAsides) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A place or person named by a number opens the clause of its counts: "In
+// district 9, 132 of 400 ...", "Student 4 timed ...", "from packet 3". Near
+// miss: the label inside a clause ("we visited district 12, 87 of ...") may
+// run on into the values, and is left doubted.
+TEST(SettingNumbers, NamedThingBeforeItsCounts) {
+    const ReplyCase cases[] = {
+        {"In district 12, 87 of 300 households compost. Find a 95% confidence interval for the proportion.",
+         "SOLVED", "ci_proportion", R"({"x":87,"n":300,"confidence":0.95})"},
+        {"Student 3 timed a trolley run 5 times: 4.12 s, 4.08 s, 4.15 s, 4.10 s, 4.11 s. Find the sample standard deviation.",
+         "SOLVED", "sample_standard_deviation", R"({"x":[4.12,4.08,4.15,4.10,4.11]})"},
+        {"12 bulbs are planted from packet 5; each flowers with probability 0.7. Find P(at least 10 flower).",
+         "SOLVED", "binomial_at_least", R"({"n":12,"k":10,"p":0.7})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("We visited district 12, 87 of 300 households compost. Find a 95% confidence interval for the proportion.");
+    // A label that ends the question has nothing after it to read.
+    expect_reply("which seeds grow best outdoors in zone 6", nullptr, nullptr, nullptr);
+}
+
+// "the 5,000-cycle fatigue test", "a 72-hour soak": a length joined to its
+// unit before the name of a test names the test, for a capability of counts
+// and shares; a zero count said as a number is still the count. Near miss: a
+// time to survive the test is the time of a reliability.
+TEST(SettingNumbers, TestNamedByItsLength) {
+    const ReplyCase cases[] = {
+        {"We put 40 valves through the 5,000-cycle fatigue test and 0 cracked. Give the 95% Wilson interval for the "
+         "proportion that crack.",
+         "SOLVED", "wilson_interval", R"({"x":0,"n":40,"confidence":0.95})"},
+        {"Of 180 boards put through a 72-hour soak test, 9 failed. Test whether the failure proportion is below 8%.",
+         "SOLVED", "proportion_z_test", R"({"x":9,"n":180,"p0":0.08,"alternative":"less"})"},
+        {"What is the chance a spring survives the 15,000-cycle endurance test if its life is Weibull with shape 1.8 and "
+         "scale 24,000 cycles?",
+         "SOLVED", "weibull_reliability", R"({"beta":1.8,"eta":24000,"t":15000})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The heading of an exercise dates and codes its course: a year before an
+// item of the course ("2019 paper", "the 2022 midterm"), a course code after
+// a dash ("Problem 2, part i - GEOG 215") and a course title before a dash and
+// its date ("Hydrology 310 - May 2023 exam"). Near misses: a number before
+// "paper" and a plural counts ("2000 paper cups"), and a dash in the body
+// joins values ("14 - 18 minutes").
+TEST(SettingNumbers, DatesAndCodesInTheHeadingOfAnExercise) {
+    const ReplyCase cases[] = {
+        {"Chemistry 1C, 2019 paper, Q4. Crystals of four colours were counted: 41, 35, 28 and 36. Test whether the "
+         "colours are equally common with a chi-square goodness-of-fit test.",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[41,35,28,36]})"},
+        {"Problem 2, part i - GEOG 215 (Spring 2023). Rainfall (mm) and runoff (mm) on six days:\n"
+         "Rainfall: 12, 30, 8, 22, 41, 17\nRunoff: 3, 11, 1, 7, 16, 5\nCalculate the Pearson correlation coefficient.",
+         "SOLVED", "pearson_correlation", R"({"x":[12,30,8,22,41,17],"y":[3,11,1,7,16,5]})"},
+        {"Hydrology 310 - May 2023 exam. River depths (m) at a gauge: 2.1, 2.4, 1.9, 2.6, 2.2. Find the median depth.",
+         "SOLVED", "median", R"({"x":[2.1,2.4,1.9,2.6,2.2]})"},
+        {"A batch of 2000 paper cups was tested and 18 leaked. Find a 95% confidence interval for the leak proportion.",
+         "SOLVED", "ci_proportion", R"({"x":18,"n":2000,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "..., week 12.", "Source: mast logger, site 4.": a label noun and its
+// number set off by a comma and closing their sentence label what was said
+// before them, under a pasted table or after a list. Near misses: the number
+// goes on to say more ("shift 2 of 3"), and a count before a plural ("2 shifts").
+TEST(SettingNumbers, LabelSetOffByACommaAtTheEndOfItsSentence) {
+    const ReplyCase cases[] = {
+        {"Bus\tNorth\tSouth\tEast\n1\t61\t58\t66\n2\t64\t55\t70\n3\t59\t57\t68\n4\t63\t\t67\n\n"
+         "Passengers per bus on each route, week 9. Blank = bus in the depot.\nOne-way ANOVA: do the routes differ?",
+         "SOLVED", "one_way_anova", R"({"g1":[61,64,59,63],"g2":[58,55,57],"g3":[66,70,68,67]})"},
+        {"Noise level (dB) Mon 52.1 Tue 55.4 Wed 50.8 Thu 57.3 Fri 53.6. Source: kerbside meter, site 4. "
+         "What is the sample variance?",
+         "SOLVED", "sample_variance", R"({"x":[52.1,55.4,50.8,57.3,53.6]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Boxes packed per hour on line B, shift 2 of 3: 48, 52, 47, 55, 50, 49. What is the standard deviation?");
+    expect_not_solved("Boxes packed per hour, 2 shifts: 48, 52, 47, 55, 50, 49. What is the standard deviation?");
+}
+
 // "the five weekdays", "all four players": a count word before the plural
 // things it counts names no five-number summary; "the five numbers of a box
 // plot" still does. Shares "equal over the days" are the equal default;

@@ -1,6 +1,7 @@
 // Numbers left free after the other readers, placed by their words and
 // order; squared symbols and own abbreviations.
 #include "ask/question/reader.h"
+#include "ask/question/stated_results.h"
 #include "ask/tokens_memo.h"
 
 namespace qv {
@@ -682,6 +683,7 @@ void read_free_numbers(ReadState& s) {
     place_free_pairs(s, fr);
     place_spelled_numbers(s, fr.spelled_free);
     s.reading.unread += spoken_list_values_left(s, fr.spelled_free);
+    set_aside_results_stated_beside_raw_data(s);
 
     // Choices written in the question's words.
     read_written_choices(s);

@@ -31,6 +31,14 @@ bool dates_something(const ReadState& s, std::size_t i) {
     if (!year(i)) return false;
     if (dash(i + 1) && glued(i + 2) && i + 2 < s.n && s.tokens[i + 2].kind == QuestionTokenKind::Number) return true;
     if (i == 0) return false;
+    // "Biology 2B, 2018 paper, Q9", "the 2021 midterm": a year before an item
+    // of a course dates that item. "a batch of 2000 paper cups" counts cups.
+    if (i + 1 < s.n && is_word(s.tokens[i + 1]) && !plural_noun(s.tokens[i + 1]) &&
+        s.model.pack.lexicon.serves("setting_label", s.tokens[i + 1].lower, "course_part") &&
+        (sentence_end(s.tokens[i - 1]) || s.tokens[i - 1].text == "," || s.tokens[i - 1].text == "(" ||
+         word_at(s, i - 1, "the")) &&
+        !(i + 2 < s.n && is_word(s.tokens[i + 2]) && plural_noun(s.tokens[i + 2])))
+        return true;
     std::size_t k = i - 1;
     if (s.tokens[k].text == "." && k > 0) --k;  // "est. 1998"
     static constexpr std::string_view kDating[] = {"since", "built", "opened", "founded", "established", "est",
@@ -323,6 +331,28 @@ bool names_a_date_or_label(const ReadState& s, std::size_t i) {
     return false;
 }
 
+// "0 failed the 10,000-cycle endurance test", "through the 500-hour
+// burn-in": a number joined by a hyphen to its unit, after an article and
+// just before the name of a test (the lexicon's `tests_run`), names the
+// test. Only for a capability of counts and shares alone, where no time or
+// measure is an input: a time to survive stays open.
+static void set_aside_test_named_by_its_length(ReadState& s) {
+    if (!takes_only_counts_of_events(s.procedure)) return;
+    for (std::size_t i = 1; i + 2 < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
+        if (!word_at(s, i - 1, "the") && !word_at(s, i - 1, "a") && !word_at(s, i - 1, "an")) continue;
+        // "500-hour" as three tokens, "-" and the unit glued on.
+        if (s.tokens[i + 1].text != "-" || s.tokens[i + 1].space_before || !is_word(s.tokens[i + 2]) ||
+            s.tokens[i + 2].space_before)
+            continue;
+        for (std::size_t j = i + 3; j < s.n && j <= i + 4 && is_word(s.tokens[j]); ++j)
+            if (s.model.pack.lexicon.has("tests_run", s.tokens[j].lower)) {
+                s.used[i] = true;
+                break;
+            }
+    }
+}
+
 // "fifteen students in year 10", "a runner in heat 3", "calls to line 2",
 // "Question 7: ...": a whole number right after a singular naming word that
 // opens a sentence or follows a preposition names a class, site, heat or
@@ -330,6 +360,7 @@ bool names_a_date_or_label(const ReadState& s, std::size_t i) {
 // inputs, so that its words ("students") do not draw it to a count; "year"
 // stays open where the capability takes a time ("survive in year 5").
 void set_aside_named_labels(ReadState& s) {
+    set_aside_test_named_by_its_length(s);
     static constexpr std::string_view kPrepositions[] = {"in", "of", "from", "at", "on", "for", "to", "with"};
     const bool takes_time = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
                                         [](const ProcedureInput& in) { return meaning_has(in, {"time"}); });

@@ -459,6 +459,14 @@ std::vector<std::size_t> heading_label(const ReadState& s, std::size_t r) {
     if (k < 2 || s.tokens[k - 1].text != ":") return {};
     std::vector<std::size_t> label;
     std::size_t j = k - 1;
+    // "Loss (L):", "Heat 2:": a unit in brackets or a number after the
+    // label's words is part of the label, not one of its words.
+    if (j >= 4 && s.tokens[j - 1].text == ")" && s.tokens[j - 3].text == "(" && is_word(s.tokens[j - 4]) &&
+        s.tokens[j - 2].kind != QuestionTokenKind::Number)
+        j -= 3;
+    else if (j >= 2 && s.tokens[j - 1].kind == QuestionTokenKind::Number && is_word(s.tokens[j - 2]) &&
+             s.tokens[j - 1].space_before)
+        --j;
     while (j > 0 && is_word(s.tokens[j - 1]) && label.size() < 4) label.insert(label.begin(), --j);
     if (label.empty()) return {};
     const bool after_mark = j == 0 || sentence_end(s.tokens[j - 1]) || s.tokens[j - 1].text == ";" ||

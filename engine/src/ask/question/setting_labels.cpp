@@ -114,6 +114,12 @@ bool names_after(const ReadState& s, std::size_t w) {
                std::find(std::begin(kBefore), std::end(kBefore), t.text) != std::end(kBefore);
     };
     if (naming(s.tokens[w - 1])) return true;
+    // "mileage per van, week 12.", "Source: mast logger, site 4.": set off by
+    // a comma and closing its sentence, the noun and its number label what
+    // was said before them.
+    if (s.tokens[w - 1].text == "," && w + 1 < s.n &&
+        (w + 2 == s.n || sentence_end(s.tokens[w + 2]) || s.tokens[w + 2].text == ";" || s.tokens[w + 2].text == ")"))
+        return true;
     // "at pumping station 11", "in the server room 4": one word that says
     // which kind of place, between them.
     const QuestionToken& kind = s.tokens[w - 1];
@@ -147,6 +153,7 @@ bool says_of_it(const ReadState& s, std::size_t v) {
 }
 
 bool year_at(const ReadState& s, std::size_t k);
+bool month_at(const ReadState& s, std::size_t k);
 bool course_code_at(const ReadState& s, std::size_t k, bool in_heading = false);
 bool course_title_at(const ReadState& s, std::size_t k);
 
@@ -210,8 +217,13 @@ std::optional<std::size_t> label_number_after(const ReadState& s, std::size_t w,
     // A run of values after the noun ("grade 3, 4, 2") is data; so is a
     // measure ("a line 2 cm long", "period 5 years"). A year after the comma
     // dates the item ("Test 2, 2025").
+    // "In district 9, 132 of 400 households ...": a count of a total after
+    // the comma opens the clause the label sets.
+    const bool count_of_total_after = after + 2 < s.n && s.tokens[after].text == "," && w > 0 &&
+                                      (word_at(s, after + 2, "of") || word_at(s, after + 2, "out")) &&
+                                      (w == 1 || sentence_end(s.tokens[w - 2])) && is_word(s.tokens[w - 1]);
     if (after + 1 < s.n && (s.tokens[after].text == "," || word_at(s, after, "and")) &&
-        s.tokens[after + 1].kind == QuestionTokenKind::Number &&
+        s.tokens[after + 1].kind == QuestionTokenKind::Number && !count_of_total_after &&
         !(capital && s.tokens[after].text == "," && year_at(s, after + 1) &&
           (after + 2 >= s.n || !(s.tokens[after + 2].text == "," || word_at(s, after + 2, "and")))))
         return std::nullopt;
@@ -259,7 +271,8 @@ bool course_code_at(const ReadState& s, std::size_t k, bool in_heading) {
     // spread, so a comma leads to a code only in a heading.
     static constexpr std::string_view kBefore[] = {"of", "in", "for", "from"};
     if (k >= 2 && !(s.tokens[k - 2].text == "." || s.tokens[k - 2].text == "(" || s.tokens[k - 2].text == "?" ||
-                    s.tokens[k - 2].text == "!" || (in_heading && s.tokens[k - 2].text == ",") ||
+                    s.tokens[k - 2].text == "!" ||
+                    (in_heading && (s.tokens[k - 2].text == "," || s.tokens[k - 2].text == "-" || s.tokens[k - 2].text == "\u2013")) ||
                     std::find(std::begin(kBefore), std::end(kBefore), s.tokens[k - 2].text) != std::end(kBefore)))
         return false;
     if (k + 1 < s.n && (s.tokens[k + 1].kind == QuestionTokenKind::Number ||
@@ -302,9 +315,11 @@ bool course_title_at(const ReadState& s, std::size_t k) {
     const QuestionToken& next = s.tokens[k + 1];
     if (next.text == "(") return is_word(s.tokens[k + 2]) && s.tokens[k + 2].text[0] >= 'A' && s.tokens[k + 2].text[0] <= 'Z';
     const bool dash = next.text == "-" || next.text == "\u2013";
-    // "Nursing Maths 3 - Week 4 worksheet": a dash before the next label.
-    if (dash) return is_word(s.tokens[k + 2]) && s.tokens[k + 2].text[0] >= 'A' && s.tokens[k + 2].text[0] <= 'Z' &&
-                     label_noun_of_any_kind(s, s.tokens[k + 2].lower);
+    // "Nursing Maths 3 - Week 4 worksheet": a dash before the next label;
+    // "Atmospheric Science 210 - January 2021 exam": or before its date.
+    if (dash) return (is_word(s.tokens[k + 2]) && s.tokens[k + 2].text[0] >= 'A' && s.tokens[k + 2].text[0] <= 'Z' &&
+                      (label_noun_of_any_kind(s, s.tokens[k + 2].lower) || month_at(s, k + 2))) ||
+                     year_at(s, k + 2);
     const std::size_t part = next.text == "," ? k + 2 : k + 1;
     return is_word(s.tokens[part]) && s.tokens[part].text[0] >= 'A' && s.tokens[part].text[0] <= 'Z' &&
            label_noun(s, s.tokens[part].lower, "course_part");
