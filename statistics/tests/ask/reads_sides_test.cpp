@@ -577,6 +577,27 @@ TEST(Sides, TheSampleAComparisonNamesSetsTheSide) {
     }
 }
 
+// "The maker claims the mean is at least 12 hours. Test the claim.": a bound
+// someone claims is the null, so the test asks the other side of it. A bound
+// on the held value with no one claiming it leaves the side open; a claim of
+// "at least as" with no value names no side of the test.
+TEST(Sides, AClaimedBoundIsTheNull) {
+    const ReplyCase cases[] = {
+        {"Tyre tread depths (mm): 7.6, 7.9, 8.1, 7.4, 7.8, 7.7. The supplier claims the mean depth is at least 8 mm. "
+         "Test the claim.",
+         "SOLVED", "t_test_one_sample", R"({"x":[7.6,7.9,8.1,7.4,7.8,7.7],"mu0":8,"alternative":"less"})"},
+        {"A sample of 49 parcels has mean weight 2.09 kg; sigma is 0.21 kg. The courier says the mean weight is at "
+         "most 2 kg. Test the courier's claim.",
+         nullptr, "z_test_mean", R"({"xbar":2.09,"mu0":2,"sigma":0.21,"n":49,"alternative":"greater"})"},
+        {"Tyre tread depths (mm): 7.6, 7.9, 8.1, 7.4, 7.8, 7.7. Test whether the mean depth is at least 8 mm.",
+         "NEEDS_INPUT", "t_test_one_sample", R"({"x":[7.6,7.9,8.1,7.4,7.8,7.7],"mu0":8})"},
+        {"Tyre tread depths (mm): 7.6, 7.9, 8.1, 7.4, 7.8, 7.7. The supplier claims they are at least as deep as last "
+         "year's. Is the mean depth different from 8 mm?",
+         "SOLVED", "t_test_one_sample", R"({"x":[7.6,7.9,8.1,7.4,7.8,7.7],"mu0":8,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // The words before a value say which tail is asked ("taller than",
 // "exceeds", "under"): the sibling of the other tail is no choice. Words of
 // both sides, or none, leave the choice as it was.
