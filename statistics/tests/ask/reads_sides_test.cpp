@@ -598,6 +598,23 @@ TEST(Sides, AClaimedBoundIsTheNull) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "The brochure claims 10 hours ... is it overstating?": a claim said too
+// high is data below it, so of what someone states, over- and under-stating
+// turn round; over- and under-filling name the data's own side still.
+TEST(Sides, OverstatingAClaimIsDataBelowIt) {
+    const ReplyCase cases[] = {
+        {"The leaflet claims a charge lasts 12 hours. My phone lasted 11.2, 11.8, 10.9, 11.5, 11.1 hours. Is the "
+         "leaflet overstating it?",
+         "SOLVED", "t_test_one_sample", R"({"x":[11.2,11.8,10.9,11.5,11.1],"mu0":12,"alternative":"less"})"},
+        {"The leaflet claims a charge lasts 12 hours. My phone lasted 12.6, 12.2, 13.1, 12.4, 12.9 hours. Is the "
+         "leaflet understating it?",
+         "SOLVED", "t_test_one_sample", R"({"x":[12.6,12.2,13.1,12.4,12.9],"mu0":12,"alternative":"greater"})"},
+        {"The label says 250 g. Packs weighed 252, 254, 251, 255, 253 g. Is the machine overfilling?", "SOLVED",
+         "t_test_one_sample", R"({"x":[252,254,251,255,253],"mu0":250,"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // The words before a value say which tail is asked ("taller than",
 // "exceeds", "under"): the sibling of the other tail is no choice. Words of
 // both sides, or none, leave the choice as it was.

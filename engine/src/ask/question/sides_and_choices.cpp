@@ -318,10 +318,17 @@ bool read_side_word(ReadState& s, const ProcedureInput& in, SideRead& side, std:
     // "under-filling" is written with a hyphen as often as without.
     std::string joined = w;
     if ((w == "over" || w == "under") && t.lower.starts_with(w + "-")) joined = w + t.lower.substr(w.size() + 1);
+    // "The brochure claims 10 hours ... is it overstating?": a claim stated too
+    // high is data below it, so said of what someone states, over- and
+    // under-stating turn round.
+    bool claim_said = false;
+    for (std::size_t k = 0; k < s.n && !claim_said; ++k)
+        claim_said = is_word(s.tokens[k]) && word_in_class(s, "stated_by_someone", k);
     for (std::string_view stem : {"fill", "weigh", "charg", "estimat", "stat", "spend", "spent",
                                   "perform", "dos", "paid", "pay"}) {
-        const bool over = joined.starts_with("over") && std::string_view(joined).substr(4).starts_with(stem);
-        const bool under = joined.starts_with("under") && std::string_view(joined).substr(5).starts_with(stem);
+        bool over = joined.starts_with("over") && std::string_view(joined).substr(4).starts_with(stem);
+        bool under = joined.starts_with("under") && std::string_view(joined).substr(5).starts_with(stem);
+        if (claim_said && (stem == "stat" || stem == "estimat")) std::swap(over, under);
         if (!was && (over || under)) side_at = i;
         up = up || over;
         down = down || under;
