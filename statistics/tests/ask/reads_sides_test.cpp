@@ -598,6 +598,23 @@ TEST(Sides, AClaimedBoundIsTheNull) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Is the death rate under 30%?": "under" and "over" before a share, or
+// before a value that ends the sentence, are "below" and "above"; before
+// what was counted ("over 46 calls") they name no side.
+TEST(Sides, UnderAndOverBeforeAValueNameTheSide) {
+    const ReplyCase cases[] = {
+        {"11 of 50 cuttings failed to root. Test whether the failure rate is under 35%.", "SOLVED",
+         "proportion_z_test", R"({"x":11,"n":50,"p0":0.35,"alternative":"less"})"},
+        {"Of 150 visitors, 57 bought a ticket. Is the buying rate over 30%?", "SOLVED", "proportion_z_test",
+         R"({"x":57,"n":150,"p0":0.3,"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const json::Value r = answer_question(
+        statistics_model(),
+        "Welch t-test for two desks: desk 1 mean wait 5.2 min, SD 1.4, 40 calls; desk 2 mean 5.9 min over 44 calls.");
+    EXPECT_EQ(r.get("request").get("inputs").find("alternative"), nullptr) << json::write(r);
+}
+
 // "The brochure claims 10 hours ... is it overstating?": a claim said too
 // high is data below it, so of what someone states, over- and under-stating
 // turn round; over- and under-filling name the data's own side still.

@@ -309,6 +309,14 @@ bool read_side_word(ReadState& s, const ProcedureInput& in, SideRead& side, std:
     if ((w == "left" || w == "right") && !names_a_tail(s, i)) return false;
     for (std::string_view u : kUp) up = up || w == u;
     for (std::string_view d : kDown) down = down || w == d;
+    // "is the death rate under 30%?", "is it over 0.4?": before a share or a
+    // value that ends the sentence they are "below" and "above"; before what
+    // was counted or the time it took ("over 46 calls", "over 8 nights") they
+    // name no side.
+    if ((w == "under" || w == "over") && t.lower == w && i + 1 < s.n &&
+        s.tokens[i + 1].kind == QuestionTokenKind::Number &&
+        (percent_mark(s, i + 1) > 0 || i + 2 >= s.n || sentence_end(s.tokens[i + 2])))
+        (w == "over" ? up : down) = true;
     for (std::string_view u : kUpAsWritten) up = up || w == u;
     for (std::string_view d : kDownAsWritten) down = down || w == d;
     if (!was && (up || down)) side_at = i;
