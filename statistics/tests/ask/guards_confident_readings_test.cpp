@@ -108,5 +108,17 @@ TEST(TestAsked, AMeanHeldAgainstAValueIsNoChanceOfAMean) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "the inter-quartile range": a range said with a word that holds a quartile,
+// hyphened or joined, spans the middle half, which the five-number summary
+// gives; the range alone is still the ends' range.
+TEST(TestAsked, ARangeOfTheQuartilesIsNoRangeOfTheEnds) {
+    const ReplyCase cases[] = {
+        {"Work out the inter-quartile range of 14, 9, 21, 17, 11, 25, 19, 13.", "SOLVED", "five_number_summary",
+         R"({"x":[14,9,21,17,11,25,19,13]})"},
+        {"Work out the range of 14, 9, 21, 17, 11, 25, 19, 13.", "SOLVED", "range", R"({"x":[14,9,21,17,11,25,19,13]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
