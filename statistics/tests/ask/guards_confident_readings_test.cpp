@@ -120,5 +120,17 @@ TEST(TestAsked, ARangeOfTheQuartilesIsNoRangeOfTheEnds) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Test the claim that the population SD equals 2: ...": a test asked of a
+// list's spread wants its verdict, not the spread itself; the spread asked
+// alone is still the summary.
+TEST(TestAsked, ASpreadHeldAgainstAValueIsNoSummary) {
+    expect_not_solved("Test the claim that the population SD equals 3: 21.4, 25.0, 19.8, 24.1, 22.6, 18.9");
+    const ReplyCase cases[] = {
+        {"Find the population SD of 21.4, 25.0, 19.8, 24.1, 22.6, 18.9", "SOLVED", "population_standard_deviation",
+         R"({"x":[21.4,25.0,19.8,24.1,22.6,18.9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
