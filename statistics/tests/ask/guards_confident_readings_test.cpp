@@ -132,5 +132,17 @@ TEST(TestAsked, ASpreadHeldAgainstAValueIsNoSummary) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Do the observed 30, 45, 25 match 25%, 50%, 25%?": counts held to shares
+// expected of them ask a test of fit, never a variable taking the counts as
+// its values; values and their chances asked for a mean still are one.
+TEST(TestAsked, ObservedCountsHeldToSharesAreNoVariable) {
+    expect_not_solved("Do the observed 44, 31, 25 match the expected shares 40%, 35%, 25%?");
+    const ReplyCase cases[] = {
+        {"A random variable takes the values 2, 4, 6 with probabilities 0.3, 0.3, 0.4. Find its expected value.",
+         "SOLVED", "discrete_random_variable", R"({"x":[2,4,6],"p":[0.3,0.3,0.4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
