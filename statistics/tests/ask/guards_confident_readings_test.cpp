@@ -79,5 +79,70 @@ TEST(SecondBound, SaidWithoutItsValueHoldsBackAOneSidedChance) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Weight gains (kg): A ...; B ...; test whether A gives a different gain":
+// two lists beside a test asked are no values and their weights; a weighted
+// mean asked with its weights is still one.
+TEST(TestAsked, TwoListsOfATestAreNoValuesAndWeights) {
+    expect_not_solved(
+        "Seven pairs of twins, one of each pair on feed P and the other on feed Q. Weight gains (kg): P 3.1, 2.8, "
+        "3.5, 3.0, 2.6, 3.3, 2.9; Q 2.7, 2.9, 3.0, 2.6, 2.5, 3.0, 2.8. Test whether feed P gives a different gain.");
+    const ReplyCase cases[] = {
+        {"Essay marks 64, 71, 58 carry weights 1, 2, 3. What is the weighted mean?", "SOLVED", "weighted_mean",
+         R"({"x":[64,71,58],"w":[1,2,3]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "a sample of 30 averages 328 ml, sigma 4: is the mean fill less than 330?"
+// asks a test of the mean; the chance of a sample mean is asked with a word
+// of chance, share or odds, misspelt or not.
+TEST(TestAsked, AMeanHeldAgainstAValueIsNoChanceOfAMean) {
+    const ReplyCase cases[] = {
+        {"Years of records put the standard deviation of a jar's fill at 5 g. A sample of 40 jars averages 452 g. Is "
+         "the mean fill less than 454 g?",
+         "SOLVED", "z_test_mean", R"({"xbar":452,"mu0":454,"sigma":5,"n":40,"alternative":"less"})"},
+        {"Jar fills have mean 454 g and standard deviation 5 g. What is the chanse that the average of 40 jars is "
+         "less than 452 g?",
+         "SOLVED", "sample_mean_probability_below", R"({"x":452,"mu":454,"sigma":5,"n":40})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the inter-quartile range": a range said with a word that holds a quartile,
+// hyphened or joined, spans the middle half, which the five-number summary
+// gives; the range alone is still the ends' range.
+TEST(TestAsked, ARangeOfTheQuartilesIsNoRangeOfTheEnds) {
+    const ReplyCase cases[] = {
+        {"Work out the inter-quartile range of 14, 9, 21, 17, 11, 25, 19, 13.", "SOLVED", "five_number_summary",
+         R"({"x":[14,9,21,17,11,25,19,13]})"},
+        {"Work out the range of 14, 9, 21, 17, 11, 25, 19, 13.", "SOLVED", "range", R"({"x":[14,9,21,17,11,25,19,13]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Test the claim that the population SD equals 2: ...": a test asked of a
+// list's spread wants its verdict, not the spread itself; the spread asked
+// alone is still the summary.
+TEST(TestAsked, ASpreadHeldAgainstAValueIsNoSummary) {
+    expect_not_solved("Test the claim that the population SD equals 3: 21.4, 25.0, 19.8, 24.1, 22.6, 18.9");
+    const ReplyCase cases[] = {
+        {"Find the population SD of 21.4, 25.0, 19.8, 24.1, 22.6, 18.9", "SOLVED", "population_standard_deviation",
+         R"({"x":[21.4,25.0,19.8,24.1,22.6,18.9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Do the observed 30, 45, 25 match 25%, 50%, 25%?": counts held to shares
+// expected of them ask a test of fit, never a variable taking the counts as
+// its values; values and their chances asked for a mean still are one.
+TEST(TestAsked, ObservedCountsHeldToSharesAreNoVariable) {
+    expect_not_solved("Do the observed 44, 31, 25 match the expected shares 40%, 35%, 25%?");
+    const ReplyCase cases[] = {
+        {"A random variable takes the values 2, 4, 6 with probabilities 0.3, 0.3, 0.4. Find its expected value.",
+         "SOLVED", "discrete_random_variable", R"({"x":[2,4,6],"p":[0.3,0.3,0.4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

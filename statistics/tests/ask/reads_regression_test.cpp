@@ -577,5 +577,20 @@ TEST(Regression, RankOrderOneToN) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "How much extra revenue does each extra 1k of ads bring?": a change asked
+// for each unit more of one measure is the slope, and the number sizing the
+// unit no point to predict at; a prediction asked at a value still is one.
+TEST(Regression, AChangePerUnitIsNoPrediction) {
+    expect_not_solved(
+        "Compost (kg) 1, 2, 3, 4, 5, 6 and crop (t) 3.1, 3.6, 4.2, 4.5, 5.1, 5.4. How much extra crop does each "
+        "extra 1 kg of compost bring?");
+    const ReplyCase cases[] = {
+        {"Flyers handed out (hundreds): 1, 3, 4, 6, 7, 9; visitors: 20, 31, 35, 44, 50, 58. Predict the visitors "
+         "for 5 hundred flyers.",
+         "SOLVED", "regression_prediction", R"({"x":[1,3,4,6,7,9],"y":[20,31,35,44,50,58],"x0":5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

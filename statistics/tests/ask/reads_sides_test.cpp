@@ -577,6 +577,61 @@ TEST(Sides, TheSampleAComparisonNamesSetsTheSide) {
     }
 }
 
+// "The maker claims the mean is at least 12 hours. Test the claim.": a bound
+// someone claims is the null, so the test asks the other side of it. A bound
+// on the held value with no one claiming it leaves the side open; a claim of
+// "at least as" with no value names no side of the test.
+TEST(Sides, AClaimedBoundIsTheNull) {
+    const ReplyCase cases[] = {
+        {"Tyre tread depths (mm): 7.6, 7.9, 8.1, 7.4, 7.8, 7.7. The supplier claims the mean depth is at least 8 mm. "
+         "Test the claim.",
+         "SOLVED", "t_test_one_sample", R"({"x":[7.6,7.9,8.1,7.4,7.8,7.7],"mu0":8,"alternative":"less"})"},
+        {"A sample of 49 parcels has mean weight 2.09 kg; sigma is 0.21 kg. The courier says the mean weight is at "
+         "most 2 kg. Test the courier's claim.",
+         nullptr, "z_test_mean", R"({"xbar":2.09,"mu0":2,"sigma":0.21,"n":49,"alternative":"greater"})"},
+        {"Tyre tread depths (mm): 7.6, 7.9, 8.1, 7.4, 7.8, 7.7. Test whether the mean depth is at least 8 mm.",
+         "NEEDS_INPUT", "t_test_one_sample", R"({"x":[7.6,7.9,8.1,7.4,7.8,7.7],"mu0":8})"},
+        {"Tyre tread depths (mm): 7.6, 7.9, 8.1, 7.4, 7.8, 7.7. The supplier claims they are at least as deep as last "
+         "year's. Is the mean depth different from 8 mm?",
+         "SOLVED", "t_test_one_sample", R"({"x":[7.6,7.9,8.1,7.4,7.8,7.7],"mu0":8,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Is the death rate under 30%?": "under" and "over" before a share, or
+// before a value that ends the sentence, are "below" and "above"; before
+// what was counted ("over 46 calls") they name no side.
+TEST(Sides, UnderAndOverBeforeAValueNameTheSide) {
+    const ReplyCase cases[] = {
+        {"11 of 50 cuttings failed to root. Test whether the failure rate is under 35%.", "SOLVED",
+         "proportion_z_test", R"({"x":11,"n":50,"p0":0.35,"alternative":"less"})"},
+        {"Of 150 visitors, 57 bought a ticket. Is the buying rate over 30%?", "SOLVED", "proportion_z_test",
+         R"({"x":57,"n":150,"p0":0.3,"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const json::Value r = answer_question(
+        statistics_model(),
+        "Welch t-test for two desks: desk 1 mean wait 5.2 min, SD 1.4, 40 calls; desk 2 mean 5.9 min over 44 calls.");
+    EXPECT_EQ(r.get("request").get("inputs").find("alternative"), nullptr) << json::write(r);
+}
+
+// "The brochure claims 10 hours ... is it overstating?": a claim said too
+// high is data below it, so of what someone states, over- and under-stating
+// turn round; over- and under-filling name the data's own side still.
+TEST(Sides, OverstatingAClaimIsDataBelowIt) {
+    const ReplyCase cases[] = {
+        {"The leaflet claims a charge lasts 12 hours. My phone lasted 11.2, 11.8, 10.9, 11.5, 11.1 hours. Is the "
+         "leaflet overstating it?",
+         "SOLVED", "t_test_one_sample", R"({"x":[11.2,11.8,10.9,11.5,11.1],"mu0":12,"alternative":"less"})"},
+        {"The leaflet claims a charge lasts 12 hours. My phone lasted 12.6, 12.2, 13.1, 12.4, 12.9 hours. Is the "
+         "leaflet understating it?",
+         "SOLVED", "t_test_one_sample", R"({"x":[12.6,12.2,13.1,12.4,12.9],"mu0":12,"alternative":"greater"})"},
+        {"The label says 250 g. Packs weighed 252, 254, 251, 255, 253 g. Is the machine overfilling?", "SOLVED",
+         "t_test_one_sample", R"({"x":[252,254,251,255,253],"mu0":250,"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // The words before a value say which tail is asked ("taller than",
 // "exceeds", "under"): the sibling of the other tail is no choice. Words of
 // both sides, or none, leave the choice as it was.

@@ -90,6 +90,31 @@ TEST(TimesAndRates, EventsPerUnitOfTimeAreTheRate) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "on average 6 every hour", "about 20 a day": a count of events said for
+// one unit of time is the rate, though "average" stands beside it. The number
+// after "every" ("one every 5 minutes") is the mean wait, and so is a mean
+// said with its unit of time.
+TEST(TimesAndRates, ACountForOneUnitOfTimeIsTheRate) {
+    const ReplyCase cases[] = {
+        {"Orders reach the warehouse at random, on average 6 every hour. What is the probability that the gap "
+         "before the next order is longer than 0.5 hours?",
+         "SOLVED", "exponential_probability_above", R"({"x":0.5,"rate":6})"},
+        {"Lorries pull into the depot at random, about 3 each hour on average, with exponential gaps. What is the "
+         "chance the next one comes within 0.2 hours?",
+         "SOLVED", "exponential_probability_below", R"({"x":0.2,"rate":3})"},
+        {"Lorries pull into the depot at random, on average one every 20 minutes, with exponential gaps. What is "
+         "the chance the next one comes within 5 minutes?",
+         "SOLVED", "exponential_probability_below", R"({"x":5,"mean":20})"},
+        {"Orders reach the warehouse on average every 10 minutes, with exponential gaps. What is the probability "
+         "that the gap before the next one is longer than 25 minutes?",
+         "SOLVED", "exponential_probability_above", R"({"x":25,"mean":10})"},
+        {"Orders reach the warehouse at random, on average 6 every hour. What is the probability of exactly 4 "
+         "orders in the next hour?",
+         nullptr, "poisson_exactly", R"({"lam":6,"k":4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // "4 calls per 15 minutes ... in the next 15 minutes": a rate over a counted
 // stretch is the Poisson mean of that stretch, scaled to the stretch asked.
 TEST(TimesAndRates, PoissonRatePerCountedStretch) {

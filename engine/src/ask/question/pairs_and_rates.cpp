@@ -772,7 +772,7 @@ void read_rate_over_stretch(ReadState& s) {
                 const std::size_t dash = next.rfind('-');
                 return dash != std::string::npos && number_word_value(next.substr(0, dash)).has_value();
             };
-            if ((w == "per" || w == "a" || w == "an" || w == "each") && j + 1 < s.n && is_word(s.tokens[j + 1]) &&
+            if ((w == "per" || w == "a" || w == "an" || w == "each" || w == "every") && j + 1 < s.n && is_word(s.tokens[j + 1]) &&
                 !((w == "a" || w == "an") && spelled_stretch(s.tokens[j + 1].lower))) {
                 if (rate_at) return;  // two rates: which one is meant is not clear
                 rate_at = i;
@@ -878,6 +878,51 @@ void read_rate_over_stretch(ReadState& s) {
     } else {
         s.place(lam->symbol, InputValue::real(rate), written_number(s.tokens[*rate_at]));
     }
+}
+
+// Whether the word is a unit of time, singular or plural, written out or short.
+static bool time_unit_at(const ReadState& s, std::size_t i) {
+    static constexpr std::string_view kUnits[] = {"second", "minute", "hour", "day", "week", "month", "year"};
+    if (i >= s.n || !is_word(s.tokens[i])) return false;
+    std::string w = s.tokens[i].lower;
+    if (w.size() > 3 && w.back() == 's') w.pop_back();
+    w = time_unit_name(w);
+    return std::find(std::begin(kUnits), std::end(kUnits), w) != std::end(kUnits);
+}
+
+// "on average 6 every hour", "about 20 a day", "3 calls each minute": a
+// count of events said for one unit of time is the rate of an exponential
+// wait, though "average" beside it could name the mean wait. The number
+// after "every" ("one every 5 minutes") is the mean wait, and a length of
+// time said for a unit ("8 hours a day") no rate; nor is an amount a year
+// where no word says events at random or a wait. Said once only.
+void read_rate_said_for_one_unit(ReadState& s) {
+    const ProcedureInput* rate = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"rate lambda"}); });
+    if (!rate || s.placed.contains(rate->symbol)) return;
+    bool events = false;
+    for (std::size_t i = 0; i < s.n && !events; ++i)
+        events = is_word(s.tokens[i]) && (word_in_class(s, "events_at_random", i) || word_in_class(s, "waits_and_lives", i));
+    if (!events) return;
+    std::optional<std::size_t> at;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0 || !(s.tokens[i].value > 0)) continue;
+        for (std::size_t j = i + 1; j < s.n && j <= i + 3; ++j) {
+            if (!is_word(s.tokens[j]) || time_unit_at(s, j)) break;
+            const std::string& w = s.tokens[j].lower;
+            if (w == "in" || w == "over" || w == "during" || w == "within" || w == "for" || w == "on" || w == "of" ||
+                w == "than" || w == "after" || w == "before")
+                break;
+            if (!(w == "per" || w == "a" || w == "an" || w == "each" || w == "every") || !time_unit_at(s, j + 1)) continue;
+            // "a 5-minute window": a stretch written with its count is no unit of a rate.
+            if (j + 2 < s.n && s.tokens[j + 2].text == "-") break;
+            if (at) return;  // two rates: which one is meant is not clear
+            at = i;
+            break;
+        }
+    }
+    if (!at) return;
+    place_number(s, *rate, *at, s.tokens[*at].value, true);
+    s.used[*at] = true;
 }
 
 // "Town A (n = 11): 3.2, 4.1, ...": "n = 11" where n is no input of this

@@ -894,6 +894,7 @@ void read_phrases_of_counts_levels_and_times(ReadState& s) {
     QV_RULE(read_counted_things(s));
     QV_RULE(read_rate_per_counted_stretch(s));
     QV_RULE(read_rate_over_stretch(s));
+    QV_RULE(read_rate_said_for_one_unit(s));
     QV_RULE(read_rate_per_unit(s));
     QV_RULE(read_mean_count_on_average(s));
 }

@@ -642,6 +642,7 @@ void read_freedom_from_assigned_layout(ReadState& s);
 void read_freedom_from_balanced_layout(ReadState& s);
 void read_fair_die_faces(ReadState& s);
 void read_rate_per_unit(ReadState& s);
+void read_rate_said_for_one_unit(ReadState& s);
 void read_mean_count_on_average(ReadState& s);
 void read_none_of_counted_events(ReadState& s);
 void read_all_or_none_of_sample(ReadState& s);

@@ -309,6 +309,14 @@ bool read_side_word(ReadState& s, const ProcedureInput& in, SideRead& side, std:
     if ((w == "left" || w == "right") && !names_a_tail(s, i)) return false;
     for (std::string_view u : kUp) up = up || w == u;
     for (std::string_view d : kDown) down = down || w == d;
+    // "is the death rate under 30%?", "is it over 0.4?": before a share or a
+    // value that ends the sentence they are "below" and "above"; before what
+    // was counted or the time it took ("over 46 calls", "over 8 nights") they
+    // name no side.
+    if ((w == "under" || w == "over") && t.lower == w && i + 1 < s.n &&
+        s.tokens[i + 1].kind == QuestionTokenKind::Number &&
+        (percent_mark(s, i + 1) > 0 || i + 2 >= s.n || sentence_end(s.tokens[i + 2])))
+        (w == "over" ? up : down) = true;
     for (std::string_view u : kUpAsWritten) up = up || w == u;
     for (std::string_view d : kDownAsWritten) down = down || w == d;
     if (!was && (up || down)) side_at = i;
@@ -318,10 +326,17 @@ bool read_side_word(ReadState& s, const ProcedureInput& in, SideRead& side, std:
     // "under-filling" is written with a hyphen as often as without.
     std::string joined = w;
     if ((w == "over" || w == "under") && t.lower.starts_with(w + "-")) joined = w + t.lower.substr(w.size() + 1);
+    // "The brochure claims 10 hours ... is it overstating?": a claim stated too
+    // high is data below it, so said of what someone states, over- and
+    // under-stating turn round.
+    bool claim_said = false;
+    for (std::size_t k = 0; k < s.n && !claim_said; ++k)
+        claim_said = is_word(s.tokens[k]) && word_in_class(s, "stated_by_someone", k);
     for (std::string_view stem : {"fill", "weigh", "charg", "estimat", "stat", "spend", "spent",
                                   "perform", "dos", "paid", "pay"}) {
-        const bool over = joined.starts_with("over") && std::string_view(joined).substr(4).starts_with(stem);
-        const bool under = joined.starts_with("under") && std::string_view(joined).substr(5).starts_with(stem);
+        bool over = joined.starts_with("over") && std::string_view(joined).substr(4).starts_with(stem);
+        bool under = joined.starts_with("under") && std::string_view(joined).substr(5).starts_with(stem);
+        if (claim_said && (stem == "stat" || stem == "estimat")) std::swap(over, under);
         if (!was && (over || under)) side_at = i;
         up = up || over;
         down = down || under;
@@ -538,6 +553,65 @@ void place_direction(ReadState& s, const ProcedureInput& in, SideRead& side, con
     s.placed.insert_or_assign(in.symbol, InputValue::text(up ? *upper : *lower));
 }
 
+// Where a phrase of the lexicon class begins at i, its length in tokens; 0 otherwise.
+std::size_t phrase_at(const ReadState& s, std::string_view cls, std::size_t i) {
+    for (const std::vector<std::string>& ph : s.model.pack.lexicon.phrases(cls)) {
+        std::size_t k = 0;
+        while (k < ph.size() && i + k < s.n && s.tokens[i + k].lower == ph[k]) ++k;
+        if (k == ph.size()) return k;
+    }
+    return 0;
+}
+
+// The value a test holds its data against, when it is placed.
+std::optional<double> tested_value(const ReadState& s) {
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (!is_scalar_type(in.type) || !meaning_has(in, {"hypothesised"})) continue;
+        const auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end()) return std::nullopt;
+        if (it->second.kind() == InputValue::Kind::Float) return it->second.as_float();
+        if (it->second.kind() == InputValue::Kind::Int) return static_cast<double>(it->second.as_int());
+    }
+    return std::nullopt;
+}
+
+// "The maker claims the mean life is at least 12 hours. Test the claim.": a
+// bound someone states for the value tested is the null hypothesis, so the
+// test asks the other side of it; a claimed floor asks below, a claimed
+// ceiling above. Only where no word of the question names a side, and one
+// such bound is stated. "Test whether the mean is at least 12" says no
+// claim: which side is the null is not said, and the side is left open.
+enum class ClaimedBound { none, read, unclear };
+ClaimedBound read_claimed_bound(const ReadState& s, SideRead& side) {
+    std::optional<bool> floor;
+    std::size_t at = s.n;
+    const std::optional<double> tested = tested_value(s);
+    bool unclaimed = false;
+    for (std::size_t j = 0; j < s.n; ++j) {
+        const std::size_t low = phrase_at(s, "claimed_floor", j), high = phrase_at(s, "claimed_ceiling", j);
+        const std::size_t len = low ? low : high;
+        // The bound holds a number or a share: "at least 12 hours", "at most half".
+        const std::size_t v = j + len;
+        if (!len || v >= s.n ||
+            !(s.tokens[v].kind == QuestionTokenKind::Number || s.spelled[v] || word_in_class(s, "fraction_of_a_whole", v)))
+            continue;
+        bool claimed = false;
+        for (std::size_t i = j; i > 0 && i + 8 > j && !sentence_end(s.tokens[i - 1]); --i)
+            claimed = claimed || (is_word(s.tokens[i - 1]) && word_in_class(s, "stated_by_someone", i - 1));
+        if (!claimed) {
+            unclaimed = unclaimed || (tested && s.tokens[v].kind == QuestionTokenKind::Number && s.tokens[v].value == *tested);
+            continue;
+        }
+        if (floor && *floor != (low > 0)) return ClaimedBound::unclear;  // two bounds: not chosen between
+        floor = low > 0;
+        at = j;
+    }
+    if (!floor) return unclaimed ? ClaimedBound::unclear : ClaimedBound::none;
+    (*floor ? side.down : side.up) = true;
+    side.side_at = at;
+    return ClaimedBound::read;
+}
+
 }  // namespace
 
 void read_direction(ReadState& s, const ProcedureInput& in) {
@@ -554,6 +628,11 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
     scan_sides(s, in, side, 0, s.n);
     read_sides_of_closing_question(s, in, side);
     const bool one_sided = read_one_sided(s, side);
+    if (!side.up && !side.down && !side.two && !side.change && !side.vague &&
+        read_claimed_bound(s, side) == ClaimedBound::unclear) {
+        s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
+        return;
+    }
     if (one_sided && !side.up && !side.down && !side.change) {
         s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
         return;
