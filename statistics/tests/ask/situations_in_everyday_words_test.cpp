@@ -2,7 +2,8 @@
 // name, read by the model's table of situations: a range asked at a level, a
 // spread known from the maker or long records, a range around how much data
 // vary, units measured twice, few cases in a 2 x 2 table, either of two
-// groups compared, a total spread evenly, and scores that are only an order.
+// groups compared, a total spread evenly, how far values sit from their
+// average, and scores that are only an order.
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -137,6 +138,20 @@ TEST(SituationsInEverydayWords, ATotalSpreadEvenlyIsTheMean) {
         {"Visitors to the gallery each month: 410, 390, 350, 300, 240, 200. Are visitors spread evenly over the "
          "months?",
          "chi_square_goodness_of_fit", R"({"observed":[410,390,350,300,240,200]})", true},
+    });
+}
+
+// "How far do they typically stray from their average?": how far one list's
+// values sit from their own average is their spread; a value held against
+// an average someone expects is not.
+TEST(SituationsInEverydayWords, HowFarValuesSitFromTheirAverage) {
+    EXPECT_EQ(capability_of("How far do these ferry crossing times typically stray from their average, in minutes: 52, "
+                            "61, 48, 56, 65, 50?"),
+              "sample_standard_deviation");
+    expect_not_opened({
+        {"Ferry crossing times in minutes: 52, 61, 48, 56, 65, 50. Are they far from the average of 50 the timetable "
+         "claims?",
+         "sample_standard_deviation"},
     });
 }
 
