@@ -3,7 +3,7 @@
 // spread known from the maker or long records, a range around how much data
 // vary, units measured twice, few cases in a 2 x 2 table, either of two
 // groups compared, a total spread evenly, how far values sit from their
-// average, and scores that are only an order.
+// average, a process kept within its limits, and scores that are only an order.
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -152,6 +152,18 @@ TEST(SituationsInEverydayWords, HowFarValuesSitFromTheirAverage) {
         {"Ferry crossing times in minutes: 52, 61, 48, 56, 65, 50. Are they far from the average of 50 the timetable "
          "claims?",
          "sample_standard_deviation"},
+    });
+}
+
+// "Is the damage rate staying under control?": values over time asked
+// whether they stay within their own limits ask for a control chart; control
+// said of something else, with no list, does not.
+TEST(SituationsInEverydayWords, StayingWithinItsLimitsIsAControlChart) {
+    EXPECT_EQ(capability_of("Each morning we check 80 tins for dents. Dented tins over 8 mornings: 3, 5, 2, 4, 8, 3, 1, "
+                            "4. Is the denting rate staying under control?"),
+              "p_chart");
+    expect_not_opened({
+        {"Is the heating under control of the timer, or does it come on by itself?", "p_chart"},
     });
 }
 
