@@ -259,10 +259,12 @@ bool writes_own_critical_symbol(const ReadState& s) {
 // confidence range for the mean": with a level of confidence read, the range
 // asked is an interval's pair of limits, not the data's spread. A range
 // asked beside another result ("the range and a 95% CI") keeps its doubt.
+// The level written right before the range ("give a 95% range for the
+// average") says its sureness as a word of it would.
 bool asks_range_at_confidence(const ReadState& s) {
     if (lower_text(s.procedure.primary) != "lower" || !output_of(s.procedure, std::string("upper"))) return false;
     if (!s.placed.contains("confidence")) return false;
-    bool range = false, level = false;
+    bool range = false, level = says_class_phrase(s.model.pack.lexicon, "range_at_a_level", s.tokens);
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!is_word(s.tokens[i])) continue;
         const std::string& w = s.tokens[i].lower;

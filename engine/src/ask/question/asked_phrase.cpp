@@ -261,6 +261,31 @@ bool asks_how_sure_at_a_level(const ReadState& s, const std::string& nn) {
 
 // A word of the asked phrase's head that is no word of this capability: the
 // user's own thing, a setting, or a word of the request explains it.
+// "What's the typical amount?", "put a 95% range on how much they vary":
+// the asked word is a word of a situation the question describes, one whose
+// qualifier this capability's keywords say; it names the situation, not
+// another quantity. A comparison's verdict is read by its own rules: its
+// words explain nothing here.
+bool heard_situation_word_of(const ReadState& s, const std::string& h) {
+    const Lexicon& lex = s.model.pack.lexicon;
+    for (const Situation* sit : situations_heard(s.model.pack, s.tokens)) {
+        const bool verdict = std::any_of(sit->said.begin(), sit->said.end(), [](const std::vector<std::string>& clause) {
+            return std::find(clause.begin(), clause.end(), "verdict_words") != clause.end();
+        });
+        if (verdict) continue;
+        if (std::none_of(sit->tells.begin(), sit->tells.end(),
+                         [&](const std::string& w) { return keywords_say(s.procedure, lower_text(w)); }))
+            continue;
+        for (const std::vector<std::string>& clause : sit->said)
+            for (const std::string& cls : clause) {
+                if (lex.has(cls, h)) return true;
+                for (const std::vector<std::string>& ph : lex.phrases(cls))
+                    if (std::find(ph.begin(), ph.end(), h) != ph.end()) return true;
+            }
+    }
+    return false;
+}
+
 HeadWordIs explain_head_word(ReadState& s, const HeadWords& hw, const QuantityPhrase& phrase,
                              const std::optional<std::size_t>& begin, std::size_t end, const std::string& h,
                              const std::string& nn, const std::string& before_h) {
@@ -272,6 +297,7 @@ HeadWordIs explain_head_word(ReadState& s, const HeadWords& hw, const QuantityPh
     const auto passes = [&](const std::string& part) { return passes_as_own(v, part); };
     const auto users_own = [&](const std::string& w) { return users_own_word(s, hw, w); };
     if (says_a_setting(p, h)) return HeadWordIs::Explained;
+    if (heard_situation_word_of(s, h)) return HeadWordIs::Explained;
     if (names_a_fair_device(s, nn) || names_things_sorted_by_own_word(s, nn, v) ||
         names_the_numbered_trial(s, nn))
         return HeadWordIs::Explained;

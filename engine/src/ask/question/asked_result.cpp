@@ -989,8 +989,8 @@ bool asks_whether_effect_exists(const ReadState& s) {
 
 // "Is one machine more variable than the other?", "does either brand last
 // longer?": a comparative said of one group against the other, or of
-// either, names no group, so it leaves the side open whichever list comes
-// first; a one-sided test read from it would guess the side.
+// either, names no group; it asks whether they differ either way, so the
+// test is two-sided whichever list comes first.
 void doubt_side_of_either_group(ReadState& s) {
     const auto at = s.placed.find("alternative");
     if (at == s.placed.end() || !at->second.is_text() || at->second.as_text() == "two-sided") return;
@@ -1012,13 +1012,21 @@ void doubt_side_of_either_group(ReadState& s) {
         }
         if (one) break;
     }
+    if (one) {
+        s.placed.insert_or_assign("alternative", InputValue::text("two-sided"));
+        for (NamedInput& in : s.reading.inputs)
+            if (in.symbol == "alternative") in.value = InputValue::text("two-sided");
+        std::erase_if(s.reading.written, [](const auto& w) { return w.first == "alternative"; });
+        return;
+    }
     // "52 of 400 failed here, 34 of 150 there: is it worse here?": counts of
     // totals compared by a word of worth leave open whether worse means more
     // of what was counted or fewer, and which group it is said of.
     const Lexicon& lex = s.model.pack.lexicon;
-    if (!one && situation_heard(s.model.pack, s.tokens, "shares_compared"))
-        for (std::size_t i = 0; i < s.n && !one; ++i) one = is_word(s.tokens[i]) && lex.has("worth_words", s.tokens[i].lower);
-    if (one) s.doubt("the direction of alternative is not clear from the question");
+    bool worth = false;
+    if (situation_heard(s.model.pack, s.tokens, "shares_compared"))
+        for (std::size_t i = 0; i < s.n && !worth; ++i) worth = is_word(s.tokens[i]) && lex.has("worth_words", s.tokens[i].lower);
+    if (worth) s.doubt("the direction of alternative is not clear from the question");
 }
 
 // "Do the feeds give different average gains?": whether groups differ is a
