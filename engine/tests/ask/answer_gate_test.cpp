@@ -109,6 +109,17 @@ TEST(AnswerGate, LeastSupportedPrecision) {
     EXPECT_GT(rows, 0u);
 }
 
+// A record read from its text, which must be well formed.
+DoubtTrust trust_read(const char* text) {
+    const json::ParseResult parsed = json::parse(text);
+    auto read = parsed.ok() ? doubt_trust_from_json(parsed.value()) : TextResult<DoubtTrust>::fail("not JSON");
+    if (!read.ok()) {
+        ADD_FAILURE() << text << ": " << read.error();
+        return DoubtTrust{};
+    }
+    return read.take();
+}
+
 // The record as the model document brings it: counts must be whole, the
 // least precision a number above 0; no record trusts nothing.
 TEST(AnswerGate, RecordReadFromTheModelDocument) {
@@ -136,27 +147,18 @@ TEST(AnswerGate, RecordReadFromTheModelDocument) {
         ASSERT_TRUE(parsed.ok()) << c.json;
         EXPECT_EQ(doubt_trust_from_json(parsed.value()).ok(), c.ok) << c.json;
     }
-    const json::ParseResult none = json::parse("null");
-    auto empty = doubt_trust_from_json(none.value());
-    ASSERT_TRUE(empty.ok());
-    const DoubtTrust t = empty.take();
+    const DoubtTrust t = trust_read(R"(null)");
     EXPECT_TRUE(t.kinds.empty());
     EXPECT_GT(t.least_precision, 1.0);
-    const json::ParseResult some = json::parse(R"({"least_precision": 0.9, "kinds": {"a": {"right": 3, "wrong": 1}}})");
-    auto read = doubt_trust_from_json(some.value());
-    ASSERT_TRUE(read.ok());
-    const DoubtTrust r = read.take();
+    const DoubtTrust r = trust_read(R"({"least_precision": 0.9, "kinds": {"a": {"right": 3, "wrong": 1}}})");
     ASSERT_NE(r.find("a"), nullptr);
     EXPECT_EQ(r.find("a")->right, 3u);
     EXPECT_EQ(r.find("a")->wrong, 1u);
     EXPECT_EQ(r.find("b"), nullptr);
     EXPECT_DOUBLE_EQ(r.least_precision, 0.9);
     EXPECT_EQ(r.find_clear("a"), nullptr);
-    const json::ParseResult both =
-        json::parse(R"({"kinds": {"a": {"right": 3, "wrong": 1}}, "kinds_clear": {"a": {"right": 2, "wrong": 0}}})");
-    auto read_both = doubt_trust_from_json(both.value());
-    ASSERT_TRUE(read_both.ok());
-    const DoubtTrust b = read_both.take();
+    const DoubtTrust b =
+        trust_read(R"({"kinds": {"a": {"right": 3, "wrong": 1}}, "kinds_clear": {"a": {"right": 2, "wrong": 0}}})");
     ASSERT_NE(b.find_clear("a"), nullptr);
     EXPECT_EQ(b.find_clear("a")->right, 2u);
     EXPECT_EQ(b.find("a")->right, 3u);
