@@ -809,7 +809,11 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, c
         // (a short one may as well number its rows).
         const std::string first = first_word_lower(head[0]);
         const bool symbol = trim_white_space(head[0]).size() == 1;
-        const bool values_head = first == "value" || first == "values" || symbol;
+        // "Rating | Count", "Goals | Frequency": one word naming no thing a
+        // number labels (a site, a lane, a van) heads the values counted too.
+        const bool values_head = first == "value" || first == "values" || symbol ||
+                                 (first.size() >= 3 && trim_white_space(head[0]).find(' ') == std::string_view::npos &&
+                                  !words.has("setting_label", first) && !words.has("numbered_setting", first));
         const bool counted = k == 2 && !names_a_row_number(head[0], words) &&
                              ((values_head && words.has("counts_heading", first_word_lower(head[1]))) ||
                               (first.size() >= 2 && first == first_word_lower(head[1]) && rows.size() >= 5));

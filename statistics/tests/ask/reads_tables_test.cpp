@@ -970,10 +970,11 @@ TEST(Tables, CellsNamedByTheirIndices) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
-// A first column counting 1, 2, 3 holds values under "Value" or a letter
-// beside a column of counts, or under the same header word as the column
-// beside it ("Rater 1 | Rater 2"); under "Day" it numbers the rows, and under
-// "Goals" beside counts which list is which is left unsaid.
+// A first column counting 1, 2, 3 holds values under "Value", a letter or a
+// word naming no thing a number labels ("Goals", "Rating") beside a column of
+// counts, or under the same header word as the column beside it ("Rater 1 |
+// Rater 2"); under "Day", "Site" or "Van" it numbers the rows, and the counts
+// beside it are the data.
 TEST(Tables, PastedFirstColumnOfValuesCountingUp) {
     const ReplyCase cases[] = {
         {"Value | Frequency\n1 | 4\n2 | 9\n3 | 6\n4 | 1\nmean and standard deviation of this frequency table", "SOLVED",
@@ -987,9 +988,24 @@ TEST(Tables, PastedFirstColumnOfValuesCountingUp) {
          R"({"x":[1,2,3,4,5],"y":[2.6,3.9,6.1,8.2,9.8]})"},
         {"Bag,Weight\n1,1.02\n2,0.98\n3,1.01\n4,0.99\n5,1.03\nmean weight?", "SOLVED", "mean",
          R"({"x":[1.02,0.98,1.01,0.99,1.03]})"},
+        {"Goals | Frequency\n1 | 4\n2 | 9\n3 | 6\n4 | 1\nmean and standard deviation of this frequency table", "SOLVED",
+         "frequency_table_statistics", R"({"x":[1,2,3,4],"f":[4,9,6,1]})"},
+        {"Rating\tCount\n1\t6\n2\t10\n3\t15\n4\t7\n5\t3\nMean and standard deviation of the ratings?", "SOLVED",
+         "frequency_table_statistics", R"({"x":[1,2,3,4,5],"f":[6,10,15,7,3]})"},
+        // the values counted, not their counts, are the values of a capability
+        // that takes no counts: the counts are left over, never averaged
+        {"Rating\tCount\n1\t6\n2\t10\n3\t15\n4\t7\n5\t3\nWhich rating is the mode?", "NEEDS_INPUT", "mode",
+         R"({"x":[1,2,3,4,5]})"},
+        {"Rating\tCount\n1\t6\n2\t10\n3\t15\n4\t7\n5\t3\nWhat is the average rating?", "NEEDS_INPUT", "mean",
+         R"({"x":[1,2,3,4,5]})"},
+        // near misses: things a number labels, whose counts are the data
+        {"Site\tCount\n1\t6\n2\t10\n3\t15\n4\t7\n5\t3\nWhat is the mean count?", "SOLVED", "mean",
+         R"({"x":[6,10,15,7,3]})"},
+        {"Van\tCount\n1\t6\n2\t10\n3\t15\n4\t7\n5\t3\nWhat is the median count?", "SOLVED", "median",
+         R"({"x":[6,10,15,7,3]})"},
+        {"Week | Tally\n1 | 6\n2 | 10\n3 | 15\n4 | 7\n5 | 3\nWhat is the mean?", "SOLVED", "mean", R"({"x":[6,10,15,7,3]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
-    expect_not_solved("Goals | Frequency\n1 | 4\n2 | 9\n3 | 6\n4 | 1\nmean and standard deviation of this frequency table");
 }
 
 // One column under its name, every cell dressed with a unit, a currency or
