@@ -141,6 +141,21 @@ TEST(SituationsInEverydayWords, ATotalSpreadEvenlyIsTheMean) {
     });
 }
 
+// "What's typical, not thrown by the one mansion?": a typical value asked
+// not to be pulled by a few extreme values is no average, whichever
+// capability the question then opens.
+TEST(SituationsInEverydayWords, ATypicalValueNotPulledByExtremesIsNoMean) {
+    expect_not_opened({
+        {"House prices on my road in thousands: 250, 265, 240, 1200, 255, 260. What's a typical price, not thrown "
+         "by the one mansion?",
+         "mean"},
+        {"Salaries in the team (k): 38, 41, 40, 39, 150. What's typical here, without the boss's pay pulling it up?",
+         "mean"},
+    });
+    // near miss: a typical value with nothing said of extremes stays the mean
+    EXPECT_EQ(capability_of("Receipts this week: 12.50, 8.20, 15.00, 9.80, 11.40. What's the typical amount?"), "mean");
+}
+
 // "How far do they typically stray from their average?": how far one list's
 // values sit from their own average is their spread; a value held against
 // an average someone expects is not.
