@@ -324,6 +324,15 @@ TEST(LabelledValues, NumberedLabelsBeforeRunsWrittenWithBlanks) {
          "kruskal_wallis", R"({"g1":[5.1,5.4,4.9,5.2],"g2":[6.0,5.2,6.6,5.8],"g3":[4.8,5.0,5.5,5.1]})"},
         {"exact Mann-Whitney test, sample one 3 8 5 9, sample two 7 12 10 11 13", "SOLVED", "mann_whitney_exact",
          R"({"x":[3,8,5,9],"y":[7,12,10,11,13]})"},
+        // an ordinal before the word numbers the run already: a 1 and a 2
+        // after it are the runs' first values, not their numbers
+        {"spearman rank correlation, first taster 1 3 2 5 4, second taster 2 1 3 4 5", "SOLVED",
+         "spearman_correlation", R"({"x":[1,3,2,5,4],"y":[2,1,3,4,5]})"},
+        {"Spearman correlation: the first judge gave 1 3 2 5 4 and the second judge gave 2 1 3 4 5", "SOLVED",
+         "spearman_correlation", R"({"x":[1,3,2,5,4],"y":[2,1,3,4,5]})"},
+        // near miss: with no ordinal, the word numbered 1 and 2 still labels its runs
+        {"spearman rank correlation, taster 1 3 2 5 4 1, taster 2 2 1 3 4 5", "SOLVED", "spearman_correlation",
+         R"({"x":[3,2,5,4,1],"y":[2,1,3,4,5]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }

@@ -78,6 +78,11 @@ bool numbers_a_labelled_run(const ReadState& s, std::size_t i) {
     if (s.tokens[i + 1].kind != QuestionTokenKind::Number) return false;
     if (!is_word(s.tokens[i - 1]) || is_stop_word(s.tokens[i - 1].lower)) return false;
     if (plural_label(s.tokens[i - 1].lower)) return false;
+    // "first taster 1 3 2, second taster 2 1 3", "the second judge gave 2 1 3":
+    // an ordinal just before the label already numbers the list, so the
+    // number after it is the list's first value.
+    for (std::size_t back = 2; back <= 3 && back <= i; ++back)
+        if (ordinal_word_value(s.tokens[i - back].lower) > 0) return false;
     const std::string& label = s.tokens[i - 1].lower;
     std::vector<int> seen;
     for (std::size_t j = 1; j < s.n; ++j) {
