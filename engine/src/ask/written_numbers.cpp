@@ -4,8 +4,10 @@
 #include "ask/written_numbers.h"
 
 #include <algorithm>
-#include <charconv>
+#include <optional>
 #include <string_view>
+
+#include "text/number.h"
 
 namespace qv {
 
@@ -32,11 +34,10 @@ bool writes_decimal_points(const std::vector<QuestionToken>& t) {
 // The number a whole part and its decimal digits make, as text and value.
 bool join_decimal(QuestionToken& whole, const QuestionToken& decimals) {
     const std::string text = whole.text + "." + decimals.text;
-    double v = 0.0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    const std::optional<double> v = decimal_value(text);
+    if (!v) return false;
     whole.text = whole.lower = text;
-    whole.value = v;
+    whole.value = *v;
     return true;
 }
 
