@@ -183,18 +183,20 @@ void search_panel(App& app, GuiContext& ctx, const Palette& p) {
             --app.search_selected;
         if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false)) {
             // The box lets go of its own copy of the text, and takes the
-            // cursor back in the next frame: the next query goes there.
+            // cursor back in the next frame: the next query goes there. The
+            // focus is asked for now, of the box just drawn, so that it is
+            // the box's again in the very next frame, with what is typed then.
             app.search_text.clear();
             if (ImGui::IsItemActive()) ImGui::ClearActiveID();
-            app.focus_search = true;
+            ImGui::SetKeyboardFocusHere(-1);
             hits.clear();
         }
     }
     if (entered && app.search_selected < hits.size()) {
-        open_capability(app, ctx, hits[app.search_selected].model, hits[app.search_selected].key, true);
         // Enter opens the result and leaves the cursor in the box, where Esc
-        // or more typing still go.
-        app.focus_search = true;
+        // or more typing still go (asked for before any other item is drawn).
+        ImGui::SetKeyboardFocusHere(-1);
+        open_capability(app, ctx, hits[app.search_selected].model, hits[app.search_selected].key, true);
     }
     space(6.0f);
     ImGui::BeginChild("search_scroll", ImVec2(0, 0), false);

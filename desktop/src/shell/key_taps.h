@@ -91,14 +91,18 @@ public:
     bool waiting() const { return !waiting_.empty(); }
 
 private:
-    // A shortcut may move the focus (Ctrl+K to the search box), which ImGui
-    // gives the box only in the frame after the one that asked for it: what
-    // was typed after the shortcut waits for that frame too, or it would
-    // reach no box.
+    // A shortcut may move the focus (Ctrl+K to the search box), and so may a
+    // key that ends a text box's editing (Esc and Enter leave the box, Tab
+    // goes to the next): ImGui gives a box the focus only in the frame after
+    // the one that asked for it, so what was typed after such a key waits for
+    // that frame too, or it would reach no box.
     void close_after(const InputEvent& e) {
         closed_ = true;
-        if (e.mods & (kModCtrl | kModAlt | kModSuper)) hold_ = 1;
+        if ((e.mods & (kModCtrl | kModAlt | kModSuper)) || ends_editing(e.key)) hold_ = 1;
     }
+
+    static constexpr int kEscape = 256, kEnter = 257, kTab = 258, kKeypadEnter = 335;
+    static bool ends_editing(int key) { return key == kEscape || key == kEnter || key == kTab || key == kKeypadEnter; }
 
     static constexpr int kRelease = 0, kRepeat = 2;
 

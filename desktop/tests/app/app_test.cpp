@@ -503,6 +503,14 @@ TEST(SearchPanel, EscEmptiesTheBoxAndShowsTheBrowser) {
     Headless h;
     TestApp t;
     h.frame(t.app);
+    // Blank text shows the browser; text that matches nothing says so.
+    t.app.search_text = "   ";
+    h.frame(t.app);
+    EXPECT_TRUE(drew(t.app, "browser"));
+    t.app.search_text = "qqqqzzzz";
+    h.frame(t.app);
+    EXPECT_TRUE(drew(t.app, "nothing"));
+    t.app.search_text.clear();
     t.app.focus_search = true;
     h.frame(t.app);
     h.frame(t.app);
@@ -514,12 +522,13 @@ TEST(SearchPanel, EscEmptiesTheBoxAndShowsTheBrowser) {
     h.io().KeysDown[kEscape] = false;
     EXPECT_EQ(t.app.search_text, "");
     EXPECT_TRUE(drew(t.app, "browser")) << "in the same frame";
-    t.app.search_text = "   ";
+    // The box has the cursor back in the next frame; what is typed after it
+    // (held that frame by the window's key gate) goes there.
     h.frame(t.app);
-    EXPECT_TRUE(drew(t.app, "browser"));
-    t.app.search_text = "qqqqzzzz";
+    for (char c : std::string("median")) h.io().AddInputCharacter(c);
     h.frame(t.app);
-    EXPECT_TRUE(drew(t.app, "nothing"));
+    EXPECT_EQ(t.app.search_text, "median");
+
 }
 
 TEST(Theme, ASwitchDuringAComputeRedrawsTheLaterFigures) {

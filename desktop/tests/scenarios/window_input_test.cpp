@@ -187,6 +187,23 @@ TEST_F(Scenario, EscInTheSearchBoxEmptiesItAndKeepsTheCursor) {
     s.shot("typed_again");
 }
 
+// Typing that comes right behind the Esc or the Enter that moved the cursor
+// out of the search box and back, in one burst, still lands in the box.
+TEST_F(Scenario, TypingRightBehindEscOrEnterInTheSearchBoxLosesNothing) {
+    Session s(*display_, "esc_burst", {"--theme", "light"});
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "model_header"); }));
+    s.key("ctrl+k");
+    s.xdo("type --delay 30 mean");
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return text(v, "search_text") == "mean" && drew(v, "results"); }));
+    s.xdo("key --delay 0 Escape type --delay 0 median");
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return text(v, "search_text") == "median"; }))
+        << "typed behind Esc: \"" << text(s.last(), "search_text") << "\"";
+    s.xdo("key --delay 0 Return key --delay 0 Escape type --delay 0 mode");
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return text(v, "search_text") == "mode"; }))
+        << "typed behind Enter and Esc: \"" << text(s.last(), "search_text") << "\"";
+    EXPECT_TRUE(on_page(s.last(), "median")) << "Enter opened the first result";
+}
+
 // The window cannot be made smaller than 760 x 520, in either direction.
 TEST_F(Scenario, TheWindowKeepsItsMinimumSize) {
     struct Size {

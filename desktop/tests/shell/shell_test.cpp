@@ -198,6 +198,7 @@ TEST(KeyTaps, OnePressPerFrameOnlyWhereTheKeyStateMatters) {
     const InputEvent big_m_down{false, kM, 0, kP, 1, 0}, big_m_char{true, 0, 0, 0, 0, 'M'};
     const InputEvent enter_down{false, kEnter, 0, kP, 0, 0}, back_down{false, kBack, 0, kP, 0, 0};
     const InputEvent enter_up{false, kEnter, 0, kR, 0, 0}, back_up{false, kBack, 0, kR, 0, 0};
+    const InputEvent esc_down{false, 256, 0, kP, 0, 0}, tab_down{false, 258, 0, kP, 0, 0};
     const InputEvent back_repeat{false, kBack, 0, 2, 0, 0}, m_repeat{false, kM, 0, 2, 0, 0};
     const InputEvent z_down{false, 90, 0, kP, 2, 0}, z_up{false, 90, 0, kR, 2, 0};
     const InputEvent unknown_down{false, -1, 0, kP, 0, 0}, cyrillic_char{true, 0, 0, 0, 0, 0x043C};
@@ -219,13 +220,17 @@ TEST(KeyTaps, OnePressPerFrameOnlyWhereTheKeyStateMatters) {
          {"77v m 340v 77v M"}},
         {"a key the layout lends for a letter", {unknown_down, cyrillic_char, unknown_down, cyrillic_char},
          {"-1v U -1v U"}},
-        {"text, then Enter, then more text", {m_char, enter_down, m_char}, {"m 257v", "m"}},
+        // Enter, Esc and Tab end a box's editing and may give the focus to
+        // another box: what follows waits for the frame that box has it.
+        {"text, then Enter, then more text", {m_char, enter_down, m_char}, {"m 257v", "", "m"}},
+        {"Esc, then typing", {esc_down, m_char, m_char}, {"256v", "", "m m"}},
+        {"Tab, then typing", {tab_down, m_char}, {"258v", "", "m"}},
         {"two Backspaces", {back_down, back_down, m_char}, {"259v", "259v", "m"}},
         // A key released and pressed again in one frame would read as held.
         {"two Backspace taps", {back_down, back_up, back_down, back_up, m_char}, {"259v", "259^", "259v", "259^ m"}},
         {"two quick Ctrl+Z", {ctrl_down, z_down, z_up, z_down, z_up, ctrl_up},
          {"341v 90v", "", "90^", "90v", "", "90^ 341^"}},
-        {"a tap of each of two keys", {back_down, back_up, enter_down, enter_up}, {"259v", "259^ 257v", "257^"}},
+        {"a tap of each of two keys", {back_down, back_up, enter_down, enter_up}, {"259v", "259^ 257v", "", "257^"}},
         // A held editing key: each repeat is a release and a press.
         {"a held Backspace", {back_down, back_repeat, back_repeat, back_up},
          {"259v", "259^", "259v", "259^", "259v", "259^"}},
@@ -251,13 +256,14 @@ TEST(KeyTaps, OnePressPerFrameOnlyWhereTheKeyStateMatters) {
 }
 
 // However much waits, nothing overtakes it: a flood of characters behind an
-// Enter comes in the next frame whole and in order, and a flood of editing
-// presses comes one per frame, in order.
+// Enter comes whole and in order once the focus has moved, and a flood of
+// editing presses comes one per frame, in order.
 TEST(KeyTaps, AFloodIsNeverReorderedAndDrainsByPresses) {
     const InputEvent enter{false, 257, 0, 1, 0, 0};
     KeyTaps taps;
     EXPECT_EQ(taps.pass(enter).size(), 1u);
     for (unsigned i = 0; i < 10000; ++i) EXPECT_TRUE(taps.pass(InputEvent{true, 0, 0, 0, 0, 'a' + i % 26}).empty());
+    EXPECT_TRUE(taps.frame_done().empty()) << "the frame in which the focus moves";
     std::vector<InputEvent> next = taps.frame_done();
     ASSERT_EQ(next.size(), 10000u);
     for (unsigned i = 0; i < next.size(); ++i) ASSERT_EQ(next[i].codepoint, 'a' + i % 26) << i;
@@ -266,6 +272,7 @@ TEST(KeyTaps, AFloodIsNeverReorderedAndDrainsByPresses) {
     KeyTaps presses;
     EXPECT_EQ(presses.pass(enter).size(), 1u);
     for (int i = 0; i < 5000; ++i) EXPECT_TRUE(presses.pass(InputEvent{false, 262 + i % 4, i, 1, 0, 0}).empty());
+    EXPECT_TRUE(presses.frame_done().empty()) << "the frame in which the focus moves";
     int frames = 0;
     for (int i = 0; presses.waiting(); ++frames) {
         std::vector<InputEvent> got = presses.frame_done();
