@@ -80,6 +80,11 @@ TEST(SummariesInEverydayWords, TheShareOfAListAValueBeats) {
         {"Typing speeds average 55 with SD 8 and follow a bell curve. What speed puts you in the top 25%?",
          "inverse_normal", R"({"p":0.75,"mu":55,"sigma":8})", true},
     });
+    expect_not_opened({
+        {"Two judges ranked the same 8 cakes. Judge one: 3, 1, 4, 2, 8, 6, 5, 7. How well do their orderings agree, "
+         "counting which cake each put above which?",
+         "percentile"},
+    });
 }
 
 // How far one list's values wander from their usual level is their standard
@@ -131,6 +136,8 @@ TEST(SummariesInEverydayWords, LimitsAndATotalSharedEvenly) {
          "chi_square_goodness_of_fit", R"({"observed":[41,38,45,52,39,44]})", true},
     });
     expect_not_solved("Parcels sorted per shift: 14, 19, 11, 23, 18. If the work were spread evenly, how many a shift?");
+    expect_not_solved("Cups sold at the stall: 31, 28, 40, 35, 26. Add them up and share them out evenly over the days: "
+                      "what's a usual day?");
 }
 
 }  // namespace
