@@ -501,16 +501,18 @@ TEST(SpreadsAndZScores, AnAverageAskedAgainIsNoAverage) {
 }
 
 // How many of the usual spreads a value lies from the mean is its z-score,
-// never answered as a chance; a chance asked of the same numbers stays one.
+// answered as one once the spreads are counted above the average, never as a
+// chance; a chance asked of the same numbers stays one.
 TEST(SpreadsAndZScores, SpreadsCountedFromTheMeanAreNoChance) {
     expect_not_solved("The lake's summer temperature averages 20.5 degrees and typically strays 1.5 degrees either "
                       "way. This summer it reached 23.5. How many of those typical strays above normal is that?");
-    expect_not_solved("Crop yields average 6 tonnes with a usual spread of 0.8 tonnes. Our field gave 7.2. How many "
-                      "spreads above the average is that?");
     const ReplyCase cases[] = {
         {"IQ averages 100 with a typical stray of 15. Someone scores 130. How many typical strays above normal is "
          "that?",
          nullptr, "z_score", nullptr},
+        {"Crop yields average 6 tonnes with a usual spread of 0.8 tonnes. Our field gave 7.2. How many spreads above "
+         "the average is that?",
+         "SOLVED", "z_score", R"({"x":7.2,"mu":6,"sigma":0.8})"},
         {"Rainfall is normally distributed with a mean of 800 mm and a spread of 120 mm. What is the chance a year "
          "gets more than 1040 mm?",
          nullptr, "normal_probability_above", nullptr},

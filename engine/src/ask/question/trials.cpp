@@ -278,6 +278,8 @@ std::optional<double> spelled_tens_ordinal(std::string_view w) {
     return std::nullopt;
 }
 
+void read_data_tail_share(ReadState& s, const ProcedureInput& p);  // data_shares.cpp
+
 void read_data_percentile_words(ReadState& s) {
     const ProcedureInput* p = only_input(s, [](const ProcedureInput& in) {
         return in.type == "number" && meaning_has(in, {"the percentile, 0 to 100"});
@@ -319,7 +321,10 @@ void read_data_percentile_words(ReadState& s) {
             s.used[i] = s.used[i + 1] = true;
         }
     }
-    if (!found) return;
+    if (!found) {
+        read_data_tail_share(s, *p);
+        return;
+    }
     const json::Value written = json::Value::from_number_text(std::to_string(static_cast<int>(found->second)))
                                     .value_or(json::Value::from_double(found->second));
     s.place(p->symbol, InputValue::real(found->second), written);

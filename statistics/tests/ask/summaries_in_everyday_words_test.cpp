@@ -1,0 +1,144 @@
+// Summaries, cut-offs, limits and lifetimes asked by people who do not know
+// the method's name, read by the model's table of situations and its reading
+// rules: the gap between a list's ends, the value that comes up most, values
+// that stand apart, the share of a list a value beats, how far values wander
+// from their usual level, how many spreads a value lies from the average, a
+// statistic's cut-off, limits for values over time and a total shared evenly.
+#include "ask_cases.h"
+
+namespace qv::stats {
+namespace {
+
+std::string capability_of(const char* question) {
+    const json::Value r = answer_question(statistics_model(), question);
+    return r.get("capability").is_null() ? std::string() : std::string(r.get("capability").as_string());
+}
+
+struct RequestCase {
+    const char* question;
+    const char* capability;
+    const char* inputs;
+    bool solved;
+};
+
+struct NotThisCase {
+    const char* question;
+    const char* capability;  // the capability the question must not open
+};
+
+void expect_requests(std::initializer_list<RequestCase> cases) {
+    for (const RequestCase& c : cases) expect_request(c.question, c.capability, c.inputs, c.solved);
+}
+
+void expect_not_opened(std::initializer_list<NotThisCase> cases) {
+    for (const NotThisCase& c : cases) EXPECT_NE(capability_of(c.question), c.capability) << c.question;
+}
+
+// One list and a summary of it said in its own words: the gap between the
+// ends, the value that comes up most, values that stick out, the spread
+// against the level, the one growth factor that compounds to the same end,
+// the quarter marks with the ends, the average once the ends are dropped.
+TEST(SummariesInEverydayWords, OneListSummarisedInItsOwnWords) {
+    expect_requests({
+        {"Pump pressures today: 31, 35, 29, 38, 33. What's the gap between the highest and the lowest reading?", "range",
+         R"({"x":[31,35,29,38,33]})", true},
+        {"Goals our team scored per game: 2, 1, 2, 0, 3, 2, 1. Which score happened the most?", "mode",
+         R"({"x":[2,1,2,0,3,2,1]})", true},
+        {"Delivery times in days: 3, 4, 3, 5, 4, 19, 3. Which values stick out from the rest?", "iqr_outliers",
+         R"({"x":[3,4,3,5,4,19,3]})", true},
+        {"Weekly sales: 120, 135, 128, 190, 124. How much do they fluctuate relative to the average?",
+         "coefficient_of_variation", R"({"x":[120,135,128,190,124]})", true},
+        {"Growth factors of our savings: 1.04, 1.07, 0.98, 1.05. What average growth factor compounds to the same end "
+         "result?",
+         "geometric_mean", R"({"x":[1.04,1.07,0.98,1.05]})", true},
+        {"Bakery queue times: 4, 7, 3, 9, 5, 6, 8, 4. Give me the lowest, the lower quarter, the middle, the upper "
+         "quarter and the highest.",
+         "five_number_summary", R"({"x":[4,7,3,9,5,6,8,4]})", true},
+        {"Judges' marks: 6.5, 7.0, 7.2, 9.8, 6.9, 7.1, 1.5, 7.3, 6.8, 7.0. Drop the top and bottom 10% and take the "
+         "average.",
+         "trimmed_mean", R"({"x":[6.5,7.0,7.2,9.8,6.9,7.1,1.5,7.3,6.8,7.0],"proportion":0.1})", true},
+    });
+    expect_not_opened({
+        {"Goals per game are Poisson with mean 1.6. What is the chance the team scores at most 2?", "mode"},
+        {"Pump pressures on line A: 31, 35, 29, 38; on line B: 33, 36, 30, 39. Is there a gap between the two lines?",
+         "range"},
+        {"Delivery times in days: 3, 4, 3, 5, 4, 19, 3. What is the chance a delivery sticks out past 10 days?",
+         "iqr_outliers"},
+    });
+}
+
+// "What speed do you need to beat 75% of the office?" after a list of speeds:
+// the share beaten, or the share past the value, is the percentile of the
+// data. A mean and a spread with no data make it the normal quantile.
+TEST(SummariesInEverydayWords, TheShareOfAListAValueBeats) {
+    expect_requests({
+        {"Typing speeds in the office: 42, 55, 61, 38, 70, 49, 66, 58. What speed do you need to beat 75% of the "
+         "office?",
+         "percentile", R"({"x":[42,55,61,38,70,49,66,58],"p":75})", true},
+        {"Typing speeds in the office: 42, 55, 61, 38, 70, 49, 66, 58. Above which speed do 20% of the staff type?",
+         "percentile", R"({"x":[42,55,61,38,70,49,66,58],"p":80})", true},
+        {"Typing speeds average 55 with SD 8 and follow a bell curve. What speed puts you in the top 25%?",
+         "inverse_normal", R"({"p":0.75,"mu":55,"sigma":8})", true},
+    });
+    expect_not_opened({
+        {"Two judges ranked the same 8 cakes. Judge one: 3, 1, 4, 2, 8, 6, 5, 7. How well do their orderings agree, "
+         "counting which cake each put above which?",
+         "percentile"},
+    });
+}
+
+// How far one list's values wander from their usual level is their standard
+// deviation; how many spreads one value lies from the average is its
+// z-score; a spread divided by one less than the count is a sample's.
+TEST(SummariesInEverydayWords, SpreadsSaidWithoutTheirNames) {
+    EXPECT_EQ(capability_of("Our swim times this term were 61.2, 59.8, 62.5, 60.4 and 61.9 seconds. How much do they "
+                            "wander from my usual time?"),
+              "sample_standard_deviation");
+    expect_requests({
+        {"A pup weighs 4.1 kg where pups of that age average 3.5 kg with a spread of 0.3 kg. How many spreads above "
+         "the average is it?",
+         "z_score", R"({"x":4.1,"mu":3.5,"sigma":0.3})", true},
+        {"Test marks from a sample of pupils: 14, 17, 12, 15, 18. What's the variance, dividing by one less than the "
+         "count?",
+         "sample_variance", R"({"x":[14,17,12,15,18]})", true},
+        {"Heights of all five players in the team, the whole team: 181, 176, 190, 185, 178. What is the population "
+         "variance?",
+         "population_variance", R"({"x":[181,176,190,185,178]})", true},
+    });
+    expect_not_opened({
+        {"For a two-sided check at the 1% level, how many standard units out must a result be before we call it "
+         "significant?",
+         "z_score"},
+    });
+}
+
+// How far off a sample's average could be, at a level of sureness, is the
+// interval of the mean.
+TEST(SummariesInEverydayWords, HowFarOffAnAverageCouldBe) {
+    expect_requests({
+        {"Jam jar weights (g): 341, 338, 345, 340, 343. How far off could our average be from the true average, 95% "
+         "sure?",
+         "ci_mean_t", R"({"x":[341,338,345,340,343],"confidence":0.95})", true},
+    });
+}
+
+// Limits asked for defects counted day by day are a control chart's; a
+// total supposed shared evenly asks the mean, and a fit test of counts is
+// doubted there, while whether counts did fall evenly is still the fit.
+TEST(SummariesInEverydayWords, LimitsAndATotalSharedEvenly) {
+    expect_requests({
+        {"Door defects found each day: 3, 5, 2, 4, 6, 3, 2, 5. Where should the upper and lower limits go?", "c_chart",
+         R"({"counts":[3,5,2,4,6,3,2,5]})", true},
+        {"Monthly water bills: 41, 38, 45, 52, 39, 44. If the total were shared out equally, what would each month "
+         "be?",
+         "mean", R"({"x":[41,38,45,52,39,44]})", true},
+        {"Monthly water bills: 41, 38, 45, 52, 39, 44. Is it plausible the bills were spread evenly across the months?",
+         "chi_square_goodness_of_fit", R"({"observed":[41,38,45,52,39,44]})", true},
+    });
+    expect_not_solved("Parcels sorted per shift: 14, 19, 11, 23, 18. If the work were spread evenly, how many a shift?");
+    expect_not_solved("Cups sold at the stall: 31, 28, 40, 35, 26. Add them up and share them out evenly over the days: "
+                      "what's a usual day?");
+}
+
+}  // namespace
+}  // namespace qv::stats
