@@ -1,9 +1,9 @@
 // Tests, comparisons and relations asked by people who do not know the
-// method's name: spreads said to differ, groups that choose differently,
-// the same people asked twice, residuals that follow each other, two
-// measures moving together in their own units or within a range, several
-// spreads granted a bell curve or denied one, the size of a gap against the
-// spread, and two predictors taken together.
+// method's name: spreads said to differ, groups that choose differently, the
+// same people asked twice, residuals that follow each other, two measures
+// moving together in their own units or within a range, several spreads
+// granted a bell curve or denied one, the size of a gap against the spread,
+// two predictors taken together and a negated average as a reason for ranks.
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -88,6 +88,9 @@ TEST(TestsInEverydayWords, TwoMeasuresMovingTogether) {
          "covariance"},
         {"Rain (mm): 12, 30, 25, 8, 40, 18 and umbrellas sold: 20, 44, 39, 15, 61, 30. How strongly are the two linked?",
          "pearson_correlation"},
+        {"Two coaches each ranked the same nine swimmers. Coach A: 1, 2, 3, 4, 5, 6, 7, 8, 9; coach B: 2, 1, 3, 5, 4, "
+         "6, 8, 7, 9. How well do their orders agree?",
+         "spearman_correlation"},
         {"Do the two judges put the eight bands in the same order? Judge one: 2, 1, 4, 3, 6, 5, 8, 7; judge two: 1, 2, "
          "3, 5, 4, 6, 7, 8.",
          "spearman_correlation"},
@@ -126,6 +129,19 @@ TEST(TestsInEverydayWords, TwoPredictorsTakenTogether) {
         {"How do both floor area and age of a house affect its price? Area: 80, 95, 70, 120, 100, 85; age: 30, 12, 45, "
          "5, 20, 25; price: 210, 260, 180, 340, 280, 230. I want them together, holding the other fixed.",
          "multiple_linear_regression"},
+    });
+}
+
+// "I don't want to compare means": a reason for ranks said with a negation
+// is read, not doubted; a negation about something else asks no ranks.
+TEST(TestsInEverydayWords, ANegatedAverageIsAReasonForRanks) {
+    expect_request("Queue lengths are skewed so I don't want to compare means. Till 1: 3, 6, 4, 9, 5; till 2: 7, 8, 10, "
+                   "6, 9, 8; till 3: 2, 4, 3, 5. Do the tills' queues differ?",
+                   "kruskal_wallis", R"({"g1":[3,6,4,9,5],"g2":[7,8,10,6,9,8],"g3":[2,4,3,5]})", true);
+    expect_not_opened({
+        {"Queue lengths at till 1: 3, 6, 4, 9, 5; till 2: 7, 8, 10, 6, 9, 8; till 3: 2, 4, 3, 5. I don't want to wait. "
+         "Do the tills' queues differ?",
+         "kruskal_wallis"},
     });
 }
 
