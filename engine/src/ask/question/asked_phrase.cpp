@@ -373,6 +373,16 @@ bool said_before(Tokens tokens, std::size_t end, const std::string& nn) {
     return false;
 }
 
+// "Do men and women choose differently? 84 of 200 men ...": a word before the
+// verdict that names a thing the question speaks of after the asked phrase
+// names it as well as one said before would.
+bool said_outside(Tokens tokens, std::size_t begin, std::size_t end, const std::string& nn) {
+    if (said_before(tokens, begin, nn)) return true;
+    for (std::size_t i = end; i < tokens.size(); ++i)
+        if (is_word(tokens[i]) && normalize_word(tokens[i].lower) == nn) return true;
+    return false;
+}
+
 // Each word of the asked phrase's head: a word of this capability, of the
 // user's own things, or a doubt that it asks for something else.
 void doubt_asked_head(ReadState& s, const QuantityPhrase& phrase, const std::optional<std::size_t>& begin,
@@ -414,15 +424,24 @@ void doubt_asked_head(ReadState& s, const QuantityPhrase& phrase, const std::opt
                 subject_end = k;
                 break;
             }
+    // "Do men and women choose differently? 84 of 200 men ...": the asked
+    // phrase breaks at "and" before its verdict; its words that name things
+    // the question speaks of elsewhere still say what is compared.
+    bool verdict_follows = false;
+    if (subject_end == 0 && begin && s.reading.target == p.primary && asks_whether_effect_exists(s))
+        for (std::size_t k = *begin; k < end && k < s.n && !verdict_follows; ++k)
+            verdict_follows = is_word(s.tokens[k]) && s.model.pack.lexicon.has("verdict_words", normalize_word(s.tokens[k].lower));
     std::string head_before;
     for (std::size_t at = 0; at < phrase.head.size(); ++at) {
         const std::string& h = phrase.head[at];
         const std::string nn = normalize_word(h);
         const std::string before_h = std::exchange(head_before, h);
-        if (is_stop_word(nn) || is_generic_data_word(nn)) continue;
+        // "does" is a stop word whose normal form ("doe") is not.
+        if (is_stop_word(nn) || is_stop_word(lower_text(h)) || is_generic_data_word(nn)) continue;
         if (at < subject_end && !names_some_capability(s.index, nn) &&
             (said_before(s.tokens, begin ? *begin : 0, nn) || s.model.pack.lexicon.has("verbs_before_a_verdict", nn)))
             continue;
+        if (verdict_follows && !names_some_capability(s.index, nn) && said_outside(s.tokens, *begin, end, nn)) continue;
         if (contracted.contains(h)) continue;
         // "were they faster?", "is it fair?": the verdict a test gives, said plainly, asks for no quantity;
         // "are they really different?": nor does a word that only stresses it.
