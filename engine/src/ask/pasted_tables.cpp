@@ -466,6 +466,7 @@ std::optional<Block> numbered_items_at(const std::vector<std::string>& lines, st
 }
 
 std::optional<Block> block_at(const std::vector<std::string>& lines, std::size_t i, const Lexicon& words) {
+    if (std::optional<LongRows> l = long_rows_at(lines, i)) return Block{std::move(l->head), std::move(l->rows), i, i + l->lines};
     if (std::optional<Block> items = numbered_items_at(lines, i, words)) return items;
     if (std::optional<Block> measured = measured_items_at(lines, i)) return measured;
     const std::optional<CellParting> by = cell_parting_of(lines[i]);
@@ -1190,7 +1191,8 @@ std::optional<PastedTableText> pasted_tables_laid_out(std::string_view original,
     };
     const std::optional<Laid> laid = each_table_laid(question, [&](const Block& found) -> std::optional<Laid> {
         if (std::optional<Laid> side = lay_out_on_its_side(found, words)) return side;
-        const Block b = summed_out(found);
+        Block b = summed_out(found);
+        labels_set_aside_for_one_column(b.head, b.rows, text_beside(question, found));
         return lay_out(b.head, b.rows, words);
     }, [&](const std::vector<std::string>& lines, std::size_t i) { return block_at(lines, i, words); });
     if (!laid) return std::nullopt;

@@ -565,11 +565,27 @@ TEST(Tables, TablesPastedOnTheirSide) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A label and a value typed on each line, the labels said again, are the
+// groups of a comparison. Near miss: each label said once is no group.
+TEST(Tables, LabelAndValueEachLine) {
+    const ReplyCase cases[] = {
+        {"L 21\nM 25\nN 19\nL 23\nM 27\nN 18\nL 22\nM 26\nN 20\nanova: do the three lines differ?", "SOLVED", "one_way_anova",
+         R"({"g1":[21,23,22],"g2":[25,27,26],"g3":[19,18,20]})"},
+        {"oven=gas bake=31.5\noven=fan bake=28.0\noven=gas bake=33.0\noven=fan bake=27.5\noven=gas bake=32.5\n"
+         "oven=fan bake=29.0\nwelch t test",
+         "SOLVED", "welch_t_test", R"({"x":[31.5,33.0,32.5],"y":[28.0,27.5,29.0]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("L 21\nM 25\nN 19\nP 23\nanova: do the lines differ?");
+}
+
 // A table exported with columns of words after the first: a column of one
 // word throughout or of a new word each row is set aside, a column whose
 // words repeat gathers the values into its groups; a request typed under the
-// table with a comma in it is no row. Near misses: a one-sample question on
-// such groups is not answered with one group alone.
+// table with a comma in it is no row. A one-sample question that names the
+// column of values alone asks of every row, one that names a group asks of
+// that group; near miss: one that names the groups' column is not answered
+// with one group alone.
 TEST(Tables, ColumnsOfWordsBesideTheValues) {
     const ReplyCase cases[] = {
         {"Store,Region,Visits\nS1,West,120\nS2,West,135\nS3,West,128\nS4,East,98\nS5,East,104\nS6,East,110\nwelch t "
@@ -581,7 +597,13 @@ TEST(Tables, ColumnsOfWordsBesideTheValues) {
          "SOLVED", "ci_mean_t", R"({"x":[41.2,39.8,40.5,42.0],"confidence":0.95})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
-    expect_not_solved("Name,Team,Goals\nAna,Red,3\nBo,Red,5\nCy,Blue,2\nDi,Blue,6\nmedian goals");
+    expect_reply("Name,Team,Goals\nAna,Red,3\nBo,Red,5\nCy,Blue,2\nDi,Blue,6\nmedian goals", "SOLVED", "median",
+                 R"({"x":[3,5,2,6]})");
+    expect_reply("day,lane,count\nmon,fast,14\ntue,slow,9\nwed,fast,17\nthu,slow,11\nfri,fast,15\nwhat is the mean count?",
+                 "SOLVED", "mean", R"({"x":[14,9,17,11,15]})");
+    expect_not_solved("Name,Team,Goals\nAna,Red,3\nBo,Red,5\nCy,Blue,2\nDi,Blue,6\nmedian goals per team");
+    expect_reply("Name,Team,Goals\nAna,Red,3\nBo,Red,5\nCy,Blue,2\nDi,Blue,6\nmedian goals of Red", "SOLVED", "median",
+                 R"({"x":[3,5]})");
 }
 
 // "day 1: 12, 15, 11": lines of a name, a colon and a list are the rows of a
