@@ -45,7 +45,8 @@ std::string number_cell_text(std::string_view cell);
 namespace qv {
 
 // "A 12 / B 15 / A 11", "B, 15 / A, 10", "group=A value=12": lines each of one
-// label and one value, the labels said again. The header (the keys of
+// label and one value, the labels said again; "0: 14 / 1: 9 / 2: 5", "1 defect:
+// 9 / 2 defects: 4": values counting up by one, each with its count. The header (the keys of
 // "key=value" lines, else a group and a value), the rows as two cells each,
 // and the count of lines read; nothing where line i opens no such run.
 struct LongRows {

@@ -66,6 +66,63 @@ std::optional<LongLine> long_line(std::string_view line) {
     return out;
 }
 
+// "0: 14", "1 defect: 9", "2 calls - 13", "3 = 5": a whole value, perhaps the
+// word of what was counted, and the count of it.
+struct CountedLine {
+    long value = 0, count = 0;
+    std::string noun;
+};
+std::optional<CountedLine> counted_line(std::string_view line) {
+    const std::string_view t = trim_white_space(line);
+    std::size_t i = 0;
+    auto whole = [&](long& out) {
+        const std::size_t from = i;
+        while (i < t.size() && digit(t[i]) && i - from < 7) ++i;
+        if (i == from || (i < t.size() && (digit(t[i]) || t[i] == '.' || t[i] == ','))) return false;
+        out = std::stol(std::string(t.substr(from, i - from)));
+        return true;
+    };
+    CountedLine out;
+    if (!whole(out.value) || i >= t.size() || (t[i] != ' ' && t[i] != ':' && t[i] != '=')) return std::nullopt;
+    while (i < t.size() && t[i] == ' ') ++i;
+    const std::size_t noun = i;
+    while (i < t.size() && letter(t[i])) ++i;
+    if (i - noun > 20) return std::nullopt;
+    out.noun = lower_text(t.substr(noun, i - noun));
+    while (i < t.size() && t[i] == ' ') ++i;
+    for (std::string_view mark : {":", "=", "-", "\u2013"})
+        if (t.substr(i).starts_with(mark)) {
+            i += mark.size();
+            while (i < t.size() && t[i] == ' ') ++i;
+            if (!whole(out.count) || i != t.size()) return std::nullopt;
+            return out;
+        }
+    return std::nullopt;
+}
+
+// Lines of values counting up by one, each with its count: from 0, or with
+// the word of what was counted ("1 defect: 9"). "1: 17" alone may as well
+// number faces or places, and is left.
+std::optional<LongRows> counted_rows_at(const std::vector<std::string>& lines, std::size_t i) {
+    LongRows out;
+    std::string noun;
+    std::optional<long> first;
+    std::size_t j = i;
+    for (; j < lines.size() && j - i < 200; ++j) {
+        const std::optional<CountedLine> l = counted_line(lines[j]);
+        if (!l || (first && l->value != *first + static_cast<long>(j - i)) ||
+            (j > i && l->noun.empty() != noun.empty()))
+            break;
+        if (!first) first = l->value;
+        if (l->value != 1 || noun.empty()) noun = l->noun;
+        out.rows.push_back({std::to_string(l->value), std::to_string(l->count)});
+    }
+    if (out.rows.size() < 3 || (*first != 0 && noun.empty())) return std::nullopt;
+    out.head = {noun.empty() ? "value" : noun, "frequency"};
+    out.lines = j - i;
+    return out;
+}
+
 // The words of a header or of the text beside, lower case, letters only.
 std::vector<std::string> words_of(std::string_view text) {
     std::vector<std::string> out(1);
@@ -104,6 +161,7 @@ bool label_said(const std::string& label, std::string_view beside) {
 }  // namespace
 
 std::optional<LongRows> long_rows_at(const std::vector<std::string>& lines, std::size_t i) {
+    if (std::optional<LongRows> counted = counted_rows_at(lines, i)) return counted;
     LongRows out;
     std::vector<std::string> labels;
     std::string key_label, key_value;

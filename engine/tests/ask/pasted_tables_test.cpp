@@ -9,11 +9,13 @@ namespace qv {
 namespace {
 
 // The words of a model's lexicon a table reads: a column headed by a people
-// word numbers the rows; one headed by a whole is what the count beside it is out of.
+// word numbers the rows; one headed by a whole is what the count beside it is
+// out of; one headed by frequencies counts the values beside it.
 const Lexicon& pupils() {
     static const Lexicon words = [] {
         auto doc = json::parse(R"({"classes": [{"name": "pupil", "words": [{"word": "student", "forms": ["students"]}]},
-                                  {"name": "counts_out_of", "words": [{"word": "trial", "forms": ["trials"]}]}]})");
+                                  {"name": "counts_out_of", "words": [{"word": "trial", "forms": ["trials"]}]},
+                                  {"name": "counts_heading", "words": ["frequency"]}]})");
         return lexicon_from_json(doc.value()).take();
     }();
     return words;
@@ -213,7 +215,8 @@ TEST(PastedTables, RaggedAndLargeTables) {
 }
 
 // Tables in long form: a label and a value on each line, the labels said
-// again, gather the values into groups; beside a column of labels, a question
+// again, gather the values into groups; values counting up each with its
+// count are a frequency table; beside a column of labels, a question
 // that names the column of values alone asks of all of them.
 TEST(PastedTables, LabelsSaidAgain) {
     struct Case {
@@ -231,6 +234,14 @@ TEST(PastedTables, LabelsSaidAgain) {
         {"P 3\nQ 7\nP 4", ""},
         {"arm=x score=1\narm=y score=4\narm=x dose=0\narm=y score=6", ""},
         {"Monday 12\nTuesday 15\nWednesday 11\nThursday 9", ""},
+        // Values counting up by one, each with its count: from 0, or with the
+        // word of what was counted.
+        {"0: 14\n1: 9\n2: 5\nmean?", "value: 0, 1, 2; frequency: 14, 9, 5.\nmean?"},
+        {"1 defect: 9\n2 defects: 4\n3 defects - 1", "defects: 1, 2, 3; frequency: 9, 4, 1."},
+        // From 1 with no word (faces, places), gaps, or counts that are no whole: no such table.
+        {"1: 17\n2: 22\n3: 19\n4: 20", ""},
+        {"0: 14\n2: 9\n3: 5", ""},
+        {"0: 1.5\n1: 2.5\n2: 3.5", ""},
         // The column of values named alone asks of every value.
         {"plot,kind,mass\n1,F,2.5\n2,G,3.5\n3,F,2.0\n4,G,3.0\nWhat is the average mass?",
          "mass: 2.5, 3.5, 2.0, 3.0.\nWhat is the average mass?"},

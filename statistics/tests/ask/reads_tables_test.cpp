@@ -566,7 +566,8 @@ TEST(Tables, TablesPastedOnTheirSide) {
 }
 
 // A label and a value typed on each line, the labels said again, are the
-// groups of a comparison. Near miss: each label said once is no group.
+// groups of a comparison; values counting up, each with its count, a
+// frequency table. Near miss: each label said once is no group.
 TEST(Tables, LabelAndValueEachLine) {
     const ReplyCase cases[] = {
         {"L 21\nM 25\nN 19\nL 23\nM 27\nN 18\nL 22\nM 26\nN 20\nanova: do the three lines differ?", "SOLVED", "one_way_anova",
@@ -577,6 +578,8 @@ TEST(Tables, LabelAndValueEachLine) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
     expect_not_solved("L 21\nM 25\nN 19\nP 23\nanova: do the lines differ?");
+    expect_reply("Flaws per sheet\n0 flaws: 12\n1 flaw: 7\n2 flaws: 4\n3 flaws: 1\nmean and sd of the flaws per sheet", "SOLVED",
+                 "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[12,7,4,1]})");
 }
 
 // A table exported with columns of words after the first: a column of one
