@@ -65,3 +65,16 @@ void labels_set_aside_for_one_column(std::vector<std::string>& head, std::vector
                                      std::string_view beside);
 
 }  // namespace qv
+
+namespace qv {
+
+class Lexicon;
+
+// "Van", "Depot", "Batch No.", "Order #", "Unit ID": a first column's header
+// under which numbers counting up name things (a word the lexicon serves as a
+// thing named by a number), or that says it holds their numbers. The column
+// only tells the rows apart, unless the next is headed as counts ("Grade |
+// Count"): then it may hold the values counted.
+bool heads_numbered_things(std::string_view head, std::string_view next, const Lexicon& words);
+
+}  // namespace qv

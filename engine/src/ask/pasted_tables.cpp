@@ -818,7 +818,8 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, c
         const bool counted = k == 2 && !names_a_row_number(head[0], words) &&
                              ((values_head && words.has("counts_heading", first_word_lower(head[1]))) ||
                               (first.size() >= 2 && first == first_word_lower(head[1]) && rows.size() >= 5));
-        if (!counted && (names_a_row_number(head[0], words) || values >= 2 || (!whole && from_one && !quantity)))
+        if (!counted && (names_a_row_number(head[0], words) || heads_numbered_things(head[0], head[1], words) || values >= 2 ||
+                         (!whole && from_one && !quantity)))
             numeric[0] = false;
         // From 1 beside whole numbers, or under a quantity's header ("kg/plot"):
         // lanes or values, left as it stands; under a variable's one letter

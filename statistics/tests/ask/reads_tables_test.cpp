@@ -565,6 +565,22 @@ TEST(Tables, TablesPastedOnTheirSide) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A first column counting up under a thing named by a number ("Truck"), or
+// under a header that says it holds numbers ("Batch No.", "Order #"), only
+// tells the rows apart. Near miss: beside a column headed as counts, such a
+// column ("Grade | Count") may hold the values counted, never answered as
+// the counts alone.
+TEST(Tables, RowsNumberedUnderAThingNamed) {
+    const ReplyCase cases[] = {
+        {"Truck\tKm\n1\t412\n2\t388\n3\t430\n4\t401\n5\t395\nsample standard deviation of the km?", "SOLVED",
+         "sample_standard_deviation", R"({"x":[412,388,430,401,395]})"},
+        {"Order #  Weight (kg)\n1        2.4\n2        3.1\n3        2.8\n4        2.6\nmedian weight?", "SOLVED", "median",
+         R"({"x":[2.4,3.1,2.8,2.6]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Grade | Count\n1 | 4\n2 | 9\n3 | 12\n4 | 5\nstandard deviation of the grades");
+}
+
 // A label and a value typed on each line, the labels said again, are the
 // groups of a comparison; values counting up, each with its count, a
 // frequency table. Near miss: each label said once is no group.
