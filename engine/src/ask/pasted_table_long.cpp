@@ -38,7 +38,7 @@ struct LongLine {
 };
 
 // One line of a label and a value: "A 12", "A, 12", "A\t12", "A: 12",
-// "group=A value=12", "group=A, value=12".
+// "mix 2\t41", "group=A value=12", "group=A, value=12".
 std::optional<LongLine> long_line(std::string_view line) {
     std::string t(trim_white_space(line));
     for (char& c : t)
@@ -46,6 +46,12 @@ std::optional<LongLine> long_line(std::string_view line) {
     std::vector<std::string> parts;
     for (const std::string& p : split_at(t, ' '))
         if (!p.empty()) parts.push_back(p);
+    // "mix 2  41": a word and its number name the group.
+    if (parts.size() == 3 && short_label(parts[0]) && !plain_number(parts[0]) &&
+        std::all_of(parts[1].begin(), parts[1].end(), digit) && parts[1].size() <= 3) {
+        parts[0] += " " + parts[1];
+        parts.erase(parts.begin() + 1);
+    }
     if (parts.size() != 2) return std::nullopt;
     LongLine out;
     const std::size_t a = parts[0].find('='), b = parts[1].find('=');
@@ -60,7 +66,8 @@ std::optional<LongLine> long_line(std::string_view line) {
     } else if (parts[0].ends_with(':')) {
         parts[0].pop_back();
     }
-    if (!short_label(parts[0]) || !plain_number(parts[1])) return std::nullopt;
+    const std::string_view name(parts[0]);
+    if (!short_label(name.substr(0, name.find(' '))) || !plain_number(parts[1])) return std::nullopt;
     out.label = parts[0];
     out.value = parts[1];
     return out;

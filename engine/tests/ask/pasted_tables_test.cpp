@@ -228,10 +228,12 @@ TEST(PastedTables, LabelsSaidAgain) {
         {"east, 2.5\nwest, 3.1\neast, 2.9\nwest, 3.4\nwest, 3.0", "east: 2.5, 2.9; west: 3.1, 3.4, 3.0."},
         {"arm=x score=-1\narm=y score=4\narm=x score=0\narm=y score=6", "x: -1, 0; y: 4, 6."},
         {"K: 5\nL: 6\nK: 7\nL: 9\ncompare", "K: 5, 7; L: 6, 9.\ncompare"},
+        {"pen 1\t8.5\npen 2\t9.0\npen 1\t8.1\npen 2\t9.4", "pen 1: 8.5, 8.1; pen 2: 9.0, 9.4."},
         // A label said once, too few lines, keys that change, or a word that
         // is no label: no such table.
         {"P 3\nQ 7\nP 4\nR 8", ""},
         {"P 3\nQ 7\nP 4", ""},
+        {"pen 1 8.5\npen 2 9.0\npen 3 8.1\npen 4 9.4", ""},
         {"arm=x score=1\narm=y score=4\narm=x dose=0\narm=y score=6", ""},
         {"Monday 12\nTuesday 15\nWednesday 11\nThursday 9", ""},
         // Values counting up by one, each with its count: from 0, or with the
