@@ -41,3 +41,40 @@ bool is_blank_cell(std::string_view cell);
 std::string number_cell_text(std::string_view cell);
 
 }  // namespace qv
+
+namespace qv {
+
+// "A 12 / B 15 / A 11", "B, 15 / A, 10", "group=A value=12": lines each of one
+// label and one value, the labels said again; "0: 14 / 1: 9 / 2: 5", "1 defect:
+// 9 / 2 defects: 4": values counting up by one, each with its count. The header (the keys of
+// "key=value" lines, else a group and a value), the rows as two cells each,
+// and the count of lines read; nothing where line i opens no such run.
+struct LongRows {
+    std::vector<std::string> head;
+    std::vector<std::vector<std::string>> rows;
+    std::size_t lines = 0;
+};
+std::optional<LongRows> long_rows_at(const std::vector<std::string>& lines, std::size_t i);
+
+// "site | reading" with site A, B, A, B under "what is the mean reading?": a
+// column of labels said again beside one column of values gathers them into
+// groups, unless the words beside the table name the column of values and
+// neither the column of labels nor any label. Then the labels are set aside
+// and the values stay one list.
+void labels_set_aside_for_one_column(std::vector<std::string>& head, std::vector<std::vector<std::string>>& rows,
+                                     std::string_view beside);
+
+}  // namespace qv
+
+namespace qv {
+
+class Lexicon;
+
+// "Van", "Depot", "Batch No.", "Order #", "Unit ID": a first column's header
+// under which numbers counting up name things (a word the lexicon serves as a
+// thing named by a number), or that says it holds their numbers. The column
+// only tells the rows apart, unless the next is headed as counts ("Grade |
+// Count"): then it may hold the values counted.
+bool heads_numbered_things(std::string_view head, std::string_view next, const Lexicon& words);
+
+}  // namespace qv

@@ -466,6 +466,7 @@ std::optional<Block> numbered_items_at(const std::vector<std::string>& lines, st
 }
 
 std::optional<Block> block_at(const std::vector<std::string>& lines, std::size_t i, const Lexicon& words) {
+    if (std::optional<LongRows> l = long_rows_at(lines, i)) return Block{std::move(l->head), std::move(l->rows), i, i + l->lines};
     if (std::optional<Block> items = numbered_items_at(lines, i, words)) return items;
     if (std::optional<Block> measured = measured_items_at(lines, i)) return measured;
     const std::optional<CellParting> by = cell_parting_of(lines[i]);
@@ -817,7 +818,8 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, c
         const bool counted = k == 2 && !names_a_row_number(head[0], words) &&
                              ((values_head && words.has("counts_heading", first_word_lower(head[1]))) ||
                               (first.size() >= 2 && first == first_word_lower(head[1]) && rows.size() >= 5));
-        if (!counted && (names_a_row_number(head[0], words) || values >= 2 || (!whole && from_one && !quantity)))
+        if (!counted && (names_a_row_number(head[0], words) || heads_numbered_things(head[0], head[1], words) || values >= 2 ||
+                         (!whole && from_one && !quantity)))
             numeric[0] = false;
         // From 1 beside whole numbers, or under a quantity's header ("kg/plot"):
         // lanes or values, left as it stands; under a variable's one letter
@@ -1190,7 +1192,8 @@ std::optional<PastedTableText> pasted_tables_laid_out(std::string_view original,
     };
     const std::optional<Laid> laid = each_table_laid(question, [&](const Block& found) -> std::optional<Laid> {
         if (std::optional<Laid> side = lay_out_on_its_side(found, words)) return side;
-        const Block b = summed_out(found);
+        Block b = summed_out(found);
+        labels_set_aside_for_one_column(b.head, b.rows, text_beside(question, found));
         return lay_out(b.head, b.rows, words);
     }, [&](const std::vector<std::string>& lines, std::size_t i) { return block_at(lines, i, words); });
     if (!laid) return std::nullopt;

@@ -9,11 +9,13 @@ namespace qv {
 namespace {
 
 // The words of a model's lexicon a table reads: a column headed by a people
-// word numbers the rows; one headed by a whole is what the count beside it is out of.
+// word numbers the rows; one headed by a whole is what the count beside it is
+// out of; one headed by frequencies counts the values beside it.
 const Lexicon& pupils() {
     static const Lexicon words = [] {
         auto doc = json::parse(R"({"classes": [{"name": "pupil", "words": [{"word": "student", "forms": ["students"]}]},
-                                  {"name": "counts_out_of", "words": [{"word": "trial", "forms": ["trials"]}]}]})");
+                                  {"name": "counts_out_of", "words": [{"word": "trial", "forms": ["trials"]}]},
+                                  {"name": "counts_heading", "words": ["frequency"]}]})");
         return lexicon_from_json(doc.value()).take();
     }();
     return words;
@@ -210,6 +212,56 @@ TEST(PastedTables, RaggedAndLargeTables) {
     std::string prose;
     for (int i = 0; i < 3000; ++i) prose += "word, word\n";
     EXPECT_FALSE(pasted_tables_laid_out(prose, pupils()).has_value());
+}
+
+// Tables in long form: a label and a value on each line, the labels said
+// again, gather the values into groups; values counting up each with its
+// count are a frequency table; beside a column of labels, a question
+// that names the column of values alone asks of all of them.
+TEST(PastedTables, LabelsSaidAgain) {
+    struct Case {
+        const char* question;
+        const char* by_columns;  // "" where no table is laid out
+    };
+    const Case cases[] = {
+        {"P 3\nQ 7\nP 4\nQ 8\nDo P and Q differ?", "P: 3, 4; Q: 7, 8.\nDo P and Q differ?"},
+        {"east, 2.5\nwest, 3.1\neast, 2.9\nwest, 3.4\nwest, 3.0", "east: 2.5, 2.9; west: 3.1, 3.4, 3.0."},
+        {"arm=x score=-1\narm=y score=4\narm=x score=0\narm=y score=6", "x: -1, 0; y: 4, 6."},
+        {"K: 5\nL: 6\nK: 7\nL: 9\ncompare", "K: 5, 7; L: 6, 9.\ncompare"},
+        {"pen 1\t8.5\npen 2\t9.0\npen 1\t8.1\npen 2\t9.4", "pen 1: 8.5, 8.1; pen 2: 9.0, 9.4."},
+        // A label said once, too few lines, keys that change, or a word that
+        // is no label: no such table.
+        {"P 3\nQ 7\nP 4\nR 8", ""},
+        {"P 3\nQ 7\nP 4", ""},
+        {"pen 1 8.5\npen 2 9.0\npen 3 8.1\npen 4 9.4", ""},
+        {"arm=x score=1\narm=y score=4\narm=x dose=0\narm=y score=6", ""},
+        {"Monday 12\nTuesday 15\nWednesday 11\nThursday 9", ""},
+        // Values counting up by one, each with its count: from 0, or with the
+        // word of what was counted.
+        {"0: 14\n1: 9\n2: 5\nmean?", "value: 0, 1, 2; frequency: 14, 9, 5.\nmean?"},
+        {"1 defect: 9\n2 defects: 4\n3 defects - 1", "defects: 1, 2, 3; frequency: 9, 4, 1."},
+        // From 1 with no word (faces, places), gaps, or counts that are no whole: no such table.
+        {"1: 17\n2: 22\n3: 19\n4: 20", ""},
+        {"0: 14\n2: 9\n3: 5", ""},
+        {"0: 1.5\n1: 2.5\n2: 3.5", ""},
+        // The column of values named alone asks of every value.
+        {"plot,kind,mass\n1,F,2.5\n2,G,3.5\n3,F,2.0\n4,G,3.0\nWhat is the average mass?",
+         "mass: 2.5, 3.5, 2.0, 3.0.\nWhat is the average mass?"},
+        {"kind,mass\nF,2.5\nG,3.5\nF,2.0\nG,3.0\nsd of the masses", "mass: 2.5, 3.5, 2.0, 3.0.\nsd of the masses"},
+        // The column of labels, a label, or no column named: groups.
+        {"kind,mass\nF,2.5\nG,3.5\nF,2.0\nG,3.0\nmean mass of each kind?", "F: 2.5, 2.0; G: 3.5, 3.0.\nmean mass of each kind?"},
+        {"kind,mass\nF,2.5\nG,3.5\nF,2.0\nG,3.0\nis the mass of F lower?", "F: 2.5, 2.0; G: 3.5, 3.0.\nis the mass of F lower?"},
+        {"kind,mass\nF,2.5\nG,3.5\nF,2.0\nG,3.0\nt test", "F: 2.5, 2.0; G: 3.5, 3.0.\nt test"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<PastedTableText> t = pasted_tables_laid_out(c.question, pupils());
+        if (*c.by_columns == '\0') {
+            EXPECT_FALSE(t.has_value()) << c.question << " -> " << (t ? t->by_columns : "");
+            continue;
+        }
+        ASSERT_TRUE(t.has_value()) << c.question;
+        EXPECT_EQ(t->by_columns, c.by_columns) << c.question;
+    }
 }
 
 TEST(PastedTables, LeavesOtherTextAlone) {

@@ -565,11 +565,46 @@ TEST(Tables, TablesPastedOnTheirSide) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A first column counting up under a thing named by a number ("Truck"), or
+// under a header that says it holds numbers ("Batch No.", "Order #"), only
+// tells the rows apart. Near miss: beside a column headed as counts, such a
+// column ("Grade | Count") may hold the values counted, never answered as
+// the counts alone.
+TEST(Tables, RowsNumberedUnderAThingNamed) {
+    const ReplyCase cases[] = {
+        {"Truck\tKm\n1\t412\n2\t388\n3\t430\n4\t401\n5\t395\nsample standard deviation of the km?", "SOLVED",
+         "sample_standard_deviation", R"({"x":[412,388,430,401,395]})"},
+        {"Order #  Weight (kg)\n1        2.4\n2        3.1\n3        2.8\n4        2.6\nmedian weight?", "SOLVED", "median",
+         R"({"x":[2.4,3.1,2.8,2.6]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Grade | Count\n1 | 4\n2 | 9\n3 | 12\n4 | 5\nstandard deviation of the grades");
+}
+
+// A label and a value typed on each line, the labels said again, are the
+// groups of a comparison; values counting up, each with its count, a
+// frequency table. Near miss: each label said once is no group.
+TEST(Tables, LabelAndValueEachLine) {
+    const ReplyCase cases[] = {
+        {"L 21\nM 25\nN 19\nL 23\nM 27\nN 18\nL 22\nM 26\nN 20\nanova: do the three lines differ?", "SOLVED", "one_way_anova",
+         R"({"g1":[21,23,22],"g2":[25,27,26],"g3":[19,18,20]})"},
+        {"oven=gas bake=31.5\noven=fan bake=28.0\noven=gas bake=33.0\noven=fan bake=27.5\noven=gas bake=32.5\n"
+         "oven=fan bake=29.0\nwelch t test",
+         "SOLVED", "welch_t_test", R"({"x":[31.5,33.0,32.5],"y":[28.0,27.5,29.0]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("L 21\nM 25\nN 19\nP 23\nanova: do the lines differ?");
+    expect_reply("Flaws per sheet\n0 flaws: 12\n1 flaw: 7\n2 flaws: 4\n3 flaws: 1\nmean and sd of the flaws per sheet", "SOLVED",
+                 "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[12,7,4,1]})");
+}
+
 // A table exported with columns of words after the first: a column of one
 // word throughout or of a new word each row is set aside, a column whose
 // words repeat gathers the values into its groups; a request typed under the
-// table with a comma in it is no row. Near misses: a one-sample question on
-// such groups is not answered with one group alone.
+// table with a comma in it is no row. A one-sample question that names the
+// column of values alone asks of every row, one that names a group asks of
+// that group; near miss: one that names the groups' column is not answered
+// with one group alone.
 TEST(Tables, ColumnsOfWordsBesideTheValues) {
     const ReplyCase cases[] = {
         {"Store,Region,Visits\nS1,West,120\nS2,West,135\nS3,West,128\nS4,East,98\nS5,East,104\nS6,East,110\nwelch t "
@@ -581,7 +616,13 @@ TEST(Tables, ColumnsOfWordsBesideTheValues) {
          "SOLVED", "ci_mean_t", R"({"x":[41.2,39.8,40.5,42.0],"confidence":0.95})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
-    expect_not_solved("Name,Team,Goals\nAna,Red,3\nBo,Red,5\nCy,Blue,2\nDi,Blue,6\nmedian goals");
+    expect_reply("Name,Team,Goals\nAna,Red,3\nBo,Red,5\nCy,Blue,2\nDi,Blue,6\nmedian goals", "SOLVED", "median",
+                 R"({"x":[3,5,2,6]})");
+    expect_reply("day,lane,count\nmon,fast,14\ntue,slow,9\nwed,fast,17\nthu,slow,11\nfri,fast,15\nwhat is the mean count?",
+                 "SOLVED", "mean", R"({"x":[14,9,17,11,15]})");
+    expect_not_solved("Name,Team,Goals\nAna,Red,3\nBo,Red,5\nCy,Blue,2\nDi,Blue,6\nmedian goals per team");
+    expect_reply("Name,Team,Goals\nAna,Red,3\nBo,Red,5\nCy,Blue,2\nDi,Blue,6\nmedian goals of Red", "SOLVED", "median",
+                 R"({"x":[3,5]})");
 }
 
 // "day 1: 12, 15, 11": lines of a name, a colon and a list are the rows of a
