@@ -55,5 +55,46 @@ TEST(KnownSigma, IsNeverTheSamplesOwnDeviation) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "all 6 fields on the farm", "every shop in the chain", "that's the lot of
+// them": the values of a whole group are no sample, so the sample's spread
+// is never answered, the population's instead; a group sampled from ("8 of the 60 shops, picked at
+// random") and a list of data ("all 8 values") keep the sample's.
+TEST(WholeGroup, IsNoSampleOfIt) {
+    const ReplyCase cases[] = {
+        {"Every branch in the region reported its complaints: 14, 9, 22, 17, 11. Work out the variance.", "SOLVED",
+         "population_variance", R"({"x":[14,9,22,17,11]})"},
+        {"These are the heights of all 5 players in the squad: 181, 176, 190, 185, 179 cm. What is the standard "
+         "deviation of their heights?",
+         "SOLVED", "population_standard_deviation", R"({"x":[181,176,190,185,179]})"},
+        {"The ages of everyone in the choir are 34, 52, 47, 61, 29 and 45. Standard deviation?", "SOLVED",
+         "population_standard_deviation", R"({"x":[34,52,47,61,29,45]})"},
+        {"Six of the region's 40 branches were picked at random and reported complaints of 14, 9, 22, 17, 11 and 15. "
+         "Work out the standard deviation.",
+         nullptr, "sample_standard_deviation", nullptr},
+        {"Find the standard deviation of all 6 values: 14, 9, 22, 17, 11, 15.", "SOLVED", "sample_standard_deviation",
+         R"({"x":[14,9,22,17,11,15]})"},
+        {"Weekly sales at our stall, in all weeks of May: 14, 9, 22, 17. Work out the mean.", "SOLVED", "mean",
+         R"({"x":[14,9,22,17]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "that one huge bill skews it: what's a typical month?": beside words of a
+// few extremes pulling the values, the typical value asked is the middle
+// one, never how skewed they are; asked in words of their shape, it is.
+TEST(TypicalValue, BesideExtremesIsNoSkewness) {
+    expect_not_solved("Water bills this year: 40, 42, 39, 44, 210, 41, 43, 38. That one leak month skews it all. "
+                      "What would a typical month cost?");
+    const ReplyCase cases[] = {
+        {"Water bills this year: 40, 42, 39, 44, 210, 41, 43, 38. How skewed are these bills? Give the skewness.",
+         "SOLVED", "skewness_kurtosis", R"({"x":[40,42,39,44,210,41,43,38]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const json::Value r = answer_question(statistics_model(),
+                                          "Ticket sales per show: 210, 190, 205, 1450, 198. The 1450 was the "
+                                          "festival and it skews things. What does a normal show sell?");
+    EXPECT_EQ(r.get("capability").as_string(), "median") << json::write(r);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -81,12 +81,12 @@ TEST(Lists, BlankRunOfValuesWithGluedUnits) {
 }
 
 // "$42k, $38k, $51k": a currency sign before each amount and the same unit
-// glued after it make one list, as the plain "42k, 38k" does; the letter of
-// thousands reads each amount at full size.
+// glued after it make one list in thousands, as the plain "42k, 38k" make
+// one at full size.
 TEST(Lists, AmountsWithSignAndUnit) {
     const ReplyCase cases[] = {
         {"Quarterly bonuses paid to the four partners: $12k, $9k, $15k and $11k. What is the median?", "SOLVED", "median",
-         R"({"x":[12000,9000,15000,11000]})"},
+         R"({"x":[12,9,15,11]})"},
         {"population SD of the shop's takings in all 4 weeks: £3.1m, £2.8m, £3.4m, £2.9m", "SOLVED",
          "population_standard_deviation", R"({"x":[3.1,2.8,3.4,2.9]})"},
         {"mean of 42k, 38k, 51k, 45k", "SOLVED", "mean", R"({"x":[42000,38000,51000,45000]})"},

@@ -22,16 +22,27 @@ std::vector<QuestionToken> with_thousands_written_short(const Lexicon& lexicon, 
                (i + 2 >= tokens.size() || tokens[i + 2].space_before ||
                 (tokens[i + 2].kind == QuestionTokenKind::Symbol && tokens[i + 2].text != "=" && tokens[i + 2].text != "-"));
     };
+    // "$42k", "(100k)": an amount of money or a note in brackets keeps the
+    // thousands as the unit it is written in, as a question that writes the
+    // letter alone ("payroll (£k)") keeps every value in it.
+    auto kept_in_thousands = [&](std::size_t i) {
+        std::size_t before = i;
+        if (before > 0 && is_currency_sign(tokens[before - 1].text)) return true;
+        return before > 0 && tokens[before - 1].text == "(" && i + 2 < tokens.size() && tokens[i + 2].text == ")";
+    };
     bool any = false;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (is_word(tokens[i]) && lexicon.has("distances_raced", tokens[i].lower)) return {};
-        any = any || glued_letter(i);
+        if (is_word(tokens[i]) && lexicon.has("thousands_letters", tokens[i].lower) &&
+            (i == 0 || tokens[i - 1].kind != QuestionTokenKind::Number || tokens[i].space_before))
+            return {};
+        any = any || (glued_letter(i) && !kept_in_thousands(i));
     }
     if (!any) return {};
     std::vector<QuestionToken> out;
     out.reserve(tokens.size());
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (!glued_letter(i)) {
+        if (!glued_letter(i) || kept_in_thousands(i)) {
             out.push_back(tokens[i]);
             continue;
         }
