@@ -75,13 +75,16 @@ TEST(WholeGroup, IsNoSampleOfIt) {
          R"({"x":[14,9,22,17,11,15]})"},
         {"Weekly sales at our stall, in all weeks of May: 14, 9, 22, 17. Work out the mean.", "SOLVED", "mean",
          R"({"x":[14,9,22,17]})"},
+        {"The studio has 5 staff. Taking all employees, find the variance of their overtime hours: 6, 2, 9, 4, 7.",
+         "SOLVED", "population_variance", R"({"x":[6,2,9,4,7]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
 // "that one huge bill skews it: what's a typical month?": beside words of a
 // few extremes pulling the values, the typical value asked is the middle
-// one, never how skewed they are; asked in words of their shape, it is.
+// one, never how skewed they are nor which values stand apart; asked in
+// words of their shape or of the outliers sought, it is.
 TEST(TypicalValue, BesideExtremesIsNoSkewness) {
     expect_not_solved("Water bills this year: 40, 42, 39, 44, 210, 41, 43, 38. That one leak month skews it all. "
                       "What would a typical month cost?");
@@ -90,6 +93,11 @@ TEST(TypicalValue, BesideExtremesIsNoSkewness) {
          "SOLVED", "skewness_kurtosis", R"({"x":[40,42,39,44,210,41,43,38]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Prices paid for the same phone: 210, 190, 205, 980, 198. The 980 is an outlier that throws "
+                      "the figures off. What is a typical price?");
+    expect_reply("Prices paid for the same phone: 210, 190, 205, 980, 198. Which values are outliers by the 1.5 IQR "
+                 "rule?",
+                 "SOLVED", "iqr_outliers", R"({"x":[210,190,205,980,198]})");
     const json::Value r = answer_question(statistics_model(),
                                           "Ticket sales per show: 210, 190, 205, 1450, 198. The 1450 was the "
                                           "festival and it skews things. What does a normal show sell?");

@@ -247,6 +247,9 @@ bool says_a_whole_group(const Lexicon& lex, Tokens tokens) {
         const bool owned = lex.has("group_owners", word(k));
         if (owned) ++k;
         if ((counted || owned) && group_noun(k)) return true;
+        // "treating all employees", "all staff in the office": a plural noun
+        // or one placed in its group needs no count.
+        if (group_noun(k) && (looks_plural(word(k)) || word(k + 1) == "in" || word(k + 1) == "of")) return true;
     }
     return false;
 }
