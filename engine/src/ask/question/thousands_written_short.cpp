@@ -17,8 +17,8 @@ std::vector<QuestionToken> with_thousands_written_short(const Lexicon& lexicon, 
     auto glued_letter = [&](std::size_t i) {
         return tokens[i].kind == QuestionTokenKind::Number && i + 1 < tokens.size() && is_word(tokens[i + 1]) &&
                !tokens[i + 1].space_before && lexicon.has("thousands_letters", tokens[i + 1].lower) &&
-               // "3k=..." or "5k-run": the letter heads a symbol or a compound, no amount.
                !(i + 2 < tokens.size() && lexicon.has("timed_after_a_distance", tokens[i + 2].lower)) &&
+               // "3k=..." or "5k-run": the letter heads a symbol or a compound, no amount.
                (i + 2 >= tokens.size() || tokens[i + 2].space_before ||
                 (tokens[i + 2].kind == QuestionTokenKind::Symbol && tokens[i + 2].text != "=" && tokens[i + 2].text != "-"));
     };
@@ -26,9 +26,8 @@ std::vector<QuestionToken> with_thousands_written_short(const Lexicon& lexicon, 
     // thousands as the unit it is written in, as a question that writes the
     // letter alone ("payroll (£k)") keeps every value in it.
     auto kept_in_thousands = [&](std::size_t i) {
-        std::size_t before = i;
-        if (before > 0 && is_currency_sign(tokens[before - 1].text)) return true;
-        return before > 0 && tokens[before - 1].text == "(" && i + 2 < tokens.size() && tokens[i + 2].text == ")";
+        if (i > 0 && is_currency_sign(tokens[i - 1].text)) return true;
+        return i > 0 && tokens[i - 1].text == "(" && i + 2 < tokens.size() && tokens[i + 2].text == ")";
     };
     bool any = false;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
