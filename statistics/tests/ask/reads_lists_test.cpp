@@ -81,14 +81,15 @@ TEST(Lists, BlankRunOfValuesWithGluedUnits) {
 }
 
 // "$42k, $38k, $51k": a currency sign before each amount and the same unit
-// glued after it make one list, as the plain "42k, 38k" does.
+// glued after it make one list in thousands, as the plain "42k, 38k" make
+// one at full size.
 TEST(Lists, AmountsWithSignAndUnit) {
     const ReplyCase cases[] = {
         {"Quarterly bonuses paid to the four partners: $12k, $9k, $15k and $11k. What is the median?", "SOLVED", "median",
          R"({"x":[12,9,15,11]})"},
         {"population SD of the shop's takings in all 4 weeks: £3.1m, £2.8m, £3.4m, £2.9m", "SOLVED",
          "population_standard_deviation", R"({"x":[3.1,2.8,3.4,2.9]})"},
-        {"mean of 42k, 38k, 51k, 45k", "SOLVED", "mean", R"({"x":[42,38,51,45]})"},
+        {"mean of 42k, 38k, 51k, 45k", "SOLVED", "mean", R"({"x":[42000,38000,51000,45000]})"},
         {"mean of $12, $8 and $15", "SOLVED", "mean", R"({"x":[12,8,15]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);

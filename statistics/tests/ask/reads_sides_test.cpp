@@ -467,6 +467,11 @@ TEST(Sides, WordsOfJudgementAndSignsOfARelation) {
          "correlation_t_test", R"({"r":0.38,"n":30,"alternative":"greater"})"},
         {"Test whether price and sales are negatively correlated: r = -0.52, n = 18.", "SOLVED",
          "correlation_t_test", R"({"r":-0.52,"n":18,"alternative":"less"})"},
+        // The plain words of a relation carry its sign too; with no sign they name no side.
+        {"Across 30 shops the correlation between footfall and takings was 0.44. Is that a real positive link?",
+         "SOLVED", "correlation_t_test", R"({"r":0.44,"n":30,"alternative":"greater"})"},
+        {"Across 30 shops the correlation between footfall and takings was 0.44. Is there a real link?", "SOLVED",
+         "correlation_t_test", R"({"r":0.44,"n":30})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }

@@ -375,9 +375,9 @@ TEST(TimesAndRates, ExponentialNeedsRateOrMean) {
 // binomial count of trials; a Poisson reading of it is doubted.
 TEST(TimesAndRates, APartOfAStatedCountIsNoPoissonCount) {
     const ReplyCase cases[] = {
-        // Held back with its doubt shown, not answered.
+        // Held back as the count of trials it is, still short of each one's chance.
         {"A courier makes 15 deliveries a day. What is the probability that exactly 3 of them are late?", "NEEDS_INPUT",
-         "poisson_exactly", nullptr},
+         "binomial_exactly", nullptr},
         {"Calls arrive at a rate of 12 per hour. What is the probability of exactly 2 calls in an hour?", "SOLVED", "poisson_exactly", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
@@ -563,6 +563,28 @@ TEST(TimesAndRates, EventsAtARateThatAreEachATrial) {
     expect_reply("Cars arrive at a car wash at 12 cars an hour. Each car pays 8 dollars. What is the probability "
                  "that exactly 10 cars arrive in an hour?",
                  nullptr, "poisson_exactly", R"({"lam":12,"k":10})");
+}
+
+// "90 requests a minute ... in a given second": one stretch of another unit,
+// picked out by "given", "particular" or "single", scales the rate as "a
+// second" does; the rate's own unit is no stretch, though "in an hour" said
+// before the rate is, and a count of questions before a rate per question
+// is none.
+TEST(TimesAndRates, OneStretchPickedOutScalesTheRate) {
+    const ReplyCase cases[] = {
+        {"A web server gets about 120 hits a minute, at random. What is the chance of at most 3 hits in a given "
+         "second?",
+         "SOLVED", "poisson_at_most", R"({"lam":2.0,"k":3})"},
+        {"Texts arrive at random, 30 an hour on average. What is the chance of exactly 1 text in one particular "
+         "minute?",
+         "SOLVED", "poisson_exactly", R"({"lam":0.5,"k":1})"},
+        {"What is the chance of at least 2 breakdowns in a week if the fleet has 0.8 breakdowns a week on average?",
+         "SOLVED", "poisson_at_least", R"({"lam":0.8,"k":2})"},
+        {"A 10-question quiz has 5 options per question and I guess each one. What is the chance I get exactly 4 "
+         "right?",
+         "SOLVED", "binomial_exactly", R"({"n":10,"k":4,"p":0.2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
 }  // namespace

@@ -209,13 +209,59 @@ void settle_negated_equal_variances(const Model& model, Tokens tokens, std::vect
         move_to_front(readings, *separate);
 }
 
+// "all 5 members", "all four of my kids", "every shop in the chain",
+// "everyone in the club", "that's the lot of them": the values of a whole
+// group, said with no word of sampling, are a population's. "All 8 values",
+// "every day" and "all in all" speak of the data, of time or of nothing.
+bool says_a_whole_group(const Lexicon& lex, Tokens tokens) {
+    auto word = [&](std::size_t k) { return k < tokens.size() && is_word(tokens[k]) ? tokens[k].lower : std::string(); };
+    for (const QuestionToken& t : tokens)
+        if (is_word(t) && lex.has("sampling_said", t.lower)) return false;
+    auto group_noun = [&](std::size_t k) {
+        const std::string w = word(k);
+        return !w.empty() && !is_stop_word(w) && !number_word_value(w) && !lex.has("values_as_data", w) &&
+               !lex.has("units_of_waiting", w) && !lex.has("group_owners", w);
+    };
+    const std::vector<std::vector<std::string>>& phrases = lex.phrases("whole_group_said");
+    auto phrase_at = [&](std::size_t i) {
+        return std::any_of(phrases.begin(), phrases.end(), [&](const std::vector<std::string>& ph) {
+            if (ph.empty() || i + ph.size() > tokens.size()) return false;
+            for (std::size_t k = 0; k < ph.size(); ++k)
+                if (tokens[i + k].lower != ph[k]) return false;
+            return true;
+        });
+    };
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string w = word(i);
+        if (w.empty()) continue;
+        if (lex.has("whole_group_said", w) || phrase_at(i)) return true;
+        // "every member of", "every shop in": a noun of a group and where it belongs.
+        if (w == "every" && group_noun(i + 1) &&
+            (word(i + 2) == "in" || word(i + 2) == "of" || word(i + 2) == "on" || word(i + 2) == "at"))
+            return true;
+        if (w != "all") continue;
+        std::size_t k = i + 1;
+        const bool counted = k < tokens.size() && (tokens[k].kind == QuestionTokenKind::Number || number_word_value(word(k)));
+        if (counted) ++k;
+        if (word(k) == "of") ++k;
+        const bool owned = lex.has("group_owners", word(k));
+        if (owned) ++k;
+        if ((counted || owned) && group_noun(k)) return true;
+        // "treating all employees", "all staff in the office": a plural noun
+        // or one placed in its group needs no count.
+        if (group_noun(k) && (looks_plural(word(k)) || word(k + 1) == "in" || word(k + 1) == "of")) return true;
+    }
+    return false;
+}
+
 // When the words settle population against sample, the sibling doubts of the
 // side they name are settled, and the other side meets a doubt: "variance
 // using divisor n ... the whole squad" is the population variance, however the
 // keywords scored the two.
 void settle_population_or_sample(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
     bool by_negation = false;
-    const int side = says_population_or_sample(tokens, by_negation);
+    int side = says_population_or_sample(tokens, by_negation);
+    if (side == 0 && says_a_whole_group(model.pack.lexicon, tokens)) side = 1;
     if (side == 0) return;
     // The "not" of "not a sample" is read here only when it is the question's one negation.
     const auto negations = std::count_if(tokens.begin(), tokens.end(), [](const QuestionToken& t) {

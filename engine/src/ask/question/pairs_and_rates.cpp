@@ -744,6 +744,20 @@ static bool each_event_a_trial(const ReadState& s, std::size_t rate_at) {
     return false;
 }
 
+// "in a minute", "the next hour", "in a given second", "in any single day":
+// one stretch of the unit at i, said with no count before it.
+static bool one_stretch_said(const ReadState& s, std::size_t i) {
+    if (i == 0) return false;
+    for (std::string_view w : {"a", "an", "one", "next", "whole", "full"})
+        if (word_at(s, i - 1, w)) return true;
+    // "a given second", "one particular hour", "any single minute": a word
+    // that picks out the one stretch stands between.
+    for (std::string_view w : {"given", "particular", "single", "specific"})
+        if (word_at(s, i - 1, w)) return i >= 2 && (word_at(s, i - 2, "a") || word_at(s, i - 2, "one") ||
+                                                    word_at(s, i - 2, "any") || word_at(s, i - 2, "each"));
+    return false;
+}
+
 // "2 per minute ... in a 5-minute period", "10 emails an hour ... in the next
 // hour": the mean count of a Poisson input is the rate times the stretch
 // asked about, in the rate's own unit; a stretch in another unit is left to
@@ -759,6 +773,7 @@ void read_rate_over_stretch(ReadState& s) {
     };
     // The rate: a number, at most two words, then "per", "a", "an" or "each" and the unit.
     std::optional<std::size_t> rate_at;
+    std::size_t unit_at = 0;
     std::string unit;
     for (std::size_t i = 0; i < s.n; ++i) {
         if (s.tokens[i].kind != QuestionTokenKind::Number || percent_mark(s, i) > 0) continue;
@@ -776,6 +791,7 @@ void read_rate_over_stretch(ReadState& s) {
                 !((w == "a" || w == "an") && spelled_stretch(s.tokens[j + 1].lower))) {
                 if (rate_at) return;  // two rates: which one is meant is not clear
                 rate_at = i;
+                unit_at = j + 1;
                 unit = stem(s.tokens[j + 1].lower);
                 break;
             }
@@ -809,8 +825,19 @@ void read_rate_over_stretch(ReadState& s) {
         double units = 0.0;
     };
     std::optional<OtherStretch> other_stretch;
-    for (std::size_t i = *rate_at + 2; i < s.n; ++i) {
-        if (!is_word(s.tokens[i])) continue;
+    // Before or after the rate, never its own unit: "90 requests a minute"
+    // says no stretch ("in an hour ... 1.7 calls an hour" does).
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || (i >= *rate_at && i <= unit_at)) continue;
+        // Before the rate, only one stretch of its own unit said with no
+        // count ("in an hour"): "a 12-question quiz with 4 options per
+        // question" counts the questions, no stretch.
+        if (i < *rate_at) {
+            unit_again = unit_again || (time_unit_name(stem(s.tokens[i].lower)).rfind(unit, 0) == 0 &&
+                                        (word_at(s, i - 1, "a") || word_at(s, i - 1, "an") || word_at(s, i - 1, "one") ||
+                                         word_at(s, i - 1, "next") || word_at(s, i - 1, "this")));
+            continue;
+        }
         if (const std::size_t dash = s.tokens[i].lower.rfind('-'); dash != std::string::npos) {
             const std::string& whole = s.tokens[i].lower;
             if (stem(whole.substr(dash + 1)).rfind(unit, 0) == 0) {
@@ -829,8 +856,7 @@ void read_rate_over_stretch(ReadState& s) {
         // not the rate's own; only units of a fixed length convert.
         if (unit_of_time && w != unit && i > 0 && !word_at(s, i - 1, "per") && !word_at(s, i - 1, "each") &&
             std::find(std::begin(kTimes), std::end(kTimes), w) != std::end(kTimes) &&
-            (word_at(s, i - 1, "a") || word_at(s, i - 1, "an") || word_at(s, i - 1, "one") ||
-             word_at(s, i - 1, "next") || word_at(s, i - 1, "whole") || word_at(s, i - 1, "full") || counted)) {
+            (one_stretch_said(s, i) || counted)) {
             const std::size_t count_at = dashed ? i - 2 : i - 1;
             const bool free_count = !counted || (count_at != *rate_at && !s.used[count_at] && percent_mark(s, count_at) == 0);
             if (!other_stretch && free_count && seconds_in(unit) > 0 && seconds_in(w) > 0) {

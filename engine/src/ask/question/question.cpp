@@ -692,6 +692,11 @@ Tokens prepare_words(const Lexicon& lexicon, Tokens tokens, PreparedWords& p) {
     // "margin of eror", "98% confidance": read as the words meant throughout.
     p.mended = with_label_slips_mended(lexicon, tokens);
     if (!p.mended.empty()) tokens = Tokens(p.mended);
+    // "1.2k, 1.5k": thousands written short are read at full size throughout.
+    if (std::vector<QuestionToken> full = with_thousands_written_short(lexicon, tokens); !full.empty()) {
+        p.mended = std::move(full);
+        tokens = Tokens(p.mended);
+    }
     p.spelled.assign(tokens.size(), false);
     p.origin.resize(tokens.size());
     for (std::size_t i = 0; i < p.origin.size(); ++i) p.origin[i] = i;

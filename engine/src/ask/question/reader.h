@@ -1127,6 +1127,7 @@ const Procedure* other_test_of_pairs_named(const ReadState& s);
 void read_pairs_unnamed(ReadState& s, Tokens tokens);
 const char* label_word_slipped(std::string_view w);
 std::vector<QuestionToken> with_label_slips_mended(const Lexicon& lexicon, Tokens tokens);
+std::vector<QuestionToken> with_thousands_written_short(const Lexicon& lexicon, Tokens tokens);
 bool says_a_run_of_spelled_values(Tokens tokens);
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens);
 

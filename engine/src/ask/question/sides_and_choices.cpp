@@ -291,8 +291,9 @@ bool read_side_word(ReadState& s, const ProcedureInput& in, SideRead& side, std:
     if ((w == "positive" || w == "positively" || w == "negative" || w == "negatively") && i + 1 < s.n &&
         is_word(s.tokens[i + 1])) {
         const std::string next = normalize_word(s.tokens[i + 1].lower);
-        for (std::string_view r : {"correlation", "correlated", "association", "associated",
-                                   "relationship", "related", "relation", "trend", "slope"})
+        // "a real positive link", "negatively connected": the plain words of a relation too.
+        for (std::string_view r : {"correlation", "correlated", "association", "associated", "relationship", "related",
+                                   "relation", "trend", "slope", "link", "linked", "connection", "connected"})
             if (next == r) (w.starts_with("pos") ? up : down) = true;
     }
     if ((w == "positive" || w == "negative") && relation_said_signed(s, i)) {
