@@ -197,5 +197,25 @@ TEST(SpokenAndForeignWriting, LevelsATestIsRunAt) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A number said in two words or more is a value wherever it stands ("the
+// z score for seventy eight"); counts out of a total and the two ends of a
+// range said in words are read alike, as before.
+TEST(SpokenAndForeignWriting, NumbersSaidInSeveralWords) {
+    const ReplyCase cases[] = {
+        {"z score for sixty three when the mean is fifty five and the standard deviation is four", "SOLVED", "z_score",
+         R"({"x":63,"mu":55,"sigma":4})"},
+        {"how many standard deviations above the average is a weight of one hundred and twelve grams if the average is "
+         "one hundred and four and the standard deviation is five",
+         "SOLVED", "z_score", R"({"x":112,"mu":104,"sigma":5})"},
+        // Near misses: a range's ends and counts out of a total keep being read as said.
+        {"whats the chance a parcel weighs between twenty five and thirty kilos if weights are normal with average "
+         "twenty eight and sd three point five",
+         nullptr, "normal_probability_between", R"({"a":25,"b":30,"mu":28,"sigma":3.5})"},
+        {"thirty one out of one hundred and ten voters said yes test if the true proportion is point two", "SOLVED",
+         "proportion_z_test", R"({"x":31,"n":110,"p0":0.2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -687,6 +687,33 @@ void write_values_of_then_lists(std::vector<QuestionToken>& tokens) {
     }
 }
 
+// "the z score for seventy eight", "a height of one hundred and ninety two
+// centimetres": a number said in two words or more is written as its number,
+// as a lone value said so is read nowhere else. One word ("six") is left to
+// the readers of values; a number before a fraction said after "and" ("twenty
+// and a half"), after "point" or a sign, or before "thousand" is too.
+void write_numbers_said_in_words(std::vector<QuestionToken>& tokens) {
+    for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+        if (k > 0 && (says_a_value(tokens, k - 1) || is_word_among(tokens, k - 1, {"point", "minus", "negative", "and"})))
+            continue;
+        const auto said = below_thousand_at(tokens, k);
+        if (!said || said->second < 2) continue;
+        const std::size_t end = k + said->second;
+        if (is_word_among(tokens, end, {"point", "thousand", "million", "hundred"})) continue;
+        if (is_word_token(tokens, end, "and") && is_word_among(tokens, end + 1, {"a", "one", "two", "three"}) &&
+            is_word_among(tokens, end + 2, {"half", "third", "thirds", "quarter", "quarters"}))
+            continue;
+        // Counts out of a total, and the two ends of a range, are read
+        // alike as said: "between twenty five and thirty" keeps both in words.
+        if (is_word_token(tokens, end, "out") || (k > 0 && is_word_among(tokens, k - 1, {"between", "from"})) ||
+            (is_word_among(tokens, end, {"and", "to"}) && tokens[end + 1 < tokens.size() ? end + 1 : end].kind == QuestionTokenKind::Word &&
+             says_a_value(tokens, end + 1)))
+            continue;
+        tokens[k] = number_token(tokens[k], said->first);
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1), tokens.begin() + static_cast<std::ptrdiff_t>(end));
+    }
+}
+
 // "forty two out of two hundred ... sixty one out of two hundred and fifty":
 // a count said in words before "out of" is written as its number, so that
 // its words ("two", "one") are no words of the question's meaning.
@@ -865,6 +892,7 @@ void drop_spoken_fillers(std::vector<QuestionToken>& tokens) {
     read_hundreds_said_as_pairs(tokens);
     read_counts_before_out_of(tokens);
     read_wholes_and_fractions(tokens);
+    write_numbers_said_in_words(tokens);
     drop_retracted_numbers(tokens);
     drop_ands_before_then(tokens);
     sign_values_of_then_lists(tokens);
