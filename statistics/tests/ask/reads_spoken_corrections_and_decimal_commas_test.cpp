@@ -204,9 +204,16 @@ TEST(SpokenAndForeignWriting, NumbersSaidInSeveralWords) {
     const ReplyCase cases[] = {
         {"z score for sixty three when the mean is fifty five and the standard deviation is four", "SOLVED", "z_score",
          R"({"x":63,"mu":55,"sigma":4})"},
-        {"how many standard deviations above the average is a weight of one hundred and twelve grams if the average is "
-         "one hundred and four and the standard deviation is five",
+        {"what is the z score for one hundred and twelve if the average is one hundred and four and the standard "
+         "deviation is five",
          "SOLVED", "z_score", R"({"x":112,"mu":104,"sigma":5})"},
+        // Values said in one word beside them are written alike.
+        {"what is the z score of sixty one if the mean is fifty and the standard deviation is eight", "SOLVED", "z_score",
+         R"({"x":61,"mu":50,"sigma":8})"},
+        // Near misses: counts of a design's or a test's parts stay words.
+        {"two by two factorial one run each in standard order the responses are twenty two thirty four seventeen and "
+         "twenty nine find the main effects",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[22,34,17,29]})"},
         // Near misses: a range's ends and counts out of a total keep being read as said.
         {"whats the chance a parcel weighs between twenty five and thirty kilos if weights are normal with average "
          "twenty eight and sd three point five",

@@ -689,28 +689,45 @@ void write_values_of_then_lists(std::vector<QuestionToken>& tokens) {
 
 // "the z score for seventy eight", "a height of one hundred and ninety two
 // centimetres": a number said in two words or more is written as its number,
-// as a lone value said so is read nowhere else. One word ("six") is left to
-// the readers of values; a number before a fraction said after "and" ("twenty
-// and a half"), after "point" or a sign, or before "thousand" is too.
+// as a lone value said so is read nowhere else; the question's other values
+// said in one word are then written so too, so that none is read in words
+// beside digits ("of 64 if the mean is fifty"). "one" stays, a pronoun as
+// often as a value. A number before a fraction said after "and" ("twenty and
+// a half"), after "point" or a sign, or before "thousand" is left as said;
+// so are counts out of a total and the two ends of a range in words.
 void write_numbers_said_in_words(std::vector<QuestionToken>& tokens) {
-    for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+    auto left_as_said = [&](std::size_t k, std::size_t end) {
         if (k > 0 && (says_a_value(tokens, k - 1) || is_word_among(tokens, k - 1, {"point", "minus", "negative", "and"})))
-            continue;
-        const auto said = below_thousand_at(tokens, k);
-        if (!said || said->second < 2) continue;
-        const std::size_t end = k + said->second;
-        if (is_word_among(tokens, end, {"point", "thousand", "million", "hundred"})) continue;
+            return true;
+        if (is_word_among(tokens, end, {"point", "thousand", "million", "hundred"})) return true;
         if (is_word_token(tokens, end, "and") && is_word_among(tokens, end + 1, {"a", "one", "two", "three"}) &&
             is_word_among(tokens, end + 2, {"half", "third", "thirds", "quarter", "quarters"}))
+            return true;
+        return is_word_token(tokens, end, "out") || (k > 0 && is_word_among(tokens, k - 1, {"between", "from"})) ||
+               (is_word_among(tokens, end, {"and", "to"}) && end + 1 < tokens.size() &&
+                tokens[end + 1].kind == QuestionTokenKind::Word && says_a_value(tokens, end + 1));
+    };
+    bool any = false;
+    for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+        const auto said = below_thousand_at(tokens, k);
+        if (!said || said->second < 2 || left_as_said(k, k + said->second)) continue;
+        any = true;
+        tokens[k] = number_token(tokens[k], said->first);
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1), tokens.begin() + static_cast<std::ptrdiff_t>(k + said->second));
+    }
+    if (!any) return;
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const auto said = below_thousand_at(tokens, k);
+        // "two sided", "two by two", "three way": counts of a design's or a test's parts, no values.
+        if (!said || said->second != 1 || is_word_token(tokens, k, "one") || left_as_said(k, k + 1) ||
+            counts_tails(tokens, k + 1) || is_word_among(tokens, k + 1, {"by", "x", "level", "levels", "factor", "factors"}) ||
+            (k > 0 && is_word_among(tokens, k - 1, {"by", "x"})))
             continue;
-        // Counts out of a total, and the two ends of a range, are read
-        // alike as said: "between twenty five and thirty" keeps both in words.
-        if (is_word_token(tokens, end, "out") || (k > 0 && is_word_among(tokens, k - 1, {"between", "from"})) ||
-            (is_word_among(tokens, end, {"and", "to"}) && tokens[end + 1 < tokens.size() ? end + 1 : end].kind == QuestionTokenKind::Word &&
-             says_a_value(tokens, end + 1)))
+        // "two proportions", "three groups": a count of things named after it stays a word.
+        if (k + 1 < tokens.size() && tokens[k + 1].kind == QuestionTokenKind::Word && !says_a_value(tokens, k + 1) &&
+            !is_stop_word(tokens[k + 1].lower))
             continue;
         tokens[k] = number_token(tokens[k], said->first);
-        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1), tokens.begin() + static_cast<std::ptrdiff_t>(end));
     }
 }
 
