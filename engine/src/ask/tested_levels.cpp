@@ -35,7 +35,7 @@ bool test_said_before(const std::vector<QuestionToken>& t, std::size_t at) {
             break;
         --j;
     }
-    return j > 0 && word_among(t, j - 1, {"test", "tested", "testing", "significant", "significantly", "significative",
+    return j > 0 && word_among(t, j - 1, {"test", "tested", "testing", "significant", "significantly",
                                           "reject", "rejected"});
 }
 
