@@ -158,5 +158,71 @@ TEST(SpokenAndForeignWriting, ComparisonsWithOf) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "and then" said before every value of a list, or before a value that
+// more follow, carries the list on as "then" does; the values of a list told
+// with "then" are numbers, so "two" or "five" among them names nothing.
+// "the mean and then the median of ..." joins no values.
+TEST(SpokenAndForeignWriting, ListsToldWithAndThen) {
+    const ReplyCase cases[] = {
+        {"the mean of four and then nine and then seven and then two", "SOLVED", "mean", R"({"x":[4,9,7,2]})"},
+        {"range of eleven fourteen and then nine and then sixteen and twelve", "SOLVED", "range",
+         R"({"x":[11,14,9,16,12]})"},
+        {"the median of three then five then four then eight", "SOLVED", "median", R"({"x":[3,5,4,8]})"},
+        {"variance of two then six then three then nine", "SOLVED", "sample_variance", R"({"x":[2,6,3,9]})"},
+        {"the mean of twenty one then six then three hundred and two then forty", "SOLVED", "mean",
+         R"({"x":[21,6,302,40]})"},
+        // Near miss: "and then" between two asked results, not between values.
+        {"what is the mean and then the median of 4, 9, 7", nullptr, "median", R"({"x":[4,9,7]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "test it at 5%": a percentage a test is run at, closing its clause, is
+// the test's level and no share the test compares with. A share claimed
+// beside it stays the tested value; "tested at 5% strain" is a setting.
+TEST(SpokenAndForeignWriting, LevelsATestIsRunAt) {
+    const ReplyCase cases[] = {
+        {"sixty heads in a hundred tosses, is the coin fair? test it at 5%", "SOLVED", "proportion_z_test",
+         R"({"x":60,"n":100,"p0":0.5})"},
+        {"we got two hundred and ten heads out of four hundred tosses is the coin biased test it at five percent",
+         "SOLVED", "proportion_z_test", R"({"x":210,"n":400,"p0":0.5})"},
+        {"is the claim of 40% support true? 52 of 150 said yes, test the claim at the 1%", "SOLVED",
+         "proportion_z_test", R"({"x":52,"n":150,"p0":0.4})"},
+        // Near misses: the claimed share stays the null; a percentage of a setting is no level.
+        {"58 of 120 seeds sprouted; the packet claims 60%; test it at 5%", "SOLVED", "proportion_z_test",
+         R"({"x":58,"n":120,"p0":0.6})"},
+        {"the bars were tested at 5% strain, lengths 4.1 4.5 3.9 4.8, find the mean", nullptr, "mean",
+         R"({"x":[4.1,4.5,3.9,4.8]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A number said in two words or more is a value wherever it stands ("the
+// z score for seventy eight"); counts out of a total and the two ends of a
+// range said in words are read alike, as before.
+TEST(SpokenAndForeignWriting, NumbersSaidInSeveralWords) {
+    const ReplyCase cases[] = {
+        {"z score for sixty three when the mean is fifty five and the standard deviation is four", "SOLVED", "z_score",
+         R"({"x":63,"mu":55,"sigma":4})"},
+        {"what is the z score for one hundred and twelve if the average is one hundred and four and the standard "
+         "deviation is five",
+         "SOLVED", "z_score", R"({"x":112,"mu":104,"sigma":5})"},
+        // Values said in one word beside them are written alike.
+        {"what is the z score of sixty one if the mean is fifty and the standard deviation is eight", "SOLVED", "z_score",
+         R"({"x":61,"mu":50,"sigma":8})"},
+        // Near misses: counts of a design's or a test's parts stay words.
+        {"two by two factorial one run each in standard order the responses are twenty two thirty four seventeen and "
+         "twenty nine find the main effects",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[22,34,17,29]})"},
+        // Near misses: a range's ends and counts out of a total keep being read as said.
+        {"whats the chance a parcel weighs between twenty five and thirty kilos if weights are normal with average "
+         "twenty eight and sd three point five",
+         nullptr, "normal_probability_between", R"({"a":25,"b":30,"mu":28,"sigma":3.5})"},
+        {"thirty one out of one hundred and ten voters said yes test if the true proportion is point two", "SOLVED",
+         "proportion_z_test", R"({"x":31,"n":110,"p0":0.2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

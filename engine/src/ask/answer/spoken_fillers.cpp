@@ -6,6 +6,7 @@
 
 #include "ask/answer/asking.h"
 #include "ask/learners_english.h"
+#include "ask/tested_levels.h"
 #include "ask/written_numbers.h"
 
 #include <charconv>
@@ -618,6 +619,118 @@ void drop_lone_then(std::vector<QuestionToken>& tokens) {
     if (any) drop_marked(tokens, drop);
 }
 
+// "seven and then four and then nine and then two", "twelve fifteen and then
+// eighteen and twenty": a list said with "and then" before its values is
+// the list "then" alone tells; only what is said before its last value
+// ends it. "the mean and then the median of ...", "four and then the
+// range" join no values.
+void drop_ands_before_then(std::vector<QuestionToken>& tokens) {
+    std::vector<bool> drop(tokens.size(), false);
+    bool any = false;
+    auto in_value = [&](std::size_t j) {
+        return says_a_value(tokens, j) || is_word_among(tokens, j, {"point", "minus", "negative", "hundred"});
+    };
+    for (std::size_t k = 1; k + 2 < tokens.size(); ++k) {
+        if (!is_word_token(tokens, k, "and") || !is_word_token(tokens, k + 1, "then") || !value_ending_at(tokens, k) ||
+            !in_value(k + 2))
+            continue;
+        // The list goes on past the value after "and then": another "then"
+        // or "and" before a value follows it.
+        std::size_t j = k + 2;
+        while (j < tokens.size() && in_value(j)) ++j;
+        if (is_word_token(tokens, j, "and") && is_word_token(tokens, j + 1, "then")) ++j;
+        if (!is_word_among(tokens, j, {"then", "and"}) || !in_value(j + 1)) continue;
+        drop[k] = any = true;
+    }
+    if (any) drop_marked(tokens, drop);
+}
+
+// The value said in words that ends right before token `end` and begins
+// its own value: where it begins and the number it says.
+std::optional<std::pair<std::size_t, int>> worded_value_ending_at(const std::vector<QuestionToken>& tokens, std::size_t end) {
+    for (std::size_t len = 4; len >= 1; --len) {
+        if (end < len) continue;
+        const std::size_t start = end - len;
+        const auto said = below_thousand_at(tokens, start);
+        if (!said || said->second != len) continue;
+        if (start > 0 && (says_a_value(tokens, start - 1) || is_word_among(tokens, start - 1, {"point", "hundred"}))) continue;
+        return std::make_pair(start, said->first);
+    }
+    return std::nullopt;
+}
+
+// "the median of three then five then four", "the average of two then minus
+// three ...": the values of a list told with "then" are numbers, said in
+// words or not, so that "two" or "five" among them is no word of the
+// question ("five-number", "two samples"). "then one of them" keeps its pronoun.
+void write_values_of_then_lists(std::vector<QuestionToken>& tokens) {
+    for (std::size_t k = 1; k + 1 < tokens.size(); ++k) {
+        if (!is_word_token(tokens, k, "then")) continue;
+        const auto after = below_thousand_at(tokens, k + 1);
+        const bool number_after = tokens[k + 1].kind == QuestionTokenKind::Number;
+        const auto before = worded_value_ending_at(tokens, k);
+        const bool number_before = tokens[k - 1].kind == QuestionTokenKind::Number;
+        if (!(after || number_after) || !(before || number_before)) continue;
+        if (after && is_word_token(tokens, k + 1, "one") && after->second == 1 &&
+            is_word_among(tokens, k + 2, {"of", "more", "another", "other"}))
+            continue;
+        if (after && !is_word_among(tokens, k + 1 + after->second, {"point", "hundred", "thousand"})) {
+            tokens[k + 1] = number_token(tokens[k + 1], after->first);
+            tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k + 2),
+                         tokens.begin() + static_cast<std::ptrdiff_t>(k + 1 + after->second));
+        }
+        if (before) {
+            tokens[before->first] = number_token(tokens[before->first], before->second);
+            tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(before->first + 1), tokens.begin() + static_cast<std::ptrdiff_t>(k));
+            k = before->first + 1;
+        }
+    }
+}
+
+// "the z score for seventy eight", "a height of one hundred and ninety two
+// centimetres": a number said in two words or more is written as its number,
+// as a lone value said so is read nowhere else; the question's other values
+// said in one word are then written so too, so that none is read in words
+// beside digits ("of 64 if the mean is fifty"). "one" stays, a pronoun as
+// often as a value. A number before a fraction said after "and" ("twenty and
+// a half"), after "point" or a sign, or before "thousand" is left as said;
+// so are counts out of a total and the two ends of a range in words.
+void write_numbers_said_in_words(std::vector<QuestionToken>& tokens) {
+    auto left_as_said = [&](std::size_t k, std::size_t end) {
+        if (k > 0 && (says_a_value(tokens, k - 1) || is_word_among(tokens, k - 1, {"point", "minus", "negative", "and"})))
+            return true;
+        if (is_word_among(tokens, end, {"point", "thousand", "million", "hundred"})) return true;
+        if (is_word_token(tokens, end, "and") && is_word_among(tokens, end + 1, {"a", "one", "two", "three"}) &&
+            is_word_among(tokens, end + 2, {"half", "third", "thirds", "quarter", "quarters"}))
+            return true;
+        return is_word_token(tokens, end, "out") || (k > 0 && is_word_among(tokens, k - 1, {"between", "from"})) ||
+               (is_word_among(tokens, end, {"and", "to"}) && end + 1 < tokens.size() &&
+                tokens[end + 1].kind == QuestionTokenKind::Word && says_a_value(tokens, end + 1));
+    };
+    bool any = false;
+    for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+        const auto said = below_thousand_at(tokens, k);
+        if (!said || said->second < 2 || left_as_said(k, k + said->second)) continue;
+        any = true;
+        tokens[k] = number_token(tokens[k], said->first);
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k + 1), tokens.begin() + static_cast<std::ptrdiff_t>(k + said->second));
+    }
+    if (!any) return;
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const auto said = below_thousand_at(tokens, k);
+        // "two sided", "two by two", "three way": counts of a design's or a test's parts, no values.
+        if (!said || said->second != 1 || is_word_token(tokens, k, "one") || left_as_said(k, k + 1) ||
+            counts_tails(tokens, k + 1) || is_word_among(tokens, k + 1, {"by", "x", "level", "levels", "factor", "factors"}) ||
+            (k > 0 && is_word_among(tokens, k - 1, {"by", "x"})))
+            continue;
+        // "two proportions", "three groups": a count of things named after it stays a word.
+        if (k + 1 < tokens.size() && tokens[k + 1].kind == QuestionTokenKind::Word && !says_a_value(tokens, k + 1) &&
+            !is_stop_word(tokens[k + 1].lower))
+            continue;
+        tokens[k] = number_token(tokens[k], said->first);
+    }
+}
+
 // "forty two out of two hundred ... sixty one out of two hundred and fifty":
 // a count said in words before "out of" is written as its number, so that
 // its words ("two", "one") are no words of the question's meaning.
@@ -760,6 +873,7 @@ void drop_spoken_fillers(std::vector<QuestionToken>& tokens) {
     // comma is no pause of speech.
     read_decimal_commas(tokens);
     read_learners_comparisons(tokens);
+    read_levels_tests_are_run_at(tokens);
     const std::size_t n = tokens.size();
     std::vector<bool> drop(n, false);
     bool any = false;
@@ -795,12 +909,15 @@ void drop_spoken_fillers(std::vector<QuestionToken>& tokens) {
     read_hundreds_said_as_pairs(tokens);
     read_counts_before_out_of(tokens);
     read_wholes_and_fractions(tokens);
+    write_numbers_said_in_words(tokens);
     drop_retracted_numbers(tokens);
+    drop_ands_before_then(tokens);
     sign_values_of_then_lists(tokens);
     read_one_after_then(tokens);
     read_ands_of_spoken_lists(tokens);
     drop_lone_then(tokens);
     read_spoken_list_joiners(tokens);
+    write_values_of_then_lists(tokens);
 }
 
 }  // namespace qv
