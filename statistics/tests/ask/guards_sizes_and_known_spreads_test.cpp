@@ -104,5 +104,17 @@ TEST(TypicalValue, BesideExtremesIsNoSkewness) {
     EXPECT_EQ(r.get("capability").as_string(), "median") << json::write(r);
 }
 
+// "the smallest sample for which the interval is 4 wide": the size is what is
+// sought, so an interval that would take the width for its n is never
+// answered; an interval whose n is stated is.
+TEST(SizeSought, IsNoIntervalsGivenSize) {
+    expect_not_solved("What is the smallest sample for which the 95% confidence interval of the mean, sample mean "
+                      "40, sigma 8, is 4 wide?");
+    expect_not_solved("Find the minimum n so that the 99% interval for the mean, x-bar 12.5 and sigma 2, has a "
+                      "margin of 0.5.");
+    expect_reply("With a sample mean of 40 and sigma 8 from 16 values, what is the 95% confidence interval of the mean?",
+                 "SOLVED", "ci_mean_known_sigma", R"({"xbar":40,"sigma":8,"n":16,"confidence":0.95})");
+}
+
 }  // namespace
 }  // namespace qv::stats

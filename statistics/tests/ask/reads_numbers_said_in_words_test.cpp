@@ -340,6 +340,31 @@ TEST(NumbersInWords, AmountsSaidInPlainWords) {
                       "more than half an hour");
 }
 
+// A fraction in words before "of" and things counted in the plural is their
+// share, the chance a capability takes ("two fifths of the parcels arrive
+// late"). Near misses: a fraction of an hour is a time, and a fraction of the
+// way, the sugar or the budget cuts one thing and is no share.
+TEST(NumbersInWords, FractionOfThingsCountedIsAShare) {
+    const ReplyCase cases[] = {
+        {"Two fifths of the parcels arrive late. Of 10 parcels sent, what is the probability that exactly 3 arrive "
+         "late?",
+         "SOLVED", "binomial_exactly", R"({"n":10,"k":3,"p":0.4})"},
+        {"Around a quarter of our visitors buy something. Out of 9 visitors what is the chance at least 4 buy?",
+         "SOLVED", "binomial_at_least", R"({"n":9,"k":4,"p":0.25})"},
+        {"A tenth of the batteries are flat. If I pick 5 batteries, what's the chance at least one is flat?", "SOLVED",
+         "probability_at_least_one", R"({"p":0.1,"n":5})"},
+        {"A fifth of the seedlings flower in the first year. Of 6 seedlings, what's the probability at most 1 flowers?",
+         "SOLVED", "binomial_at_most", R"({"n":6,"k":1,"p":0.2})"},
+        // Near misses: a time said as a fraction of an hour stays the time.
+        {"Waits are exponential with a rate of 3 per hour. What is the chance a wait is below three quarters of an "
+         "hour?",
+         "SOLVED", "exponential_probability_below", R"({"x":0.75,"rate":3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Two thirds of the way through the term we had spent three quarters of the budget. How much "
+                      "is left?");
+}
+
 // Numbers said in ways writing has not: a hundred by its digits ("one oh
 // eight"), hundreds past nine ("fourteen hundred"), a hundred and its tens
 // before the next number's hundreds, thousands with what follows, the zero

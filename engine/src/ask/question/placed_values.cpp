@@ -613,8 +613,10 @@ bool taken_by_other_readers(const QuestionToken& next) {
 // "ninety five percent", "five percent level": a number said in words before
 // "percent" is read as its digits would be, so that the readers of "95
 // percent" take it; left as words, "ninety" alone would be read as a 90.
+constexpr std::string_view kPercentWord = "percent";
+
 bool before_percent_word(Tokens tokens, std::size_t after) {
-    return after < tokens.size() && tokens[after].kind == QuestionTokenKind::Word && tokens[after].lower == "percent";
+    return after < tokens.size() && tokens[after].kind == QuestionTokenKind::Word && tokens[after].lower == kPercentWord;
 }
 
 // "4.2" for a number said "four point two": the shortest text that reads back as the value.
@@ -622,6 +624,22 @@ std::string shortest_text(double x) {
     char buf[64];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x);
     return ec == std::errc() ? std::string(buf, end) : std::to_string(x);
+}
+
+// "three quarters of customers", "a fifth of the calls", "two thirds of our
+// seeds": a fraction said before "of" and things counted in the plural is a
+// share of them, read as its percentage would be. "Three quarters of an
+// hour" and "two thirds of the way" cut one thing, and stay an amount.
+bool fraction_shares_things(Tokens tokens, std::size_t i, std::size_t after, double value) {
+    if (value <= 0 || value >= 1 || after < i + 2 || after >= tokens.size() || tokens[after].lower != "of") return false;
+    std::size_t k = after + 1;
+    for (int skip = 0; skip < 2 && k < tokens.size() && tokens[k].kind == QuestionTokenKind::Word &&
+                       is_stop_word(tokens[k].lower) && tokens[k].lower != "a" && tokens[k].lower != "an";
+         ++skip)
+        ++k;
+    if (k >= tokens.size() || tokens[k].kind != QuestionTokenKind::Word) return false;
+    const std::string& w = tokens[k].lower;
+    return w.size() >= 4 && w.back() == 's' && !w.ends_with("ss") && !is_stop_word(w);
 }
 
 std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>& spelled,
@@ -636,18 +654,26 @@ std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>
         const std::size_t after = i + compound->second;
         if (after < tokens.size() && taken_by_other_readers(tokens[after]) && !before_percent_word(tokens, after)) continue;
         std::vector<QuestionToken> merged(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(i));
+        const bool share = fraction_shares_things(tokens, i, after, compound->first);
         QuestionToken t = tokens[i];
         t.kind = QuestionTokenKind::Number;
-        t.value = compound->first;
-        t.text = t.lower = shortest_text(compound->first);
-        merged.push_back(std::move(t));
-        merged.insert(merged.end(), tokens.begin() + static_cast<std::ptrdiff_t>(after), tokens.end());
+        t.value = share ? compound->first * 100.0 : compound->first;
+        t.text = t.lower = shortest_text(t.value);
+        merged.push_back(t);
         std::vector<std::size_t> merged_origin(origin.begin(), origin.begin() + static_cast<std::ptrdiff_t>(i));
-        merged_origin.insert(merged_origin.end(), origin.begin() + static_cast<std::ptrdiff_t>(after - 1), origin.end());
-        merged_origin[i] = origin[i];
+        merged_origin.push_back(origin[i]);
+        if (share) {
+            QuestionToken pct = tokens[i + 1];
+            pct.kind = QuestionTokenKind::Word;
+            pct.text = pct.lower = std::string(kPercentWord);
+            merged.push_back(std::move(pct));
+            merged_origin.push_back(origin[i + 1]);
+        }
+        merged.insert(merged.end(), tokens.begin() + static_cast<std::ptrdiff_t>(after), tokens.end());
+        merged_origin.insert(merged_origin.end(), origin.begin() + static_cast<std::ptrdiff_t>(after), origin.end());
         std::vector<bool> flags(merged.size(), false);
         std::vector<QuestionToken> rest = with_spelled_numbers(merged, flags, merged_origin);
-        flags[i] = !before_percent_word(tokens, after);
+        flags[i] = !share && !before_percent_word(tokens, after);
         spelled = std::move(flags);
         origin = std::move(merged_origin);
         return rest.empty() ? merged : rest;
