@@ -74,6 +74,8 @@ std::vector<std::string> situation_search_words(const Pack& pack, Tokens range);
 bool says_change_per_unit(const Lexicon& lex, Tokens range);
 // Whether a phrase or word of a lexicon class stands in the range, word for word.
 bool says_class_phrase(const Lexicon& lex, std::string_view cls, Tokens range);
+// Whether a phrase of a lexicon class starts at word i of the range, word for word.
+bool class_phrase_at(const Lexicon& lex, std::string_view cls, Tokens range, std::size_t i);
 // Every search word heard for a comparison said in plain words, and whether a
 // capability's keywords say one of them as a word.
 std::vector<std::string> comparison_words_heard(const Pack& pack, Tokens range);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "ask/ask.h"
@@ -55,6 +56,38 @@ inline void expect_no_critical_value_solved(const char* question) {
 inline void expect_not_solved(const char* question) {
     const json::Value r = answer_question(statistics_model(), question);
     EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << question << "\n" << json::write(r);
+}
+
+// The capability a question opens, empty when it opens none.
+inline std::string capability_of(const char* question) {
+    const json::Value r = answer_question(statistics_model(), question);
+    return r.get("capability").is_null() ? std::string() : std::string(r.get("capability").as_string());
+}
+
+// A question and the request it should make, answered at once or not.
+struct RequestCase {
+    const char* question;
+    const char* capability;
+    const char* inputs;
+    bool solved;
+};
+
+inline void expect_requests(std::initializer_list<RequestCase> cases) {
+    for (const RequestCase& c : cases) expect_request(c.question, c.capability, c.inputs, c.solved);
+}
+
+// A question and a capability it should open, or must not open.
+struct OpensCase {
+    const char* question;
+    const char* capability;
+};
+
+inline void expect_opened(std::initializer_list<OpensCase> cases) {
+    for (const OpensCase& c : cases) EXPECT_EQ(capability_of(c.question), c.capability) << c.question;
+}
+
+inline void expect_not_opened(std::initializer_list<OpensCase> cases) {
+    for (const OpensCase& c : cases) EXPECT_NE(capability_of(c.question), c.capability) << c.question;
 }
 
 }  // namespace qv::stats

@@ -9,11 +9,6 @@ namespace qv::stats {
 namespace {
 
 // The capability a question opens, whatever its outcome; empty for none.
-std::string capability_of(const char* question) {
-    const json::Value r = answer_question(statistics_model(), question);
-    return r.get("capability").is_null() ? std::string() : std::string(r.get("capability").as_string());
-}
-
 // "45 of 300 caught flu at one site, 28 of 280 at the other: is it really
 // different?": counts of totals in two groups asked whether they differ
 // compare two shares; in three groups, the groups' table of counts. A chance asked of such counts, or a

@@ -9,31 +9,6 @@
 namespace qv::stats {
 namespace {
 
-std::string capability_of(const char* question) {
-    const json::Value r = answer_question(statistics_model(), question);
-    return r.get("capability").is_null() ? std::string() : std::string(r.get("capability").as_string());
-}
-
-struct RequestCase {
-    const char* question;
-    const char* capability;
-    const char* inputs;
-    bool solved;
-};
-
-struct NotThisCase {
-    const char* question;
-    const char* capability;  // the capability the question must not open
-};
-
-void expect_requests(std::initializer_list<RequestCase> cases) {
-    for (const RequestCase& c : cases) expect_request(c.question, c.capability, c.inputs, c.solved);
-}
-
-void expect_not_opened(std::initializer_list<NotThisCase> cases) {
-    for (const NotThisCase& c : cases) EXPECT_NE(capability_of(c.question), c.capability) << c.question;
-}
-
 // "Give me a 90% range for the average": a level written right before the
 // range makes it an interval's limits, as "sure" would; the range of the
 // data asked with no level stays the range.

@@ -9,24 +9,6 @@
 namespace qv::stats {
 namespace {
 
-std::string capability_of(const char* question) {
-    const json::Value r = answer_question(statistics_model(), question);
-    return r.get("capability").is_null() ? std::string() : std::string(r.get("capability").as_string());
-}
-
-struct OpensCase {
-    const char* question;
-    const char* capability;
-};
-
-void expect_opened(std::initializer_list<OpensCase> cases) {
-    for (const OpensCase& c : cases) EXPECT_EQ(capability_of(c.question), c.capability) << c.question;
-}
-
-void expect_not_opened(std::initializer_list<OpensCase> cases) {
-    for (const OpensCase& c : cases) EXPECT_NE(capability_of(c.question), c.capability) << c.question;
-}
-
 // "The bus times are all over the place": spreads said to differ keep the
 // comparison of two means off the pooled variance; said alike, they pool it.
 TEST(TestsInEverydayWords, SpreadsSaidToDifferOrAlike) {

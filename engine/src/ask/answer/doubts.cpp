@@ -715,15 +715,7 @@ void one_list_before_an_unstated_second(const Model& model, std::vector<Reading>
 // own spread, as "the sample's sd was 3, and the supplier's spec is 50" does.
 bool says_spread_from_outside(const Model& model, Tokens tokens) {
     const Lexicon& lex = model.pack.lexicon;
-    const std::vector<std::vector<std::string>>& phrases = lex.phrases("spread_from_outside");
-    auto phrase_at = [&](std::size_t i) {
-        return std::any_of(phrases.begin(), phrases.end(), [&](const std::vector<std::string>& ph) {
-            if (ph.empty() || i + ph.size() > tokens.size()) return false;
-            for (std::size_t k = 0; k < ph.size(); ++k)
-                if (tokens[i + k].lower != ph[k]) return false;
-            return true;
-        });
-    };
+    auto phrase_at = [&](std::size_t i) { return class_phrase_at(lex, "spread_from_outside", tokens, i); };
     bool spread = false, source = false, sample = false;
     for (std::size_t i = 0; i <= tokens.size(); ++i) {
         const bool end = i == tokens.size() || tokens[i].lower == "." || tokens[i].lower == "?" ||

@@ -222,15 +222,7 @@ bool says_a_whole_group(const Lexicon& lex, Tokens tokens) {
         return !w.empty() && !is_stop_word(w) && !number_word_value(w) && !lex.has("values_as_data", w) &&
                !lex.has("units_of_waiting", w) && !lex.has("group_owners", w);
     };
-    const std::vector<std::vector<std::string>>& phrases = lex.phrases("whole_group_said");
-    auto phrase_at = [&](std::size_t i) {
-        return std::any_of(phrases.begin(), phrases.end(), [&](const std::vector<std::string>& ph) {
-            if (ph.empty() || i + ph.size() > tokens.size()) return false;
-            for (std::size_t k = 0; k < ph.size(); ++k)
-                if (tokens[i + k].lower != ph[k]) return false;
-            return true;
-        });
-    };
+    auto phrase_at = [&](std::size_t i) { return class_phrase_at(lex, "whole_group_said", tokens, i); };
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const std::string w = word(i);
         if (w.empty()) continue;

@@ -279,6 +279,16 @@ bool says_class_phrase(const Lexicon& lex, std::string_view cls, Tokens range) {
     return lex.defines(cls) && says_class(lex, cls, range);
 }
 
+bool class_phrase_at(const Lexicon& lex, std::string_view cls, Tokens range, std::size_t i) {
+    const std::vector<std::vector<std::string>>& phrases = lex.phrases(cls);
+    return std::any_of(phrases.begin(), phrases.end(), [&](const std::vector<std::string>& ph) {
+        if (ph.empty() || i + ph.size() > range.size()) return false;
+        for (std::size_t k = 0; k < ph.size(); ++k)
+            if (range[i + k].lower != ph[k]) return false;
+        return true;
+    });
+}
+
 bool says_change_per_unit(const Lexicon& lex, Tokens range) { return says_phrase_of(lex, "change_per_unit", range); }
 
 // The first search word of each situation heard, unless the question says
