@@ -210,7 +210,7 @@ TEST(SpokenAndForeignWriting, NumbersSaidInSeveralWords) {
         // Values said in one word beside them are written alike.
         {"what is the z score of sixty one if the mean is fifty and the standard deviation is eight", "SOLVED", "z_score",
          R"({"x":61,"mu":50,"sigma":8})"},
-        // Near misses: counts of a design's or a test's parts stay words.
+        // Near misses: the size of a design or the tails of a test stay words.
         {"two by two factorial one run each in standard order the responses are twenty two thirty four seventeen and "
          "twenty nine find the main effects",
          "SOLVED", "factorial_2x2_effects", R"({"y":[22,34,17,29]})"},

@@ -718,7 +718,7 @@ void write_numbers_said_in_words(std::vector<QuestionToken>& tokens) {
     if (!any) return;
     for (std::size_t k = 0; k < tokens.size(); ++k) {
         const auto said = below_thousand_at(tokens, k);
-        // "two sided", "two by two", "three way": counts of a design's or a test's parts, no values.
+        // "two sided", "two by two", "three way": the size of a design or the tails of a test, no values.
         if (!said || said->second != 1 || is_word_token(tokens, k, "one") || left_as_said(k, k + 1) ||
             counts_tails(tokens, k + 1) || is_word_among(tokens, k + 1, {"by", "x", "level", "levels", "factor", "factors"}) ||
             (k > 0 && is_word_among(tokens, k - 1, {"by", "x"})))
