@@ -18,13 +18,12 @@ namespace {
 std::optional<TailShare> share_beaten(const ReadState& s) {
     static constexpr std::string_view kBeat[] = {"beat", "beats", "outscore", "outscores", "outdo", "outdoes", "outrank", "outranks"};
     for (std::size_t v = 1; v + 1 < s.n; ++v) {
-        if (s.tokens[v].kind != QuestionTokenKind::Number) continue;
-        const std::size_t mark = percent_mark(s, v);
-        const double share = s.tokens[v].value;
-        if (mark == 0 || !(share > 0 && share < 100)) continue;
+        const std::optional<TailShare> said = percent_share_at(s, v);
+        if (!said) continue;
+        const std::size_t mark = said->mark;
         const QuestionToken& before = s.tokens[v - 1];
         if (!is_word(before) || std::find(std::begin(kBeat), std::end(kBeat), before.lower) == std::end(kBeat)) continue;
-        if (word_at(s, v + mark + 1, "of")) return TailShare{v, mark, share / 100.0};
+        if (word_at(s, v + mark + 1, "of")) return TailShare{v, mark, said->p};
     }
     return std::nullopt;
 }
@@ -34,16 +33,15 @@ std::optional<TailShare> share_beaten(const ReadState& s) {
 // time do 85% fall" is read for a distribution.
 std::optional<TailShare> share_past_which(const ReadState& s) {
     for (std::size_t v = 4; v + 1 < s.n; ++v) {
-        if (s.tokens[v].kind != QuestionTokenKind::Number) continue;
-        const std::size_t mark = percent_mark(s, v);
-        const double share = s.tokens[v].value;
-        if (mark == 0 || !(share > 0 && share < 100)) continue;
+        const std::optional<TailShare> said = percent_share_at(s, v);
+        if (!said) continue;
+        const std::size_t mark = said->mark;
         const std::size_t b = v - 1;
         if (!word_at(s, b - 2, "which") || !is_word(s.tokens[b - 1]) ||
             !(word_at(s, b, "do") || word_at(s, b, "does") || word_at(s, b, "will") || word_at(s, b, "would")))
             continue;
-        if (word_at(s, b - 3, "below") || word_at(s, b - 3, "under")) return TailShare{v, mark, share / 100.0};
-        if (word_at(s, b - 3, "above") || word_at(s, b - 3, "over")) return TailShare{v, mark, 1.0 - share / 100.0};
+        if (word_at(s, b - 3, "below") || word_at(s, b - 3, "under")) return TailShare{v, mark, said->p};
+        if (word_at(s, b - 3, "above") || word_at(s, b - 3, "over")) return TailShare{v, mark, 1.0 - said->p};
     }
     return std::nullopt;
 }

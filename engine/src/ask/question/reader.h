@@ -450,6 +450,9 @@ struct TailShare {
     double p;
 };
 
+// A number at v said with its percent mark, strictly between 0 and 100: the
+// share it says (p, below the value asked), or none.
+std::optional<TailShare> percent_share_at(const ReadState& s, std::size_t v);
 std::optional<double> tail_share_said_otherwise(const ReadState& s, std::size_t v, std::size_t mark);
 std::optional<TailShare> tail_share(const ReadState& s);
 void read_tail_shares(ReadState& s);

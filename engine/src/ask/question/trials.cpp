@@ -352,6 +352,14 @@ std::optional<double> tail_share_said_otherwise(const ReadState& s, std::size_t 
     return std::nullopt;
 }
 
+std::optional<TailShare> percent_share_at(const ReadState& s, std::size_t v) {
+    if (s.tokens[v].kind != QuestionTokenKind::Number) return std::nullopt;
+    const std::size_t mark = percent_mark(s, v);
+    const double share = s.tokens[v].value;
+    if (mark == 0 || !(share > 0 && share < 100)) return std::nullopt;
+    return TailShare{v, mark, share / 100.0};
+}
+
 std::optional<TailShare> tail_share(const ReadState& s) {
     static constexpr std::string_view kExceed[] = {"exceed", "exceeds", "surpass", "surpasses", "outlast",
                                                    "outlasts", "beat", "beats", "outlive", "outlives"};
@@ -360,26 +368,25 @@ std::optional<TailShare> tail_share(const ReadState& s) {
         return std::find(std::begin(words), std::end(words), t.lower) != std::end(words);
     };
     for (std::size_t v = 1; v + 1 < s.n; ++v) {
-        if (s.tokens[v].kind != QuestionTokenKind::Number) continue;
-        const std::size_t mark = percent_mark(s, v);
-        const double share = s.tokens[v].value;
-        if (mark == 0 || !(share > 0 && share < 100)) continue;
+        const std::optional<TailShare> said = percent_share_at(s, v);
+        if (!said) continue;
+        const std::size_t mark = said->mark;
         const QuestionToken& before = s.tokens[v - 1];
         if (is_word(before) && (one_of(before, kTop) || one_of(before, kBottom)))
-            return TailShare{v, mark, one_of(before, kTop) ? 1.0 - share / 100.0 : share / 100.0};
+            return TailShare{v, mark, one_of(before, kTop) ? 1.0 - said->p : said->p};
         if (const std::optional<double> p = tail_share_said_otherwise(s, v, mark)) return TailShare{v, mark, *p};
         // "exceeded by (only) 1%"
         std::size_t b = v - 1;
         if (b > 0 && (word_at(s, b, "only") || word_at(s, b, "just"))) --b;
         if (b > 0 && word_at(s, b, "by") && (word_at(s, b - 1, "exceeded") || word_at(s, b - 1, "surpassed")))
-            return TailShare{v, mark, 1.0 - share / 100.0};
+            return TailShare{v, mark, 1.0 - said->p};
         // "the volume below which (only) 1% fall", "the score above which 10% lie"
         if (b > 0 && word_at(s, b, "which")) {
             const QuestionToken& side = s.tokens[b - 1];
             if (is_word(side) && (one_of(side, kUnder) || side.lower == "before"))
-                return TailShare{v, mark, share / 100.0};
+                return TailShare{v, mark, said->p};
             if (is_word(side) && (side.lower == "above" || side.lower == "over" || side.lower == "beyond"))
-                return TailShare{v, mark, 1.0 - share / 100.0};
+                return TailShare{v, mark, 1.0 - said->p};
         }
         // "99% of batteries exceed", "95% of our orders come in under ?"
         for (std::size_t j = v + mark + 1; j < s.n && j <= v + mark + 7; ++j) {
@@ -392,7 +399,7 @@ std::optional<TailShare> tail_share(const ReadState& s) {
                 (word_at(s, j + 1, "then") || word_at(s, j + 1, "it") ||
                  ((word_at(s, j + 1, "that") || word_at(s, j + 1, "this")) &&
                   (j + 2 >= s.n || sentence_end(s.tokens[j + 2]) || word_at(s, j + 2, "time")))))
-                return TailShare{v, mark, share / 100.0};
+                return TailShare{v, mark, said->p};
             const bool exceed = one_of(t, kExceed), under = one_of(t, kUnder) || t.lower == "before";
             if (!exceed && !under) continue;
             // The value is the one asked for: nothing stated after the verb,
@@ -403,7 +410,7 @@ std::optional<TailShare> tail_share(const ReadState& s) {
                 ++after;
             if (after == j + 2 && after < s.n && s.tokens[after].text == ",") ++after;
             if (after < s.n && !sentence_end(s.tokens[after])) break;
-            return TailShare{v, mark, exceed ? 1.0 - share / 100.0 : share / 100.0};
+            return TailShare{v, mark, exceed ? 1.0 - said->p : said->p};
         }
     }
     return std::nullopt;
