@@ -497,7 +497,9 @@ static bool mean_life_named_before(const ReadState& s, std::size_t i) {
 // said in words is the MTBF, not a failure rate. A stretch between failures
 // is a mean by itself; one before a failure is a mean only when an average is
 // said, else it is the time to survive ("it must run 500 hours before failing").
-void read_mean_life_in_words(ReadState& s) {
+namespace {
+
+void place_mean_life(ReadState& s) {
     const ProcedureInput* mtbf = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"mtbf"}); });
     if (!mtbf || s.placed.contains(mtbf->symbol)) return;
     auto failures = [&](std::size_t k) {
@@ -553,6 +555,33 @@ void read_mean_life_in_words(ReadState& s) {
     if (!at) return;
     place_number(s, *mtbf, *at, s.tokens[*at].value, true);
     s.used[*at] = true;
+}
+
+// "still running after 1,000 hours", "lasts past 500 hours", "survive beyond
+// 3 years": a time said after a word of passing it is the age to survive,
+// when one such time is said and the mean life did not take it.
+void place_time_survived_past(ReadState& s) {
+    const ProcedureInput* t = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"must survive"}); });
+    if (!t || s.placed.contains(t->symbol)) return;
+    static const WordSet kPast{"after", "past", "beyond"};
+    std::optional<std::size_t> at;
+    for (std::size_t i = 1; i + 1 < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0 || !(s.tokens[i].value > 0) || !time_unit_word(s, i + 1)) continue;
+        if (!is_word(s.tokens[i - 1]) || !kPast.contains(s.tokens[i - 1].lower)) continue;
+        if (at) return;  // two such times: which is the age to survive is not clear
+        at = i;
+    }
+    if (!at) return;
+    place_number(s, *t, *at, s.tokens[*at].value, true);
+    s.used[*at] = true;
+}
+
+}  // namespace
+
+// The mean life first, then the age to survive, which must not take it.
+void read_mean_life_in_words(ReadState& s) {
+    place_mean_life(s);
+    place_time_survived_past(s);
 }
 
 // "a RAID array of 8 disks survives while at least 6 work; each disk has a
