@@ -422,5 +422,21 @@ TEST(Chances, ChanceWrittenAsADecimalOrAtLength) {
     }
 }
 
+// A centre and a spread said in everyday words ("spread 4 ml"), with a share
+// past a value asked, are the normal curve's; the average of several is a
+// sample mean's, and a tolerance beside them asks how capable the process is.
+TEST(Chances, ACentreAndAnEverydaySpreadAskTheNormalCurve) {
+    const ReplyCase cases[] = {
+        {"Bottle fills average 330 ml, spread 4 ml. What share of bottles hold less than 325 ml?", "SOLVED",
+         "normal_probability_below", R"({"x":325,"mu":330,"sigma":4})"},
+        {"Bottle fills average 330 ml, spread 4 ml. What is the chance the average of 16 bottles is below 328 ml?",
+         "SOLVED", "sample_mean_probability_below", R"({"x":328,"mu":330,"sigma":4,"n":16})"},
+        {"Bottle fills average 330 ml, spread 4 ml, and the spec is 320 to 340 ml. How capable is the line of meeting "
+         "the spec?",
+         "SOLVED", "process_capability", R"({"mu":330,"sigma":4,"lsl":320,"usl":340})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

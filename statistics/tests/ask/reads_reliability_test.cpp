@@ -753,5 +753,30 @@ TEST(Reliability, WearOutLifeByItsShapeAndCharacteristicLife) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Units said to fail or break down at random, asked what share still runs
+// after a time, are an exponential reliability; the time after "after",
+// "past" or "beyond" is the age to survive. Wearing out said makes it a
+// Weibull's, a wait with no failure stays a wait, and two such times leave
+// the age unread.
+TEST(Reliability, FailingAtRandomAndStillRunningAfterATime) {
+    const ReplyCase cases[] = {
+        {"Our compressors break down at random, about once every 8,000 hours on average. What share will still be "
+         "working after 2,000 hours?",
+         "SOLVED", "exponential_reliability", R"({"t":2000,"mtbf":8000})"},
+        {"The fans fail at a constant rate of 0.0005 per hour. What fraction keep running past 600 hours?", "SOLVED",
+         "exponential_reliability", R"({"t":600,"rate":0.0005})"},
+        {"Drive belts wear out, shape 1.8 and characteristic life 900 hours. What share will still be running after "
+         "300 hours?",
+         "SOLVED", "weibull_reliability", R"({"beta":1.8,"eta":900,"t":300})"},
+        {"Calls arrive at random, on average one every 5 minutes. What is the chance the gap to the next call is "
+         "longer than 8 minutes?",
+         "SOLVED", "exponential_probability_above", R"({"x":8,"mean":5})"},
+        {"Our compressors break down at random, about once every 8,000 hours on average. What share will still be "
+         "working after 1,000 hours and after 2,000 hours?",
+         "NEEDS_INPUT", "exponential_reliability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
