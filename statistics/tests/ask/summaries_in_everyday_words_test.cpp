@@ -115,5 +115,51 @@ TEST(SummariesInEverydayWords, LimitsAndATotalSharedEvenly) {
                       "what's a usual day?");
 }
 
+// The capability and the request a question opens; whether it is answered at
+// once is for its doubts to say.
+void expect_read_as(const char* question, const char* capability, const char* inputs) {
+    const json::Value r = answer_question(statistics_model(), question);
+    const std::string text = json::write(r);
+    EXPECT_EQ(r.get("capability").as_string(), capability) << question << "\n" << text;
+    if (inputs) { EXPECT_EQ(json::write(r.get("request").get("inputs")), inputs) << question << "\n" << text; }
+}
+
+// How far values sit from their middle value is the median absolute
+// deviation; the middle value alone stays the median.
+TEST(SummariesInEverydayWords, DistanceFromTheMiddleValue) {
+    expect_read_as("Bin weights in kg: 12, 14, 13, 40, 12, 15, 13. How far do they typically sit from the middle value?",
+                   "median_absolute_deviation", R"({"x":[12,14,13,40,12,15,13]})");
+    expect_read_as("Bin weights in kg: 12, 14, 13, 40, 12, 15, 13. What is the middle value?", "median",
+                   R"({"x":[12,14,13,40,12,15,13]})");
+}
+
+// A range on how much a list varies, its average set aside, is the interval
+// of the variance; where the true average lies stays the mean's interval.
+TEST(SummariesInEverydayWords, ARangeOnTheSpreadWithTheAverageSetAside) {
+    expect_read_as("Jar heights in mm: 101.2, 99.8, 100.5, 98.9, 101.0, 100.3. They wobble, and I want a range on how "
+                   "much, not on the average, 95% sure.",
+                   "ci_variance", R"({"x":[101.2,99.8,100.5,98.9,101.0,100.3],"confidence":0.95})");
+    expect_read_as("Jar heights in mm: 101.2, 99.8, 100.5, 98.9, 101.0, 100.3. Where does the true average lie, 95% sure?",
+                   "ci_mean_t", R"({"x":[101.2,99.8,100.5,98.9,101.0,100.3],"confidence":0.95})");
+}
+
+// The gap from the lowest to the highest of a list is its range.
+TEST(SummariesInEverydayWords, TheGapFromTheLowestToTheHighest) {
+    expect_read_as("Drill depths in metres: 8.2, 9.7, 7.5, 10.1, 8.8. What's the spread from shallowest to deepest?",
+                   "range", R"({"x":[8.2,9.7,7.5,10.1,8.8]})");
+}
+
+// A true level said to have drifted by an amount, and the chance a planned
+// check catches it, is the power of the test; a chance of catching one faulty
+// item among several checked is a chance of at least one.
+TEST(SummariesInEverydayWords, TheChanceACheckCatchesADrift) {
+    expect_read_as("Our scale should read 500 g. If its true mean has shifted by 0.5 standard deviations, how likely is "
+                   "it that weighing 20 parcels at the 5% level would catch the shift?",
+                   "power_one_sample_z", R"({"d":0.5,"n":20,"alpha":0.05})");
+    expect_read_as("Each parcel is damaged with chance 0.05. If I check 20 parcels, how likely is it that I would catch "
+                   "a damaged one?",
+                   "probability_at_least_one", R"({"p":0.05,"n":20})");
+}
+
 }  // namespace
 }  // namespace qv::stats
