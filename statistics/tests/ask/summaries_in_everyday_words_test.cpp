@@ -161,5 +161,17 @@ TEST(SummariesInEverydayWords, TheChanceACheckCatchesADrift) {
                    "probability_at_least_one", R"({"p":0.05,"n":20})");
 }
 
+// Events said to come at an average pace over a stretch of time, with a
+// bounded count asked, are the Poisson chances; a share of each try said
+// beside the count is trials'.
+TEST(SummariesInEverydayWords, EventsAtAnAveragePace) {
+    expect_read_as("Call-outs average 5.2 a night. What is the chance of no more than 3 tonight?", "poisson_at_most",
+                   R"({"lam":5.2,"k":3})");
+    expect_read_as("The club hears of roughly 4 swarms a month in spring. How likely are 6 or more reports this month?",
+                   "poisson_at_least", R"({"lam":4,"k":6})");
+    expect_read_as("About 12% of callers hang up. Of 20 calls, what is the chance that no more than 3 hang up?",
+                   "binomial_at_most", R"({"n":20,"k":3,"p":0.12})");
+}
+
 }  // namespace
 }  // namespace qv::stats
