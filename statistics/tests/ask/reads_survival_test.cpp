@@ -377,5 +377,21 @@ TEST(SurvivalStories, CountedCensoringOfEachGroup) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Lists of ones and noughts named as events beside times, and whether one
+// group lasts longer asked, compare two survival curves though no unit is said
+// to be still going; counts named as events that are no such marks stay values.
+TEST(SurvivalStories, MarksNamedAsEventsBesideTimes) {
+    const json::Value r = answer_question(
+        statistics_model(),
+        "Weeks until relapse at clinic A: 4, 7, 9, 12, 15 with events 1, 1, 1, 1, 1; at clinic B: 6, 10, 14, 18, 20 "
+        "with events 1, 0, 1, 1, 0. Do patients last longer at one clinic than the other?");
+    EXPECT_EQ(r.get("capability").as_string(), "log_rank_test") << json::write(r);
+    EXPECT_EQ(json::write(r.get("request").get("inputs")),
+              R"({"times1":[4,7,9,12,15],"events1":[1,1,1,1,1],"times2":[6,10,14,18,20],"events2":[1,0,1,1,0]})");
+    expect_reply("Events per week at four venues: A 4, 7, 9, 12; B 6, 10, 14, 18; C 5, 8, 11, 13; D 3, 6, 9, 12. Do "
+                 "the venues differ?",
+                 "SOLVED", "one_way_anova", R"({"g1":[4,7,9,12],"g2":[6,10,14,18],"g3":[5,8,11,13],"g4":[3,6,9,12]})");
+}
+
 }  // namespace
 }  // namespace qv::stats
