@@ -1,6 +1,7 @@
 // Numbers left free after the other readers, placed by their words and
 // order; squared symbols and own abbreviations.
 #include "ask/question/reader.h"
+#include "ask/question/scene_numbers.h"
 #include "ask/question/stated_results.h"
 #include "ask/tokens_memo.h"
 
@@ -258,6 +259,18 @@ void drop_setting_free_numbers(ReadState& s, FreeRead& fr) {
                 al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
         }
     }
+
+    // "a call centre with 35 staff", "12 miles from the nearest town", "£1 a
+    // go": once every needed value is placed, the size, distance or price of
+    // the scene is none of them.
+    const bool needs_met = std::all_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                       [&](const ProcedureInput& in) { return !in.required || s.placed.contains(in.symbol); });
+    if (needs_met)
+        for (std::size_t k = al.open_rows.size(); k-- > 0;) {
+            const Free& f = free[al.open_rows[k]];
+            if (!f.percent && !s.spelled[f.index] && tells_the_scene(s, f.index))
+                al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
+        }
 
     // Numbers that describe how the data came about, once the lists took every input.
     if (scalars.empty() && !placed_arrays(s).empty()) {

@@ -498,7 +498,8 @@ bool time_of_day_at(const ReadState& s, std::size_t k) {
     };
     static constexpr std::string_view kWhen[] = {"at",    "from",  "between", "until", "till",  "to",     "and",
                                                  "by",    "before", "after",  "around", "about", "-",
-                                                 "\u2013", "(",    ",",       "on",    "opens", "closes", "starting"};
+                                                 "\u2013", "(",    ",",       "on",    "opens", "closes", "starting",
+                                                 "since"};
     auto when_before = [&](std::size_t h) {
         if (h == 0) return false;
         const QuestionToken& b = s.tokens[h - 1];
@@ -539,9 +540,11 @@ bool dates_the_setting(const ReadState& s, std::size_t k) {
     // "joined in 2019 makes ...", "since 2017 has": a year after "in" or
     // "since" dates what follows, even before a verb that ends in s. A round
     // thousand or hundred ("in 2000 trials") may be a count and stays.
-    if (year_at(s, k) && std::fmod(s.tokens[k].value, 100.0) != 0 && k >= 2 && is_word(s.tokens[k - 2]) &&
+    // "In 2023 two schools ran ...": opening the question, before a count said in words, too.
+    const bool opens = k == 1 || (k >= 2 && is_word(s.tokens[k - 2]));
+    if (year_at(s, k) && std::fmod(s.tokens[k].value, 100.0) != 0 && opens &&
         (word_at(s, k - 1, "in") || word_at(s, k - 1, "since") || word_at(s, k - 1, "during")) &&
-        (k + 1 >= s.n || s.tokens[k + 1].kind != QuestionTokenKind::Number))
+        (k + 1 >= s.n || s.tokens[k + 1].kind != QuestionTokenKind::Number || s.spelled[k + 1]))
         return true;
     // "12 April", "due 2 May", "1 to 15 April 2023", "between 1 and 30 June".
     if (whole_at(s, k) && s.tokens[k].value >= 1 && s.tokens[k].value <= 31) {
