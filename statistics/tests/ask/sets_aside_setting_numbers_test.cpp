@@ -1397,8 +1397,9 @@ TEST(SettingNumbers, CodedPlacesTimesOfDayAndSchoolYears) {
 // The size of a body or place ("a depot with 60 drivers", "a village of 900
 // people"), the distance to a place ("7 miles from the coast", "30 km
 // away") and the price of taking part ("costs 50p a go") tell the scene once
-// every needed value is placed, as does a time or year opening the question
-// ("since 9:15", "In 2021 three ..."). Near misses: a size a capability still
+// every needed value is placed, as do a size each part shares ("each 8 km
+// long") and a time or year opening the question ("since 9:15", "In 2021
+// three ..."); a price is never a count. Near misses: a size a capability still
 // needs is its value, and a distance or price held against a bound is asked about.
 TEST(SettingNumbers, SizeDistanceAndPriceOfTheScene) {
     const ReplyCase cases[] = {
@@ -1416,6 +1417,12 @@ TEST(SettingNumbers, SizeDistanceAndPriceOfTheScene) {
          "SOLVED", "two_proportion_z_test", R"({"x1":84,"n1":150,"x2":66,"n2":140,"alternative":"two-sided"})"},
         {"A cleaner, at work since 6:30, timed 6 rooms (minutes): 12, 15, 11, 14, 13, 16. Find the median.", "SOLVED",
          "median", R"({"x":[12,15,11,14,13,16]})"},
+        {"Three hikes, each 8 km long, were walked at 4, 5 and 6 km/h. Find the average speed with the harmonic mean.",
+         "SOLVED", "harmonic_mean", R"({"x":[4,5,6]})"},
+        // A price counts nothing, so it is no sample size either.
+        {"Bus tickets cost £3 each. Journey times are normal with mean 40 minutes and standard deviation 5 minutes. "
+         "Find the probability that a journey takes longer than 48 minutes.",
+         "SOLVED", "normal_probability_above", R"({"x":48,"mu":40,"sigma":5})"},
         // Needed still: the club's size is the number of trials.
         {"A club with 40 members finds each turns up with probability 0.7. Find the probability that at least 30 turn up.",
          "SOLVED", "binomial_at_least", R"({"n":40,"k":30,"p":0.7})"},

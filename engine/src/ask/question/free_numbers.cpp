@@ -98,7 +98,7 @@ void collect_free_numbers(ReadState& s, FreeRead& fr) {
         const std::size_t pm = percent_mark(s, i);
         Free f{i, read_unit_text(s.tokens, i), pm > 0, {}};
         f.not_a_count = measure_not_count(s, i, f.unit) || counts_a_period(s, i) || time_not_a_component_count(s, i) ||
-                        sizes_one_thing(s, i);
+                        sizes_one_thing(s, i) || said_as_a_price(s, i);
         const bool ordinal = is_ordinal_suffix(s.tokens, i + 1);
         if (ordinal || (s.units_descriptive && f.unit && !f.percent)) f.unit.reset();
         const std::size_t extra = f.percent ? pm : ordinal ? 1 : (f.unit ? f.unit->tokens : 0);

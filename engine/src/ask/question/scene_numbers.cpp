@@ -1,7 +1,7 @@
 // Numbers that tell the scene an exercise is set in: how big a body or place
 // is, how far away a place lies, what taking part costs. Their words are the
 // model's `scene_word` class (uses: body, link, rough, bound, price_before,
-// pence, length) and its phrase classes `scene_distance` and `scene_price_after`.
+// pence, length, extent) and its phrase classes `scene_distance` and `scene_price_after`.
 #include "ask/question/scene_numbers.h"
 
 #include "ask/question/reader.h"
@@ -50,19 +50,29 @@ bool distance_to_a_place(const ReadState& s, std::size_t i) {
     return says_at(s, "scene_distance", i + 1 + u->tokens);
 }
 
+}  // namespace
+
 // "£0.40 each", "costs 50p to play", "£1 a go", "bought for £2.50": a price
-// said with what it buys one of, or after a word of paying.
-bool price_of_taking_part(const ReadState& s, std::size_t i) {
-    const bool sign = i > 0 && currency_sign_before_number(s.tokens, i - 1);
+// said with what it buys one of, or after a word of paying. The reader sees
+// a single amount without its sign, so "cost £12 each" reads as "cost 12
+// each": with no sign or coin, both a word of paying a few words before and
+// what it buys after must be said.
+bool said_as_a_price(const ReadState& s, std::size_t i) {
+    if (i >= s.n || s.tokens[i].kind != QuestionTokenKind::Number) return false;
+    const bool sign = i > 0 && is_currency_sign(s.tokens[i - 1].text);
     const bool pence = i + 1 < s.n && !s.tokens[i + 1].space_before && scene_word(s, i + 1, "pence");
-    if (!sign && !pence) return false;
-    if (says_at(s, "scene_price_after", i + 1 + (pence ? 1 : 0))) return true;
+    const bool buys = says_at(s, "scene_price_after", i + 1 + (pence ? 1 : 0));
+    if ((sign || pence) && buys) return true;
     std::size_t before = sign ? i - 1 : i;
-    if (before == 0) return false;
-    --before;
-    if ((word_at(s, before, "for") || word_at(s, before, "at")) && before > 0) --before;
-    return scene_word(s, before, "price_before");
+    for (std::size_t back = 0; before > 0 && back < 3; ++back) {
+        --before;
+        if (scene_word(s, before, "price_before")) return sign || pence || buys;
+        if (!is_word(s.tokens[before])) return false;
+    }
+    return false;
 }
+
+namespace {
 
 // "a school with 850 students", "a town of 25,000 residents", "two schools,
 // each with about 900 pupils", "a farm that is 120 hectares": a whole number
@@ -84,11 +94,28 @@ bool size_of_a_body(const ReadState& s, std::size_t i) {
     return false;
 }
 
+// "three legs, each 4 km long", "every panel 2 m wide": the size each part
+// of the scene shares, said after "each" or "every" and before a word of
+// extent.
+bool size_of_each_part(const ReadState& s, std::size_t i) {
+    std::size_t after = i + 1;
+    if (scene_word(s, after, "length")) ++after;
+    else if (const std::optional<UnitText> u = read_unit_text(s.tokens, i)) after += u->tokens;
+    else return false;
+    if (!scene_word(s, after, "extent")) return false;
+    for (std::size_t k = i, back = 0; k > 0 && back < 3; ++back) {
+        --k;
+        if (word_at(s, k, "each") || word_at(s, k, "every")) return true;
+        if (!is_word(s.tokens[k])) return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool tells_the_scene(const ReadState& s, std::size_t i) {
     if (i >= s.n || s.tokens[i].kind != QuestionTokenKind::Number || held_against(s, i)) return false;
-    return distance_to_a_place(s, i) || price_of_taking_part(s, i) || size_of_a_body(s, i);
+    return distance_to_a_place(s, i) || said_as_a_price(s, i) || size_of_a_body(s, i) || size_of_each_part(s, i);
 }
 
 }  // namespace qv::reader

@@ -13,4 +13,8 @@ struct ReadState;
 // capability needs is placed, so that such a number can be no needed value.
 bool tells_the_scene(const ReadState& s, std::size_t i);
 
+// "£0.40 each", "costs 50p to play", "tickets cost £12 each": a price of
+// taking part, which counts nothing.
+bool said_as_a_price(const ReadState& s, std::size_t i);
+
 }  // namespace qv::reader

@@ -182,7 +182,11 @@ std::optional<std::size_t> label_number_after(const ReadState& s, std::size_t w,
         return std::nullopt;
     // "3 groups in 12 trials": a number before the noun counts the nouns;
     // "MATH 2150 HW 4", "Biology 110 Lab 3": the number of a course does not.
-    if (w > 0 && s.tokens[w - 1].kind == QuestionTokenKind::Number && !(capital && (course_code_at(s, w - 1, true) || course_title_at(s, w - 1))))
+    // "10 Year 9 pupils": before a capital label whose number a plural follows,
+    // the number counts that plural.
+    const bool counts_what_follows = capital && k + 1 < s.n && is_word(s.tokens[k + 1]) && plural_noun(s.tokens[k + 1]);
+    if (w > 0 && s.tokens[w - 1].kind == QuestionTokenKind::Number && !counts_what_follows &&
+        !(capital && (course_code_at(s, w - 1, true) || course_title_at(s, w - 1))))
         return std::nullopt;
     if (lettered_at(s, k) && !(kind.forms & kLettered)) return std::nullopt;
     if (heads_values(s, k)) return std::nullopt;
