@@ -1434,5 +1434,19 @@ TEST(SettingNumbers, SizeDistanceAndPriceOfTheScene) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Tutor sheet 3.", "Practice paper 2:": a short first sentence that an item
+// of a course and its number close heads the exercise. Near miss: values
+// running on after the item's noun are the data.
+TEST(SettingNumbers, ShortHeadingClosedByACourseItem) {
+    const ReplyCase cases[] = {
+        {"Tutor sheet 4. The heights (cm) of 7 seedlings were 12, 15, 9, 14, 11, 16, 13. Find the median.", "SOLVED",
+         "median", R"({"x":[12,15,9,14,11,16,13]})"},
+        {"Practice paper 2: The masses (g) were 101, 98, 103, 99, 100. Find the sample standard deviation.", "SOLVED",
+         "sample_standard_deviation", R"({"x":[101,98,103,99,100]})"},
+        {"Range of set 8 3 5 9.", "SOLVED", "range", R"({"x":[8,3,5,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -381,6 +381,12 @@ std::size_t heading_end(const ReadState& s) {
             std::any_of(std::begin(kLabelKinds), std::end(kLabelKinds),
                         [&](const LabelKind& kind) { return label_noun(s, s.tokens[k - 2].lower, kind.use); }))
             return end;
+        // "Tutor sheet 3.", "Practice paper 2:": a short heading of a few
+        // words that a course item and its number close.
+        if (is_word(t) && end <= 5 && k + 2 == end && s.tokens[k + 1].kind == QuestionTokenKind::Number &&
+            label_noun(s, t.lower, "course_part") && is_word(s.tokens[0]) && s.tokens[0].text[0] >= 'A' &&
+            s.tokens[0].text[0] <= 'Z')
+            return end;
         if (!is_word(t) || !(t.text[0] >= 'A' && t.text[0] <= 'Z')) continue;
         if (label_noun(s, t.lower, "course_part") && k + 1 < end && s.tokens[k + 1].kind == QuestionTokenKind::Number) return end;
         // "Problem set 2", "Lab worksheet 4": two nouns of a course's items name one.
