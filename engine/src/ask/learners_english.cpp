@@ -1,6 +1,7 @@
 // The prepositions of other languages put into English: Romance and Slavic
 // writers compare with "of" ("plus de", "più di") and say "in average";
 // read literally, "more of 180" is a share of 180 and the bound is lost.
+// A share is asked "how many percent", as a count of percents.
 #include "ask/learners_english.h"
 
 #include <algorithm>
@@ -41,6 +42,15 @@ void read_learners_comparisons(std::vector<QuestionToken>& tokens) {
             (number_follows(tokens, k + 2) || (k + 2 < tokens.size() && (tokens[k + 2].text == ":" || tokens[k + 2].text == ",")) ||
              word_among(tokens, k + 2, {"of", "is", "was"})))
             rename(tokens[k], "on");
+    // "how many percent of the batteries fail", "how much procent are taller":
+    // a share asked as a count of percents is "what is percentage".
+    for (std::size_t k = 0; k + 2 < tokens.size(); ++k)
+        if (word_among(tokens, k, {"how"}) && word_among(tokens, k + 1, {"many", "much"}) &&
+            word_among(tokens, k + 2, {"percent", "percents", "procent", "prozent", "pourcent", "porcent"})) {
+            rename(tokens[k], "what");
+            rename(tokens[k + 1], "is");
+            rename(tokens[k + 2], "percentage");
+        }
 }
 
 }  // namespace qv

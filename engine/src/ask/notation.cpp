@@ -35,7 +35,8 @@ bool variable_at(Tokens t, std::size_t i) {
     const std::string& w = t[i].lower;
     // Z is the standard normal variable, not one of the question's own.
     if (t[i].text.size() == 1 && t[i].text[0] >= 'A' && t[i].text[0] < 'Z') return true;
-    return w == "x" || w == "y" || w == "xbar" || w == "ybar" || w == "x-bar" || w == "y-bar";
+    return w == "x" || w == "y" || w == "xbar" || w == "ybar" || w == "x-bar" || w == "y-bar" || w == "x\u0304" ||
+           w == "y\u0304";
 }
 
 bool number_at(Tokens t, std::size_t i) { return i < t.size() && t[i].kind == QuestionTokenKind::Number; }
@@ -499,9 +500,10 @@ void read_normal_parameters(const Procedure& p, Tokens tokens, std::vector<bool>
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (!writes_normal_letter(tokens, i)) continue;
         said.insert(normalize_word("normal"));
-        // The z-score of a value in N(mu, sigma) reads the same two numbers.
+        // The z-score of a value in N(mu, sigma) reads the same two numbers,
+        // and so does the chance of the mean of n values drawn from it.
         if (!input_named(p, "mu") || !input_named(p, "sigma") ||
-            (lower_text(p.name).find("normal") == std::string::npos && p.primary != "z"))
+            (lower_text(p.name).find("normal") == std::string::npos && p.primary != "z" && !input_named(p, "n")))
             return;
         std::vector<double> v;
         std::vector<std::string> texts;

@@ -286,5 +286,19 @@ TEST(ProbabilityStatements, ANormalsSpreadWrittenAsAVariance) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "X ~ N(70, 10²), n = 25, P(X̄ < 67)": the normal written by its letter gives
+// the mean and spread of each value that the mean of n values is drawn from.
+// Near miss: without a sample, the chance is of one value.
+TEST(ProbabilityStatements, ASampleMeanDrawnFromAWrittenNormal) {
+    const ReplyCase cases[] = {
+        {"X ~ N(120, 15²), n = 36. Find P(X̄ > 124).", "SOLVED", "sample_mean_probability_above",
+         R"({"x":124,"mu":120,"sigma":15,"n":36})"},
+        {"Y ~ N(8, 2^2). A random sample of 16 is taken. Find P(Ybar < 7.5).", "SOLVED", "sample_mean_probability_below",
+         R"({"x":7.5,"mu":8,"sigma":2,"n":16})"},
+        {"Y ~ N(8, 2^2). Find P(Y < 7.5).", "SOLVED", "normal_probability_below", R"({"x":7.5,"mu":8,"sigma":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -158,6 +158,24 @@ TEST(SpokenAndForeignWriting, ComparisonsWithOf) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "how many percent", "how much procent": a share asked as a count of
+// percents asks the chance of the tail. Near miss: "how many" before a count
+// still asks a count.
+TEST(SpokenAndForeignWriting, ShareAskedAsHowManyPercent) {
+    const ReplyCase cases[] = {
+        {"Lifetime of the bulbs is normal distribute with mean 900 hours and sd 60 hours. How many percent of bulbs "
+         "fail before 800 hours?",
+         "SOLVED", "normal_probability_below", R"({"x":800,"mu":900,"sigma":60})"},
+        {"Length of the fish is normal, mean 42 cm and standard deviation 5 cm. How much procent of fish are longer "
+         "than 50 cm?",
+         "SOLVED", "normal_probability_above", R"({"x":50,"mu":42,"sigma":5})"},
+        {"A machine make 5% defective. In box of 40, how many defective we expect? Give mean and standard deviation "
+         "of binomial.",
+         "SOLVED", "binomial_mean_sd", R"({"n":40,"p":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // "and then" said before every value of a list, or before a value that
 // more follow, carries the list on as "then" does; the values of a list told
 // with "then" are numbers, so "two" or "five" among them names nothing.

@@ -1394,5 +1394,59 @@ TEST(SettingNumbers, CodedPlacesTimesOfDayAndSchoolYears) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The size of a body or place ("a depot with 60 drivers", "a village of 900
+// people"), the distance to a place ("7 miles from the coast", "30 km
+// away") and the price of taking part ("costs 50p a go") tell the scene once
+// every needed value is placed, as do a size each part shares ("each 8 km
+// long") and a time or year opening the question ("since 9:15", "In 2021
+// three ..."); a price is never a count. Near misses: a size a capability still
+// needs is its value, and a distance or price held against a bound is asked about.
+TEST(SettingNumbers, SizeDistanceAndPriceOfTheScene) {
+    const ReplyCase cases[] = {
+        {"A taxi depot with 60 drivers gets on average 4 lost-property reports a week. Find the probability of exactly "
+         "2 reports next week.",
+         "SOLVED", "poisson_exactly", R"({"lam":4,"k":2})"},
+        {"A weather mast 7 miles from the coast logged wind speeds (knots) of 14, 18, 11, 20, 16. Find the sample "
+         "variance.",
+         "SOLVED", "sample_variance", R"({"x":[14,18,11,20,16]})"},
+        {"At a fete a tombola costs 50p a go. The prize X in pounds takes the values 0, 1, 5 with probabilities 0.8, "
+         "0.15, 0.05. Find E(X).",
+         "SOLVED", "discrete_random_variable", R"({"x":[0,1,5],"p":[0.8,0.15,0.05]})"},
+        {"In 2021 three villages, each with about 700 people, were asked about broadband. In village A 84 of 150 had it; "
+         "in village B 66 of 140 had it. Test whether the two proportions differ.",
+         "SOLVED", "two_proportion_z_test", R"({"x1":84,"n1":150,"x2":66,"n2":140,"alternative":"two-sided"})"},
+        {"A cleaner, at work since 6:30, timed 6 rooms (minutes): 12, 15, 11, 14, 13, 16. Find the median.", "SOLVED",
+         "median", R"({"x":[12,15,11,14,13,16]})"},
+        {"Three hikes, each 8 km long, were walked at 4, 5 and 6 km/h. Find the average speed with the harmonic mean.",
+         "SOLVED", "harmonic_mean", R"({"x":[4,5,6]})"},
+        // A price counts nothing, so it is no sample size either.
+        {"Bus tickets cost £3 each. Journey times are normal with mean 40 minutes and standard deviation 5 minutes. "
+         "Find the probability that a journey takes longer than 48 minutes.",
+         "SOLVED", "normal_probability_above", R"({"x":48,"mu":40,"sigma":5})"},
+        // Needed still: the club's size is the number of trials.
+        {"A club with 40 members finds each turns up with probability 0.7. Find the probability that at least 30 turn up.",
+         "SOLVED", "binomial_at_least", R"({"n":40,"k":30,"p":0.7})"},
+        // Held against a bound: the distance asked about.
+        {"Delivery distances are normal with mean 12 km and standard deviation 3 km. Find the probability that a "
+         "delivery is more than 15 km from the depot.",
+         "SOLVED", "normal_probability_above", R"({"x":15,"mu":12,"sigma":3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Tutor sheet 3.", "Practice paper 2:": a short first sentence that an item
+// of a course and its number close heads the exercise. Near miss: values
+// running on after the item's noun are the data.
+TEST(SettingNumbers, ShortHeadingClosedByACourseItem) {
+    const ReplyCase cases[] = {
+        {"Tutor sheet 4. The heights (cm) of 7 seedlings were 12, 15, 9, 14, 11, 16, 13. Find the median.", "SOLVED",
+         "median", R"({"x":[12,15,9,14,11,16,13]})"},
+        {"Practice paper 2: The masses (g) were 101, 98, 103, 99, 100. Find the sample standard deviation.", "SOLVED",
+         "sample_standard_deviation", R"({"x":[101,98,103,99,100]})"},
+        {"Range of set 8 3 5 9.", "SOLVED", "range", R"({"x":[8,3,5,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -1,6 +1,7 @@
 // Numbers left free after the other readers, placed by their words and
 // order; squared symbols and own abbreviations.
 #include "ask/question/reader.h"
+#include "ask/question/scene_numbers.h"
 #include "ask/question/stated_results.h"
 #include "ask/tokens_memo.h"
 
@@ -97,7 +98,7 @@ void collect_free_numbers(ReadState& s, FreeRead& fr) {
         const std::size_t pm = percent_mark(s, i);
         Free f{i, read_unit_text(s.tokens, i), pm > 0, {}};
         f.not_a_count = measure_not_count(s, i, f.unit) || counts_a_period(s, i) || time_not_a_component_count(s, i) ||
-                        sizes_one_thing(s, i);
+                        sizes_one_thing(s, i) || said_as_a_price(s, i);
         const bool ordinal = is_ordinal_suffix(s.tokens, i + 1);
         if (ordinal || (s.units_descriptive && f.unit && !f.percent)) f.unit.reset();
         const std::size_t extra = f.percent ? pm : ordinal ? 1 : (f.unit ? f.unit->tokens : 0);
@@ -258,6 +259,18 @@ void drop_setting_free_numbers(ReadState& s, FreeRead& fr) {
                 al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
         }
     }
+
+    // "a call centre with 35 staff", "12 miles from the nearest town", "£1 a
+    // go": once every needed value is placed, the size, distance or price of
+    // the scene is none of them.
+    const bool needs_met = std::all_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                       [&](const ProcedureInput& in) { return !in.required || s.placed.contains(in.symbol); });
+    if (needs_met)
+        for (std::size_t k = al.open_rows.size(); k-- > 0;) {
+            const Free& f = free[al.open_rows[k]];
+            if (!f.percent && !s.spelled[f.index] && tells_the_scene(s, f.index))
+                al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
+        }
 
     // Numbers that describe how the data came about, once the lists took every input.
     if (scalars.empty() && !placed_arrays(s).empty()) {

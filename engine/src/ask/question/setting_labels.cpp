@@ -182,7 +182,11 @@ std::optional<std::size_t> label_number_after(const ReadState& s, std::size_t w,
         return std::nullopt;
     // "3 groups in 12 trials": a number before the noun counts the nouns;
     // "MATH 2150 HW 4", "Biology 110 Lab 3": the number of a course does not.
-    if (w > 0 && s.tokens[w - 1].kind == QuestionTokenKind::Number && !(capital && (course_code_at(s, w - 1, true) || course_title_at(s, w - 1))))
+    // "10 Year 9 pupils": before a capital label whose number a plural follows,
+    // the number counts that plural.
+    const bool counts_what_follows = capital && k + 1 < s.n && is_word(s.tokens[k + 1]) && plural_noun(s.tokens[k + 1]);
+    if (w > 0 && s.tokens[w - 1].kind == QuestionTokenKind::Number && !counts_what_follows &&
+        !(capital && (course_code_at(s, w - 1, true) || course_title_at(s, w - 1))))
         return std::nullopt;
     if (lettered_at(s, k) && !(kind.forms & kLettered)) return std::nullopt;
     if (heads_values(s, k)) return std::nullopt;
@@ -377,6 +381,12 @@ std::size_t heading_end(const ReadState& s) {
             std::any_of(std::begin(kLabelKinds), std::end(kLabelKinds),
                         [&](const LabelKind& kind) { return label_noun(s, s.tokens[k - 2].lower, kind.use); }))
             return end;
+        // "Tutor sheet 3.", "Practice paper 2:": a short heading of a few
+        // words that a course item and its number close.
+        if (is_word(t) && end <= 5 && k + 2 == end && s.tokens[k + 1].kind == QuestionTokenKind::Number &&
+            label_noun(s, t.lower, "course_part") && is_word(s.tokens[0]) && s.tokens[0].text[0] >= 'A' &&
+            s.tokens[0].text[0] <= 'Z')
+            return end;
         if (!is_word(t) || !(t.text[0] >= 'A' && t.text[0] <= 'Z')) continue;
         if (label_noun(s, t.lower, "course_part") && k + 1 < end && s.tokens[k + 1].kind == QuestionTokenKind::Number) return end;
         // "Problem set 2", "Lab worksheet 4": two nouns of a course's items name one.
@@ -498,7 +508,8 @@ bool time_of_day_at(const ReadState& s, std::size_t k) {
     };
     static constexpr std::string_view kWhen[] = {"at",    "from",  "between", "until", "till",  "to",     "and",
                                                  "by",    "before", "after",  "around", "about", "-",
-                                                 "\u2013", "(",    ",",       "on",    "opens", "closes", "starting"};
+                                                 "\u2013", "(",    ",",       "on",    "opens", "closes", "starting",
+                                                 "since"};
     auto when_before = [&](std::size_t h) {
         if (h == 0) return false;
         const QuestionToken& b = s.tokens[h - 1];
@@ -539,9 +550,11 @@ bool dates_the_setting(const ReadState& s, std::size_t k) {
     // "joined in 2019 makes ...", "since 2017 has": a year after "in" or
     // "since" dates what follows, even before a verb that ends in s. A round
     // thousand or hundred ("in 2000 trials") may be a count and stays.
-    if (year_at(s, k) && std::fmod(s.tokens[k].value, 100.0) != 0 && k >= 2 && is_word(s.tokens[k - 2]) &&
+    // "In 2023 two schools ran ...": opening the question, before a count said in words, too.
+    const bool opens = k == 1 || (k >= 2 && is_word(s.tokens[k - 2]));
+    if (year_at(s, k) && std::fmod(s.tokens[k].value, 100.0) != 0 && opens &&
         (word_at(s, k - 1, "in") || word_at(s, k - 1, "since") || word_at(s, k - 1, "during")) &&
-        (k + 1 >= s.n || s.tokens[k + 1].kind != QuestionTokenKind::Number))
+        (k + 1 >= s.n || s.tokens[k + 1].kind != QuestionTokenKind::Number || s.spelled[k + 1]))
         return true;
     // "12 April", "due 2 May", "1 to 15 April 2023", "between 1 and 30 June".
     if (whole_at(s, k) && s.tokens[k].value >= 1 && s.tokens[k].value <= 31) {
