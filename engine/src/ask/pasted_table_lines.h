@@ -77,4 +77,33 @@ class Lexicon;
 // Count"): then it may hold the values counted.
 bool heads_numbered_things(std::string_view head, std::string_view next, const Lexicon& words);
 
+// "x1", "X2", "x_3", "y": a variable's letter, numbered or not. A first
+// column under it holds that variable's values, even counting up from 1
+// beside two columns of others ("x1 | x2 | y").
+bool names_a_variable_symbol(std::string_view head);
+
+// "Speed (km/h)", "Sales ($)", "Share (%)": a header naming a measure with its
+// unit in brackets after it. Beside it a first column counting up from 1
+// numbers the rows (laps, weeks), as values counted stand beside counts
+// ("Frequency (f)", "Count (n)"), never beside a measure.
+bool heads_a_measure_in_units(std::string_view head, const Lexicon& words);
+
+}  // namespace qv
+
+namespace qv {
+
+class Lexicon;
+
+// "12.5k", "1.2M" in a column of numbers: each cell written short with a
+// letter of thousands or millions is written at full size ("12500"). A
+// column with a money sign or a word keeps its cells, as does a question
+// about races, where the letter names a distance.
+// "Sample, Mass / , g / S1, 12.4": a line of units under a header, its label
+// cell blank or every unit in brackets, over a row of numbers, is joined to
+// the header ("Mass (g)") and is no row. The text unchanged when it has none.
+std::string units_rows_joined_to_headers(std::string_view text, const Lexicon& words);
+
+void cells_written_short_at_full_size(std::vector<std::vector<std::string>>& rows, std::string_view question,
+                                      const Lexicon& words);
+
 }  // namespace qv
