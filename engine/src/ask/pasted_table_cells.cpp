@@ -113,6 +113,121 @@ std::string units_rows_joined_to_headers(std::string_view text, const Lexicon& w
     return out;
 }
 
+std::string labels_glued_to_values_parted(std::string_view text) {
+    std::vector<std::string> lines = split_at(text, '\n');
+    const auto spaced_width = [&](const std::string& line) -> std::size_t {
+        if (cell_parting_of(line) != CellParting::Spaces) return 0;
+        const auto cells = cells_parted(line, CellParting::Spaces);
+        return cells ? cells->size() : 0;
+    };
+    bool changed = false;
+    for (std::size_t i = 0; i < lines.size();) {
+        // A run of lines parted by blanks, each one cell short of the run's
+        // widest or as wide.
+        std::size_t j = i, width = 0;
+        while (j < lines.size() && (spaced_width(lines[j]) > 0 || cell_parting_of(lines[j]) == std::nullopt) &&
+               !trim_white_space(lines[j]).empty()) {
+            width = std::max(width, spaced_width(lines[j]));
+            ++j;
+        }
+        std::size_t full = 0;
+        for (std::size_t k = i; k < j; ++k) {
+            const auto cells = cells_parted(lines[k], CellParting::Spaces);
+            if (cells && cells->size() == width && !cells->front().empty() &&
+                std::any_of(cells->front().begin(), cells->front().end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }))
+                ++full;
+        }
+        if (width >= 2 && full >= 2)
+            for (std::size_t k = i; k < j; ++k) {
+                const std::string_view line = lines[k];
+                const std::size_t cells = std::max<std::size_t>(spaced_width(lines[k]), 1);
+                if (cells + 1 != width) continue;
+                // The first cell's last word a number, the words before it a label.
+                const std::string_view first = trim_white_space(line);
+                const std::size_t end = first.find("  ");
+                const std::string_view cell = first.substr(0, end);
+                const std::size_t blank = cell.rfind(' ');
+                if (blank == std::string_view::npos) continue;
+                const std::string_view label = cell.substr(0, blank), value = cell.substr(blank + 1);
+                const bool number = !value.empty() && std::any_of(value.begin(), value.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }) &&
+                                    std::all_of(value.begin(), value.end(), [](char c) {
+                                        return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == ',' || c == '+' || c == '-' || c == '%';
+                                    });
+                // A label is a few words; a longer line is a sentence ("we sampled 40").
+                const bool worded = std::isalpha(static_cast<unsigned char>(label.back())) != 0 &&
+                                    std::count(label.begin(), label.end(), ' ') < 2;
+                if (!number || !worded) continue;
+                const std::size_t at = static_cast<std::size_t>(cell.data() - line.data()) + blank;
+                lines[k] = std::string(line.substr(0, at)) + "  " + std::string(line.substr(at + 1));
+                changed = true;
+            }
+        i = std::max(j, i + 1);
+    }
+    if (!changed) return std::string(text);
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) out += (i == 0 ? "" : "\n") + lines[i];
+    return out;
+}
+
+std::optional<std::string> answers_counted_laid_out(const std::vector<std::string>& head,
+                                                    const std::vector<std::vector<std::string>>& rows,
+                                                    std::string_view beside, const Lexicon& words) {
+    if (head.size() != 2 || rows.size() < 2 || rows.size() > 3) return std::nullopt;
+    std::vector<std::pair<std::string, double>> answers;
+    std::optional<double> total;
+    for (const auto& r : rows) {
+        if (r.size() != 2) return std::nullopt;
+        const std::string label(trim_white_space(r[0]));
+        const std::string count(trim_white_space(r[1]));
+        if (label.empty() || count.empty() || !std::all_of(count.begin(), count.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == ','; }))
+            return std::nullopt;
+        std::string digits;
+        for (char c : count)
+            if (c != ',') digits += c;
+        const std::optional<double> v = decimal_value(digits);
+        if (!v || std::isdigit(static_cast<unsigned char>(label.front()))) return std::nullopt;
+        const std::vector<std::string> label_words = split_at(lower_text(label), ' ');
+        if (words.has("total_labels", label_words.front())) {
+            if (total) return std::nullopt;
+            total = *v;
+        } else {
+            if (total) return std::nullopt;  // a row under the total is no answer of the two
+            answers.emplace_back(label, *v);
+        }
+    }
+    if (answers.size() != 2) return std::nullopt;
+    const double sum = answers[0].second + answers[1].second;
+    if (total && std::fabs(*total - sum) > 0.5) return std::nullopt;
+    // Headed as counts ("Count", "Frequency"), or the answers are yes and no.
+    const std::vector<std::string> head_words = split_at(lower_text(trim_white_space(head[1])), ' ');
+    const auto answer_of = [&](const std::string& label) {
+        const std::string w = lower_text(label);
+        return words.has("cell_yes", w) ? 1 : words.has("cell_no", w) ? 0 : -1;
+    };
+    const bool counts = (!head_words.empty() && words.has("counts_heading", head_words.front())) ||
+                        answer_of(answers[0].first) + answer_of(answers[1].first) == 1;
+    if (!counts || sum <= 0) return std::nullopt;
+    const std::string whole = format_sig(sum, 15);
+    // The words beside the table name one answer whole, whose count is asked of.
+    std::vector<std::string> said;
+    for (const std::string& w : split_at(lower_text(beside), ' ')) {
+        std::string word;
+        for (char c : w)
+            if (std::isalnum(static_cast<unsigned char>(c))) word += c;
+        if (!word.empty()) said.push_back(word);
+    }
+    const auto named = [&](const std::string& label) {
+        const std::vector<std::string> parts = split_at(lower_text(label), ' ');
+        return std::all_of(parts.begin(), parts.end(), [&](const std::string& p) {
+            return p.empty() || std::find(said.begin(), said.end(), p) != said.end();
+        });
+    };
+    // Both laid out so would read as two shares compared.
+    if (named(answers[0].first) == named(answers[1].first)) return std::nullopt;
+    const auto& [label, v] = named(answers[0].first) ? answers[0] : answers[1];
+    return label + ": " + format_sig(v, 15) + " of " + whole + ".";
+}
+
 void cells_written_short_at_full_size(std::vector<std::vector<std::string>>& rows, std::string_view question,
                                       const Lexicon& words) {
     for (const std::string& w : split_at(lower_text(question), ' ')) {

@@ -103,6 +103,22 @@ class Lexicon;
 // the header ("Mass (g)") and is no row. The text unchanged when it has none.
 std::string units_rows_joined_to_headers(std::string_view text, const Lexicon& words);
 
+// "Placebo 2      8", "Waterford +6.10" among rows parted by runs of blanks:
+// a row one cell short whose first cell ends with a number after a label of
+// words lost the second blank between them to a long label; they are parted.
+// Labels that end with their own number ("Week 2    14") in a row of full width
+// stay whole. The text unchanged when it has none.
+std::string labels_glued_to_values_parted(std::string_view text);
+
+// "Answer | Count / Yes | 132 / No | 268" beside words naming one answer
+// ("the proportion saying yes"): two answers each with its count, headed as
+// counts or answering yes and no, a row of their total under them or none,
+// as the named answer's count out of the whole ("Yes: 132 of 400."). Nothing
+// for another table, or where neither answer or both are named.
+std::optional<std::string> answers_counted_laid_out(const std::vector<std::string>& head,
+                                                    const std::vector<std::vector<std::string>>& rows,
+                                                    std::string_view beside, const Lexicon& words);
+
 void cells_written_short_at_full_size(std::vector<std::vector<std::string>>& rows, std::string_view question,
                                       const Lexicon& words);
 

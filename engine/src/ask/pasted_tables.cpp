@@ -1181,7 +1181,7 @@ std::optional<Laid> lay_out_on_its_side(const Block& b, const Lexicon& words) {
 }  // namespace
 
 std::optional<PastedTableText> pasted_tables_laid_out(std::string_view original, const Lexicon& words) {
-    const std::string plain = units_rows_joined_to_headers(amounts_without_currency_codes(original, words), words);
+    const std::string plain = labels_glued_to_values_parted(units_rows_joined_to_headers(amounts_without_currency_codes(original, words), words));
     const std::string_view question = plain;
     auto summed_out = [&](const Block& b) {
         Block out = b;
@@ -1442,6 +1442,7 @@ std::optional<std::string> pasted_records_laid_out(std::string_view original, co
     };
     std::optional<std::string> text = each_table(question, [&](const Block& b) {
         if (b.named_values) return named_values_text(b.rows, question, cells, words);
+        if (std::optional<std::string> counted = answers_counted_laid_out(b.head, b.rows, text_beside(question, b), words)) return counted;
         const std::optional<std::size_t> asked = row_asked_about(b, text_beside(question, b));
         const std::vector<Cells> rows = asked ? std::vector<Cells>{b.rows[*asked]} : b.rows;
         std::optional<std::string> laid = records_of(b.head, rows, words);

@@ -1491,5 +1491,37 @@ TEST(Tables, UnitsRowUnderTheHeader) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Under rows parted by runs of blanks, a long label that kept one blank
+// before its number is parted from it; a label ending in its own number in a
+// row of full width stays whole.
+TEST(Tables, LongLabelsGluedToTheirValues) {
+    const ReplyCase cases[] = {
+        {"Pupil          Mark\nAisha          61\nBartholomew 58\nCiaran         70\nDelphine 66\nWhat is the median mark?",
+         "SOLVED", "median", R"({"x":[61,58,70,66]})"},
+        {"           Agree   Disagree\nNurses     31      9\nPharmacists 18    14\nDoctors    22      20\nChi-square test of "
+         "independence please",
+         "SOLVED", "chi_square_independence", R"({"table":[[31,9],[18,14],[22,20]]})"},
+        {"Week      Sales\nWeek 1    14\nWeek 2    19\nWeek 3    11\nWeek 4    16\nWhat is the mean of the sales?", "SOLVED",
+         "mean", R"({"x":[14,19,11,16]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Two answers each with its count, headed as counts or answering yes and no,
+// are each a count out of their sum; more answers, or a column of measures,
+// are no such counts.
+TEST(Tables, TwoAnswersCountedOutOfTheirSum) {
+    const ReplyCase cases[] = {
+        {"Reply | Count\nYes | 147\nNo | 253\nGive a 95% confidence interval for the proportion replying yes.", "SOLVED",
+         "ci_proportion", R"({"x":147,"n":400,"confidence":0.95})"},
+        {"Verdict, Count\nGuilty, 88\nNot guilty, 112\nTotal, 200\n99% confidence interval for the share found guilty",
+         "SOLVED", "ci_proportion", R"({"x":88,"n":200,"confidence":0.99})"},
+        {"Colour | Count\nRed | 31\nBlue | 24\nGreen | 25\nAre the three colours equally common? chi-square goodness of "
+         "fit",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[31,24,25]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
