@@ -1521,6 +1521,12 @@ TEST(Tables, TwoAnswersCountedOutOfTheirSum) {
          "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[31,24,25]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Both answers named, or neither, are no two shares to compare.
+    expect_not_opened({
+        {"Reply | Count\nYes | 147\nNo | 253\nIs there a difference between the yes and no replies?", "two_proportion_z_test"},
+        {"Status | Count\nShipped | 412\nHeld | 88\nTotal | 500\nIs the rate different from the usual one?",
+         "two_proportion_z_test"},
+    });
 }
 
 }  // namespace
