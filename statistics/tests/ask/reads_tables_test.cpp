@@ -1448,7 +1448,7 @@ TEST(Tables, ThousandsCommasBesideCommasAndBlanks) {
 
 // A first column counting up from 1 numbers the rows beside a measure headed
 // with its unit, and holds values under a variable's letter beside two other
-// columns; counts with their symbol beside it leave it the values counted.
+// columns; counts beside it ("Frequency (f)", "Votes") leave it the values counted.
 TEST(Tables, ColumnsCountingUpBesideUnitsAndLetters) {
     const ReplyCase cases[] = {
         {"Lap | Time (s)\n1 | 62\n2 | 60\n3 | 61\n4 | 59\nWhat is the mean lap time?", "SOLVED", "mean",
@@ -1457,6 +1457,8 @@ TEST(Tables, ColumnsCountingUpBesideUnitsAndLetters) {
          "sample_standard_deviation", R"({"x":[42,38,51,45]})"},
         {"Goals | Frequency (f)\n1 | 6\n2 | 9\n3 | 4\n4 | 2\nmean and standard deviation of the goals", "SOLVED",
          "frequency_table_statistics", R"({"x":[1,2,3,4],"f":[6,9,4,2]})"},
+        {"Stars\tVotes\n1\t5\n2\t9\n3\t12\n4\t20\n5\t14\nWhat are the mean and standard deviation of the star ratings?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[1,2,3,4,5],"f":[5,9,12,20,14]})"},
         {"x1\tx2\ty\n1\t4\t11\n2\t6\t15\n3\t3\t14\n4\t7\t21\n5\t5\t20\n6\t2\t19\nmultiple linear regression of y on x1 "
          "and x2",
          "SOLVED", "multiple_linear_regression", R"({"X":[[1,4],[2,6],[3,3],[4,7],[5,5],[6,2]],"y":[11,15,14,21,20,19]})"},
