@@ -14,10 +14,19 @@ namespace {
 
 bool digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
+// "Ann, £28,500": on a line whose commas part its cells with a blank after
+// each, a comma glued between a digit and three digits closing a number parts
+// its thousands, as the blank-less commas of a list do not.
+bool thousands_comma_at(std::string_view line, std::size_t i, bool blank_parted) {
+    return blank_parted && i > 0 && digit(line[i - 1]) && i + 3 < line.size() && digit(line[i + 1]) &&
+           digit(line[i + 2]) && digit(line[i + 3]) && (i + 4 >= line.size() || !digit(line[i + 4]));
+}
+
 // CSV fields: commas part them, a quoted field keeps its commas and "" is a quote.
 std::vector<std::string> csv_fields(std::string_view line, char part) {
     std::vector<std::string> out(1);
     bool quoted = false;
+    const bool blank_parted = part == ',' && line.find(", ") != std::string_view::npos;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
         if (quoted) {
@@ -27,7 +36,7 @@ std::vector<std::string> csv_fields(std::string_view line, char part) {
         } else if (c == '"' && trim_white_space(out.back()).empty()) {
             out.back().clear();
             quoted = true;
-        } else if (c == part) {
+        } else if (c == part && !thousands_comma_at(line, i, blank_parted)) {
             out.emplace_back();
         } else {
             out.back() += c;

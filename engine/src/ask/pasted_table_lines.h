@@ -77,4 +77,49 @@ class Lexicon;
 // Count"): then it may hold the values counted.
 bool heads_numbered_things(std::string_view head, std::string_view next, const Lexicon& words);
 
+// "x1", "X2", "x_3", "y": a variable's letter, numbered or not. A first
+// column under it holds that variable's values, even counting up from 1
+// beside two columns of others ("x1 | x2 | y").
+bool names_a_variable_symbol(std::string_view head);
+
+// "Speed (km/h)", "Sales ($)", "Share (%)": a header naming a measure with its
+// unit in brackets after it. Beside it a first column counting up from 1
+// numbers the rows (laps, weeks), as values counted stand beside counts
+// ("Frequency (f)", "Count (n)"), never beside a measure.
+bool heads_a_measure_in_units(std::string_view head, const Lexicon& words);
+
+}  // namespace qv
+
+namespace qv {
+
+class Lexicon;
+
+// "12.5k", "1.2M" in a column of numbers: each cell written short with a
+// letter of thousands or millions is written at full size ("12500"). A
+// column with a money sign or a word keeps its cells, as does a question
+// about races, where the letter names a distance.
+// "Sample, Mass / , g / S1, 12.4": a line of units under a header, its label
+// cell blank or every unit in brackets, over a row of numbers, is joined to
+// the header ("Mass (g)") and is no row. The text unchanged when it has none.
+std::string units_rows_joined_to_headers(std::string_view text, const Lexicon& words);
+
+// "Placebo 2      8", "Waterford +6.10" among rows parted by runs of blanks:
+// a row one cell short whose first cell ends with a number after a label of
+// words lost the second blank between them to a long label; they are parted.
+// Labels that end with their own number ("Week 2    14") in a row of full width
+// stay whole. The text unchanged when it has none.
+std::string labels_glued_to_values_parted(std::string_view text);
+
+// "Answer | Count / Yes | 132 / No | 268" beside words naming one answer
+// ("the proportion saying yes"): two answers each with its count, headed as
+// counts or answering yes and no, a row of their total under them or none,
+// as the named answer's count out of the whole ("Yes: 132 of 400."). Nothing
+// for another table, or where neither answer or both are named.
+std::optional<std::string> answers_counted_laid_out(const std::vector<std::string>& head,
+                                                    const std::vector<std::vector<std::string>>& rows,
+                                                    std::string_view beside, const Lexicon& words);
+
+void cells_written_short_at_full_size(std::vector<std::vector<std::string>>& rows, std::string_view question,
+                                      const Lexicon& words);
+
 }  // namespace qv

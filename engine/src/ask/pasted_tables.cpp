@@ -818,13 +818,13 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, c
         const bool counted = k == 2 && !names_a_row_number(head[0], words) &&
                              ((values_head && words.has("counts_heading", first_word_lower(head[1]))) ||
                               (first.size() >= 2 && first == first_word_lower(head[1]) && rows.size() >= 5));
-        if (!counted && (names_a_row_number(head[0], words) || heads_numbered_things(head[0], head[1], words) || values >= 2 ||
-                         (!whole && from_one && !quantity)))
+        if (!counted && (names_a_row_number(head[0], words) || heads_numbered_things(head[0], head[1], words) || (values >= 2 && !names_a_variable_symbol(head[0])) ||
+                         (from_one && !quantity && (!whole || (k == 2 && heads_a_measure_in_units(head[1], words))))))
             numeric[0] = false;
         // From 1 beside whole numbers, or under a quantity's header ("kg/plot"):
         // lanes or values, left as it stands; under a variable's one letter
         // ("x | y") beside measures they are that variable's values.
-        else if (!counted && from_one && (whole || !symbol))
+        else if (!counted && from_one && (whole || !symbol) && !(values >= 2 && names_a_variable_symbol(head[0])))
             return std::nullopt;
     }
     if (numeric[0] && head[0].empty()) return std::nullopt;
@@ -846,7 +846,7 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, c
                 lists[static_cast<std::size_t>(at - labels.begin())] += ", " + list_cell_text(r[1]);
             }
         }
-        if (labels.size() < rows.size() && labels.size() <= 12) {
+        if (labels.size() < static_cast<std::size_t>(std::count_if(rows.begin(), rows.end(), [](const Cells& r) { return !r[1].empty(); })) && labels.size() <= 12) {
             for (std::size_t g = 0; g < labels.size(); ++g)
                 out.by_columns += (g == 0 ? "" : "; ") + labels[g] + ": " + lists[g];
             out.by_rows = out.by_columns + ".";
@@ -1181,11 +1181,12 @@ std::optional<Laid> lay_out_on_its_side(const Block& b, const Lexicon& words) {
 }  // namespace
 
 std::optional<PastedTableText> pasted_tables_laid_out(std::string_view original, const Lexicon& words) {
-    const std::string plain = amounts_without_currency_codes(original, words);
+    const std::string plain = labels_glued_to_values_parted(units_rows_joined_to_headers(amounts_without_currency_codes(original, words), words));
     const std::string_view question = plain;
     auto summed_out = [&](const Block& b) {
         Block out = b;
         drop_sums(out.head, out.rows, words);
+        cells_written_short_at_full_size(out.rows, question, words);
         answers_as_numbers(out.head, out.rows, words);
         words_columns_set_aside(out.head, out.rows);
         return out;
@@ -1441,6 +1442,7 @@ std::optional<std::string> pasted_records_laid_out(std::string_view original, co
     };
     std::optional<std::string> text = each_table(question, [&](const Block& b) {
         if (b.named_values) return named_values_text(b.rows, question, cells, words);
+        if (std::optional<std::string> counted = answers_counted_laid_out(b.head, b.rows, text_beside(question, b), words)) return counted;
         const std::optional<std::size_t> asked = row_asked_about(b, text_beside(question, b));
         const std::vector<Cells> rows = asked ? std::vector<Cells>{b.rows[*asked]} : b.rows;
         std::optional<std::string> laid = records_of(b.head, rows, words);

@@ -1411,3 +1411,125 @@ TEST(Tables, AnswerColumnsAndNumberedHeaders) {
 
 }  // namespace
 }  // namespace qv::stats
+
+namespace qv::stats {
+namespace {
+
+// Cells written short with a letter of thousands or millions are read at full
+// size; a small m is metres, a money sign keeps its unit, and a race's "5k"
+// in a label column stays a name.
+TEST(Tables, CellsWrittenShortAtFullSize) {
+    const ReplyCase cases[] = {
+        {"Branch | Members\nNorth | 4.5k\nSouth | 980\nEast | 2.1k\nWest | 3.3k\nWhat is the median number of members?",
+         "SOLVED", "median", R"({"x":[4500,980,2100,3300]})"},
+        {"Title\tRevenue\nA\t2.4M\nB\t1.1M\nC\t650k\nD\t3mn\nWhat is the mean revenue?", "SOLVED", "mean",
+         R"({"x":[2400000,1100000,650000,3000000]})"},
+        {"Pole | Height\nP1 | 12m\nP2 | 14m\nP3 | 11m\nP4 | 13m\nWhat is the mean height?", "SOLVED", "mean",
+         R"({"x":[12,14,11,13]})"},
+        {"Fund | Assets\nA | $1.2M\nB | $0.8M\nC | $2.1M\nMean assets?", "SOLVED", "mean", R"({"x":[1.2,0.8,2.1]})"},
+        {"Race | Finish time (min)\nSpring 5k | 24.1\nCity 10k | 51.3\nPark 5k | 23.8\nAverage finish time?", "SOLVED",
+         "mean", R"({"x":[24.1,51.3,23.8]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Cells parted by a comma and a blank keep a thousands comma glued inside a
+// number; lines parted by bare commas part at every comma.
+TEST(Tables, ThousandsCommasBesideCommasAndBlanks) {
+    const ReplyCase cases[] = {
+        {"Worker, Pay\nAl, 31,400\nBea, 28,750\nCy, 35,100\nDi, 29,900\nmedian pay?", "SOLVED", "median",
+         R"({"x":[31400,28750,35100,29900]})"},
+        {"Flat, Rent\nF1, £1,150\nF2, £980\nF3, £1,320\nF4, £1,045\nWhat is the mean rent?", "SOLVED", "mean",
+         R"({"x":[1150,980,1320,1045]})"},
+        {"Day,Sales\nMon,250\nTue,310\nWed,190\nThu,275\nmean sales?", "SOLVED", "mean", R"({"x":[250,310,190,275]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A first column counting up from 1 numbers the rows beside a measure headed
+// with its unit, and holds values under a variable's letter beside two other
+// columns; counts beside it ("Frequency (f)", "Votes") leave it the values counted.
+TEST(Tables, ColumnsCountingUpBesideUnitsAndLetters) {
+    const ReplyCase cases[] = {
+        {"Lap | Time (s)\n1 | 62\n2 | 60\n3 | 61\n4 | 59\nWhat is the mean lap time?", "SOLVED", "mean",
+         R"({"x":[62,60,61,59]})"},
+        {"Week\tDistance (km)\n1\t42\n2\t38\n3\t51\n4\t45\nstandard deviation of the weekly distance", "SOLVED",
+         "sample_standard_deviation", R"({"x":[42,38,51,45]})"},
+        {"Goals | Frequency (f)\n1 | 6\n2 | 9\n3 | 4\n4 | 2\nmean and standard deviation of the goals", "SOLVED",
+         "frequency_table_statistics", R"({"x":[1,2,3,4],"f":[6,9,4,2]})"},
+        {"Stars\tVotes\n1\t5\n2\t9\n3\t12\n4\t20\n5\t14\nWhat are the mean and standard deviation of the star ratings?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[1,2,3,4,5],"f":[5,9,12,20,14]})"},
+        {"x1\tx2\ty\n1\t4\t11\n2\t6\t15\n3\t3\t14\n4\t7\t21\n5\t5\t20\n6\t2\t19\nmultiple linear regression of y on x1 "
+         "and x2",
+         "SOLVED", "multiple_linear_regression", R"({"X":[[1,4],[2,6],[3,3],[4,7],[5,5],[6,2]],"y":[11,15,14,21,20,19]})"},
+        {"Trial | Left | Right\n1 | 32 | 35\n2 | 28 | 31\n3 | 30 | 33\n4 | 25 | 29\n5 | 34 | 36\npaired t test left against "
+         "right",
+         "SOLVED", "paired_t_test", R"({"x":[32,28,30,25,34],"y":[35,31,33,29,36]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A blank value beside a label said once drops that row alone; beside labels
+// said again the values still gather into their groups.
+TEST(Tables, BlankValuesBesideLabels) {
+    const ReplyCase cases[] = {
+        {"Day\tSteps\nMon\t8120\nTue\t-\nWed\t10450\nThu\t7630\nFri\t9900\nWhat were my average daily steps?", "SOLVED",
+         "mean", R"({"x":[8120,10450,7630,9900]})"},
+        {"Shop | Sales\nA | 12\nB | 15\nA | 11\nB | -\nB | 17\nA | 13\nB | 16\nWelch t-test between shops A and B",
+         "SOLVED", "welch_t_test", R"({"x":[12,11,13],"y":[15,17,16]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A line of units under the header, its label cell blank, joins the header.
+TEST(Tables, UnitsRowUnderTheHeader) {
+    const ReplyCase cases[] = {
+        {"Tube, Volume\n, mL\nT1, 4.2\nT2, 4.5\nT3, 4.1\nT4, 4.4\nmedian volume?", "SOLVED", "median",
+         R"({"x":[4.2,4.5,4.1,4.4]})"},
+        {"Town;Rain;Sun\n;mm;h\nAsh;640;1510\nBee;820;1380\nCoe;710;1450\nDee;590;1620\nPearson correlation between "
+         "rain and sun",
+         "SOLVED", "pearson_correlation", R"({"x":[640,820,710,590],"y":[1510,1380,1450,1620]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Under rows parted by runs of blanks, a long label that kept one blank
+// before its number is parted from it; a label ending in its own number in a
+// row of full width stays whole.
+TEST(Tables, LongLabelsGluedToTheirValues) {
+    const ReplyCase cases[] = {
+        {"Pupil          Mark\nAisha          61\nBartholomew 58\nCiaran         70\nDelphine 66\nWhat is the median mark?",
+         "SOLVED", "median", R"({"x":[61,58,70,66]})"},
+        {"           Agree   Disagree\nNurses     31      9\nPharmacists 18    14\nDoctors    22      20\nChi-square test of "
+         "independence please",
+         "SOLVED", "chi_square_independence", R"({"table":[[31,9],[18,14],[22,20]]})"},
+        {"Week      Sales\nWeek 1    14\nWeek 2    19\nWeek 3    11\nWeek 4    16\nWhat is the mean of the sales?", "SOLVED",
+         "mean", R"({"x":[14,19,11,16]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Two answers each with its count, headed as counts or answering yes and no,
+// are each a count out of their sum; more answers, or a column of measures,
+// are no such counts.
+TEST(Tables, TwoAnswersCountedOutOfTheirSum) {
+    const ReplyCase cases[] = {
+        {"Reply | Count\nYes | 147\nNo | 253\nGive a 95% confidence interval for the proportion replying yes.", "SOLVED",
+         "ci_proportion", R"({"x":147,"n":400,"confidence":0.95})"},
+        {"Verdict, Count\nGuilty, 88\nNot guilty, 112\nTotal, 200\n99% confidence interval for the share found guilty",
+         "SOLVED", "ci_proportion", R"({"x":88,"n":200,"confidence":0.99})"},
+        {"Colour | Count\nRed | 31\nBlue | 24\nGreen | 25\nAre the three colours equally common? chi-square goodness of "
+         "fit",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[31,24,25]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Both answers named, or neither, are no two shares to compare.
+    expect_not_opened({
+        {"Reply | Count\nYes | 147\nNo | 253\nIs there a difference between the yes and no replies?", "two_proportion_z_test"},
+        {"Status | Count\nShipped | 412\nHeld | 88\nTotal | 500\nIs the rate different from the usual one?",
+         "two_proportion_z_test"},
+    });
+}
+
+}  // namespace
+}  // namespace qv::stats
