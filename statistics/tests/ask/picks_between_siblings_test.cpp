@@ -834,11 +834,12 @@ TEST(Siblings, SeveralGroupsComparedInPlainWords) {
                  "9, 9, 7, 10. These are only ratings, not real measurements. Do the cafes differ?",
                  "SOLVED", "kruskal_wallis", R"({"g1":[7,8,6,9,7],"g2":[4,5,6,3,5],"g3":[8,9,9,7,10]})");
     // Lists of one length, each a unit that took every treatment, are blocks and no groups of their own.
-    expect_not_solved("Five students each sat all three versions of the quiz. Sam: 12, 15, 11. Lee: 14, 16, 13. Kim: "
-                      "10, 12, 9. Ray: 15, 17, 14. Jo: 11, 14, 10. Do the versions differ in average score?");
-    expect_not_solved("Each of four machines ran all three programs. Machine 1: 31.2, 30.1, 32.4; Machine 2: 33.5, "
-                      "32.0, 34.1; Machine 3: 29.8, 29.0, 30.9; Machine 4: 32.2, 31.4, 33.0. Do the programs really "
-                      "differ?");
+    expect_reply("Five students each sat all three versions of the quiz. Sam: 12, 15, 11. Lee: 14, 16, 13. Kim: 10, 12, "
+                 "9. Ray: 15, 17, 14. Jo: 11, 14, 10. Do the versions differ in average score?",
+                 "SOLVED", "randomized_block_anova", nullptr);
+    expect_reply("Each of four machines ran all three programs. Machine 1: 31.2, 30.1, 32.4; Machine 2: 33.5, 32.0, "
+                 "34.1; Machine 3: 29.8, 29.0, 30.9; Machine 4: 32.2, 31.4, 33.0. Do the programs really differ?",
+                 "SOLVED", "randomized_block_anova", nullptr);
 }
 
 // The quartiles asked with no word of values standing apart are the

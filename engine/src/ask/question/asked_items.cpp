@@ -402,14 +402,17 @@ std::optional<std::string> output_named_by_moment(const ReadState& s) {
 
 // "the expected claim", "the expected number of goals", "its mean": with the
 // values and their chances all read, a question that asks for what is
-// expected, or for the mean, asks for the expected value.
+// expected, or for the mean, asks for the expected value; so do the everyday
+// words of it ("on average what is a ticket worth?", "how many should I
+// expect to sell?").
 bool asks_expected_value(const ReadState& s) {
     const Procedure& p = s.procedure;
     if (std::none_of(p.outputs.begin(), p.outputs.end(), [](const ProcedureOutput& o) { return o.symbol == "expected_value"; }))
         return false;
+    const Lexicon& lex = s.model.pack.lexicon;
     for (std::size_t i = 0; i < s.n; ++i)
         if ((word_at(s, i, "expected") && i + 1 < s.n && is_word(s.tokens[i + 1])) || word_at(s, i, "mean") ||
-            word_at(s, i, "expectation"))
+            word_at(s, i, "expectation") || (is_word(s.tokens[i]) && lex.has("expected_value_said_plainly", s.tokens[i].lower)))
             return true;
     return false;
 }

@@ -430,6 +430,9 @@ bool heard_comparison_tells(const ReadState& s, const std::vector<std::string>& 
     });
 }
 
+bool heard_situation_tells(const ReadState& s, const SaidWords& q, const std::vector<std::string>& heard, const WordSet& own,
+                           const Procedure& sib);  // heard_situations.cpp
+
 // A system's arrangement told in words tells a parallel system from a series one.
 bool arrangement_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
     const std::string mine = lower_text(p.name), theirs = lower_text(sib.name);
@@ -1000,6 +1003,25 @@ bool equal_shares_tell(const ReadState& s, const Procedure& p, const Procedure& 
     return false;
 }
 
+// "wins 10 dollars with a chance of 0.05", "with probabilities 0.3, 0.4":
+// values given their chances in so many words tell a capability that takes
+// probabilities from a sibling that takes weights or counts instead.
+bool chances_said_tell(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    auto takes_chances = [](const Procedure& c) {
+        return std::any_of(c.inputs.begin(), c.inputs.end(),
+                           [](const ProcedureInput& in) { return in.type == "vector" && meaning_has(in, {"probabilities"}); });
+    };
+    if (!takes_chances(p) || takes_chances(sib)) return false;
+    const bool placed = std::any_of(p.inputs.begin(), p.inputs.end(), [&](const ProcedureInput& in) {
+        return in.type == "vector" && meaning_has(in, {"probabilities"}) && s.placed.contains(in.symbol);
+    });
+    if (!placed) return false;
+    const Lexicon& lex = s.model.pack.lexicon;
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (is_word(s.tokens[i]) && lex.has("chances_of_values_said", s.tokens[i].lower)) return true;
+    return false;
+}
+
 // "the probability of no accidents": a count of exactly zero is asked.
 bool says_none_of_counted(const ReadState& s) {
     for (std::size_t i = 0; i < s.n; ++i)
@@ -1127,6 +1149,7 @@ void check_siblings(ReadState& s) {
             more_groups_than_sibling_takes(s, p, *sib) || change_per_unit_tells(s, p, *sib) ||
             (!says_theirs && !heard.empty() && !says_sibling_name_word(s, q, own, *sib) &&
              heard_comparison_tells(s, heard, p, *sib)) ||
+            (!says_theirs && heard_situation_tells(s, q, heard, own, *sib)) ||
             (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib)) ||
             (!says_theirs && no_second_group_tells(s, p, *sib)) || (!says_theirs && margin_tells_estimate(s, p, *sib)) ||
             (!says_theirs && percent_margin_tells_proportion(s, p, *sib, false)) ||
@@ -1136,6 +1159,7 @@ void check_siblings(ReadState& s) {
             (!says_theirs && parameter_letter_tells(s, p, *sib)) || (!says_theirs && none_counted) ||
             rate_tells_rate_family(s, p, *sib) || claim_asked_of_a_test(s, p, *sib) ||
             (!says_theirs && rate_names_proportion(s, d)) || (!says_theirs && equal_shares_tell(s, p, *sib)) ||
+            (!says_theirs && chances_said_tell(s, p, *sib)) ||
             size_asked_tells(s, *sib) || asks_bound_of_stated_chance(s);
         // "all three must be up" beside a parallel reading: the arrangement told is the sibling's.
         if (!told && arrangement_tells(s, *sib, p)) {

@@ -1,0 +1,126 @@
+// Situations heard in plain words, as they tell a capability from a sibling
+// whose keywords happen to hold the situation's word too.
+#include "ask/question/reader.h"
+
+namespace qv {
+
+namespace reader {
+
+namespace {
+
+// The words a situation hands on: its search words and its qualifiers.
+std::vector<std::string> situation_words(const Situation& x) {
+    std::vector<std::string> out;
+    for (const std::string& w : x.search) out.push_back(lower_text(w));
+    for (const std::string& w : x.tells) out.push_back(lower_text(w));
+    return out;
+}
+
+// Whether a word of the situation is one of `a`'s keywords and none of `b`'s.
+bool says_one_apart(const Procedure& a, const Procedure& b, const Situation& x) {
+    const std::vector<std::string> words = situation_words(x);
+    return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return keywords_say(a, w) && !keywords_say(b, w); });
+}
+
+}  // namespace
+
+// "what's a typical price that isn't dragged up by the one villa" beside the
+// five-number summary: a word heard for the situation that names this capability, and
+// not the sibling, tells the two apart, though the sibling's keywords hold it
+// among others ("min Q1 median Q3 max"); unless another word heard names the
+// sibling as well (a total shared evenly beside counts falling evenly). The
+// words are taken in their singular ("blocks" of a block design).
+bool heard_name_tells(const std::vector<std::string>& heard, const Procedure& p, const Procedure& sib) {
+    auto singular = [](const WordSet& words) {
+        WordSet out;
+        for (const std::string& w : words) out.insert(normalize_word(w));
+        return out;
+    };
+    const WordSet own = singular(sibling_name_words(p.name)), theirs = singular(sibling_name_words(sib.name));
+    bool names_own = false;
+    for (const std::string& w : heard) {
+        const std::string lw = lower_text(w), n = normalize_word(lw);
+        if ((theirs.contains(n) && !own.contains(n)) || (keywords_say(sib, lw) && !keywords_say(p, lw))) return false;
+        if (own.contains(n) && !theirs.contains(n)) names_own = true;
+    }
+    return names_own;
+}
+
+// "every taster tried every blend ... are the blends different?" beside a
+// rank test of blocks: of a group of situations one stands, the first heard.
+// When the one heard speaks of this capability and not the sibling, and
+// another of its group, unheard, speaks of the sibling and not of this one
+// (blocks ranked, beside blocks measured), the question was heard as this
+// capability's situation rather than the sibling's, whichever word both
+// share ("blocks").
+bool heard_group_choice_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    const Situations& table = s.model.pack.situations;
+    for (const Situation* h : situations_heard(s.model.pack, s.tokens)) {
+        if (h->group.empty() || !says_one_apart(p, sib, *h) || says_one_apart(sib, p, *h)) continue;
+        for (const Situation& other : table.entries)
+            if (&other != h && other.group == h->group && says_one_apart(sib, p, other) && !says_one_apart(p, sib, other))
+                return true;
+    }
+    return false;
+}
+
+// Whether one of the capability's keywords is a phrase of the class.
+bool keyword_in_class(const Lexicon& lex, const Procedure& p, std::string_view cls) {
+    for (const std::vector<std::string>& ph : lex.phrases(cls)) {
+        std::string joined;
+        for (const std::string& w : ph) joined += (joined.empty() ? "" : " ") + w;
+        if (std::any_of(p.keywords.begin(), p.keywords.end(), [&](const std::string& k) { return lower_text(k) == joined; }))
+            return true;
+    }
+    return false;
+}
+
+// "assuming both groups have the same variance", "we can take the spreads
+// as equal": the groups' spread assumed alike, in words of the class one of
+// this capability's keywords belongs to ("equal variances"), tells it from a
+// sibling none of whose keywords assumes it. An assumption denied ("without
+// assuming the same variance") or spreads said to differ leave the two as
+// they were.
+bool assumed_equal_spread_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    const Lexicon& lex = s.model.pack.lexicon;
+    // The class is the situations' own; a model without it says nothing here.
+    if (!keyword_in_class(lex, p, "spread_assumed_equal") || keyword_in_class(lex, sib, "spread_assumed_equal")) return false;
+    return says_class_phrase(lex, "spread_assumed_equal", s.tokens) && !says_class_phrase(lex, "assumption_negated", s.tokens) &&
+           !says_class_phrase(lex, "spread_said_unequal", s.tokens);
+}
+
+bool says_sibling_name_word(const ReadState& s, const SaidWords& q, const WordSet& own, const Procedure& sib);  // siblings.cpp
+
+namespace {
+
+// "give the quartiles and the middle value": a keyword of the sibling's
+// said, one word or more, that none of this capability's keywords holds,
+// names what the sibling gives.
+bool says_sibling_keyword(const SaidWords& q, const Procedure& p, const Procedure& sib) {
+    for (const std::vector<std::string>& k : keyword_phrases(sib)) {
+        if (k.empty() || (k.size() == 1 && (char_count(k[0]) < 4 || is_stop_word(k[0]) || is_generic_data_word(k[0]))))
+            continue;
+        if (says_phrase(q, k) && !contains_phrase(keyword_phrases(p), k)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// A situation heard that names this capability, or that its group chose over
+// the sibling's, or the condition of this capability said in its class's
+// words, tells the two apart where the sibling's keywords share the word
+// heard, unless the sibling's name, a keyword of its own or its situation is
+// said.
+bool heard_situation_tells(const ReadState& s, const SaidWords& q, const std::vector<std::string>& heard, const WordSet& own,
+                           const Procedure& sib) {
+    if (says_sibling_name_word(s, q, own, sib) || says_sibling_keyword(q, s.procedure, sib) ||
+        says_class_phrase(s.model.pack.lexicon, "method_said:" + sib.key, s.tokens))
+        return false;
+    return heard_name_tells(heard, s.procedure, sib) || heard_group_choice_tells(s, s.procedure, sib) ||
+           assumed_equal_spread_tells(s, s.procedure, sib);
+}
+
+}  // namespace reader
+
+}  // namespace qv
