@@ -93,18 +93,26 @@ TEST(RelationsInEverydayWords, ALevelHeldAgainstATarget) {
 
 // "The link came out at r = -0.41 across 36 schools: is it real?": a strength
 // of relation already stated for a sample, asked whether it holds, is the test
-// of that coefficient; with the two lists given it is worked out from them.
+// of that coefficient, its value read after the words that state it; with the
+// two lists given it is worked out from them.
 TEST(RelationsInEverydayWords, AStatedRelationAskedWhetherReal) {
-    EXPECT_EQ(capability_of("Over 40 stores the link between staff numbers and weekly sales came out at 0.38. Is "
-                            "that link real?"),
-              "correlation_t_test");
     expect_requests({
+        {"Over 40 stores the link between staff numbers and weekly sales came out at 0.38. Is that link real?",
+         "correlation_t_test", R"({"r":0.38,"n":40})", true},
         {"Across 36 schools the link between class size and test score came out at r = -0.41. Is that link real, or "
          "could it be chance?",
          "correlation_t_test", R"({"r":-0.41,"n":36})", true},
         {"Class sizes 22, 25, 28, 30, 19 and scores 71, 68, 62, 60, 75. Is the link real?", "pearson_correlation",
          R"({"x":[22,25,28,30,19],"y":[71,68,62,60,75]})", true},
     });
+    // Near misses: a table of counts asked whether its two ways are related
+    // states no strength, and a whole number after such a phrase is none.
+    expect_requests({
+        {"Faults by line and shift - Line 1: 14 early, 9 late; Line 2: 8 early, 17 late; Line 3: 11 early, 12 late. "
+         "Are line and shift related?",
+         "chi_square_independence", R"({"table":[[14,9],[8,17],[11,12]]})", false},
+    });
+    expect_not_solved("Our survey came out at 40 stores and the link was strong. Is that link real?");
 }
 
 }  // namespace
