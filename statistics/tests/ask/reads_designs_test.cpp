@@ -508,5 +508,33 @@ TEST(Designs, ResponsesSubscriptedByTheirRuns) {
     expect_not_solved("y_a = 4 and y_b = 7: estimate the effect of A.");
 }
 
+// "Soft water, slow stir 14.2; hard water, slow stir 15.8; ...": the runs of a
+// two-level design told by the everyday words of their levels, with no
+// letters. The first run told is every factor at its low level, and factors
+// go in the order their words are first told; a count before the runs ("4
+// batches") and numbers written as words ("two coats") are no run's value.
+// A run told twice, leaving one out, reads nothing.
+TEST(Designs, RunsToldByTheEverydayWordsOfTheirLevels) {
+    const ReplyCase cases[] = {
+        {"We made 4 batches, every combination once. Soft water, slow stir 14.2; hard water, slow stir 15.8; soft "
+         "water, fast stir 13.1; hard water, fast stir 17.5. Estimate the main effects and the interaction.",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[14.2,15.8,13.1,17.5]})"},
+        {"Cold oven, short bake: 31; hot oven, short bake: 38; cold oven, long bake: 35; hot oven, long bake: 47. What "
+         "does each factor do on its own, and is there an interaction?",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[31,38,35,47]})"},
+        {"Low heat thin coat 7, high heat thin coat 9, low heat thick coat 8, high heat thick coat 12. Estimate the "
+         "main effects and the interaction.",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[7,9,8,12]})"},
+        {"Paint trial, every combination once. Old primer, one coat, no sealant 42; new primer, one coat, no sealant "
+         "48; old primer, two coats, no sealant 51; new primer, two coats, no sealant 57; old primer, one coat, "
+         "sealant 45; new primer, one coat, sealant 50; old primer, two coats, sealant 55; new primer, two coats, "
+         "sealant 63. What are the main effects and interactions of primer, coats and sealant?",
+         "SOLVED", "factorial_2x2x2_effects", R"({"y":[42,48,51,57,45,50,55,63]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Cold oven, short bake: 31; hot oven, short bake: 38; cold oven, short bake: 35; hot oven, long "
+                      "bake: 47. What does each factor do on its own, and is there an interaction?");
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -173,6 +173,8 @@ bool word_at(const ReadState& s, std::size_t i, std::string_view w);
 void read_level_cells(ReadState& s);
 void read_level_words_around_values(ReadState& s);
 void read_named_level_cells(ReadState& s);
+void read_runs_told_by_level_words(ReadState& s);
+void read_strength_stated_in_words(ReadState& s);
 std::size_t percent_mark(const ReadState& s, std::size_t i);
 bool percent_is_the_unit(const Procedure& p);
 bool starts_blank_or_semicolon_list(const ReadState& s, std::size_t v);
