@@ -160,6 +160,47 @@ void put_the_said_tail_first(const Model& model, int side, std::vector<Reading>&
     }
 }
 
+// "A bag holds 25 apples: what is the chance a single apple from it weighs
+// under 120 g?": the asked chance picks out one unit of the several, whose
+// value is one normal value, not the average of the bag. Only where the
+// asked clause names no average, total or sample of them.
+void doubt_an_average_for_one_unit(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    const Lexicon& lex = model.pack.lexicon;
+    const auto [begin, end] = question_verb_span(tokens);
+    bool one = false;
+    for (std::size_t i = begin; i < end && i < tokens.size(); ++i) {
+        if (!is_word(tokens[i])) continue;
+        const std::string& w = tokens[i].lower;
+        if (lex.has("pooled_result_words", w)) return;
+        // "one of the rods", "one rod", "a single apple": a unit; "one or more" counts.
+        if (lex.has("one_unit_words", w) && i + 1 < tokens.size() && is_word(tokens[i + 1]) &&
+            !is_one_of({"or", "and", "more", "less", "another"}, tokens[i + 1].lower))
+            one = true;
+    }
+    if (!one) return;
+    doubt_readings_named(model, readings, [](const std::string& n) { return n.starts_with("Probability that a sample mean"); },
+                         "the question asks the chance of one unit, not of an average of several");
+}
+
+// "The supplier says the bags weigh 500 g on average. 30 bags had mean
+// 497 g, SD 8 g": a source before sampling said of another value than the
+// spread leaves the deviation the sample's, so a known-sigma reading would
+// take s for sigma. The reading rule of a deviation never said known spares
+// every question with a word of such a source; here the source must be said
+// in the sentence of the deviation, with no word of sampling there.
+bool says_spread_from_outside(const Model& model, Tokens tokens);
+
+void doubt_known_sigma_from_a_source_of_another_value(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (!says_class(model, tokens, "spread_from_outside") || !says_class(model, tokens, "deviation_named") ||
+        says_class(model, tokens, "z_test_said") || says_class(model, tokens, "spread_said_of_a_whole") ||
+        says_spread_from_outside(model, tokens))
+        return;
+    doubt_readings_named(model, readings,
+                         [](const std::string& n) { return n.find("z-test for a mean") != std::string::npos ||
+                                                           n.find("mean (sigma known") != std::string::npos; },
+                         "the question does not say the standard deviation is known; a source said of another value leaves it the sample's");
+}
+
 // "What is the probability that a class's average score is above 67?": the
 // asked value is an average of several, whose chance is not that of one
 // normal value; without the number averaged it is not read as one value's.
@@ -173,6 +214,10 @@ void doubt_one_value_for_an_average(const Model& model, Tokens tokens, std::vect
         for (std::size_t k = i + 1; k < end && k <= i + 4 && !asked; ++k)
             asked = is_word(tokens[k]) && std::find(std::begin(kSide), std::end(kSide), tokens[k].lower) != std::end(kSide);
     }
+    // The other way round: one unit asked beside a count of several; and a
+    // deviation of the sample taken for a known one.
+    doubt_an_average_for_one_unit(model, tokens, readings);
+    doubt_known_sigma_from_a_source_of_another_value(model, tokens, readings);
     if (!asked) return;
     doubt_readings_named(model, readings, [](const std::string& n) { return lower_text(n).starts_with("normal probability"); },
                          "the question asks about an average, not one value");
