@@ -226,5 +226,25 @@ TEST(KnownSpread, ASourceOfTheMeanKnowsNoSpread) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "20 percent of the 50 surveyed", "mean 72, standard error 1.5": a count said
+// as a percent of its total, or a standard error, is not the number the
+// capability takes as written; a reading that took it so is not answered. A
+// count said plainly, a percent sign, and a standard deviation still are.
+TEST(WrittenAsAnother, APercentOfATotalOrAStandardErrorIsNotTakenAsWritten) {
+    expect_not_solved("20 percent of the 50 people surveyed said yes. Give a 95% confidence interval for the proportion.");
+    expect_not_solved("Twenty percent of 50 surveyed said yes. Test if the true proportion is above 15%.");
+    expect_not_solved("Mean 72, standard error 1.5, n = 36. Test H0: mu = 75 two-sided.");
+    expect_not_solved("A sample of 49 has mean 20.3 and SE = 0.7. Test whether the mean is 21.");
+    const ReplyCase cases[] = {
+        {"Of 50 people surveyed, 20 said yes. Give a 95% confidence interval for the proportion.", "SOLVED",
+         "ci_proportion", R"({"x":20,"n":50,"confidence":0.95})"},
+        {"20% of 50 surveyed said yes. Test if the true proportion is above 15%.", "SOLVED", "proportion_z_test",
+         R"({"x":10,"n":50,"p0":0.15,"alternative":"greater"})"},
+        {"Mean 72, sd 9, n = 36, population standard deviation known. Test H0: mu = 75 two-sided.", "SOLVED",
+         "z_test_mean", R"({"xbar":72,"mu0":75,"sigma":9,"n":36,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

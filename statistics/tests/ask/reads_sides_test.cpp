@@ -1148,5 +1148,21 @@ TEST(Sides, WhichWayIsGoodNamesNoSide) {
         "Lower is better. Did coaching improve them?");
 }
 
+// "Did sales increase or decrease after the refit?": two verbs of change
+// joined by "or" ask both ways of two samples; "increase ... or not" asks one.
+TEST(Sides, ChangeEitherWayOfTwoSamplesIsTwoSided) {
+    const ReplyCase cases[] = {
+        {"Ten stores, sales before the refit: 41, 52, 38, 47, 60, 45, 39, 50, 44, 48 and after: 44, 51, 42, 49, 63, "
+         "47, 41, 49, 46, 52. Did sales increase or decrease after the refit?",
+         "SOLVED", "paired_t_test",
+         R"({"x":[41,52,38,47,60,45,39,50,44,48],"y":[44,51,42,49,63,47,41,49,46,52],"alternative":"two-sided"})"},
+        {"Ten stores, sales before the refit: 41, 52, 38, 47, 60, 45, 39, 50, 44, 48 and after: 44, 51, 42, 49, 63, "
+         "47, 41, 49, 46, 52. Did sales increase after the refit or not?",
+         "SOLVED", "paired_t_test",
+         R"({"x":[41,52,38,47,60,45,39,50,44,48],"y":[44,51,42,49,63,47,41,49,46,52],"alternative":"less"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

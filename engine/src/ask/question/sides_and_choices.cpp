@@ -203,6 +203,20 @@ bool read_change_word(const ReadState& s, SideRead& side, std::size_t i, const s
     }
     if (two_samples && (std::find(std::begin(kChange), std::end(kChange), w) != std::end(kChange) ||
                         lower_as_verb(s, i, w) || phrasal_change(s, i, w))) {
+        // "whether each went up or went down", "increased or decreased": both
+        // ways; "did it increase or not?" still asks one.
+        const std::size_t after = word_at(s, i + 1, "up") || word_at(s, i + 1, "down") ? i + 2 : i + 1;
+        const std::size_t other = after + 1;
+        const bool changes_too =
+            other < s.n && is_word(s.tokens[other]) &&
+            (word_at(s, other, "up") || word_at(s, other, "down") || phrasal_change(s, other, s.tokens[other].lower) ||
+             std::find(std::begin(kChange), std::end(kChange), s.tokens[other].lower) != std::end(kChange));
+        if (word_at(s, after, "or") && changes_too) {
+            two = true;
+            return true;
+        }
+        // The second of such a pair, read with the first.
+        if (two && i >= 1 && word_at(s, i - 1, "or")) return true;
         if (!change) {
             change_at = i;
             // "improved the times": better, which is lower for times.
