@@ -144,5 +144,107 @@ TEST(TestAsked, ObservedCountsHeldToSharesAreNoVariable) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "I only care whether each shop went up or went down": pairs kept to the way
+// each moved ask for the signs, so a test of the mean difference or of its
+// signed ranks, which weigh the sizes, is not answered; pairs asked of their
+// mean difference still are.
+TEST(SignsKept, PairsKeptToTheirDirectionAreNoTestOfLevels) {
+    expect_not_solved(
+        "Ten stores, sales before the refit: 41, 52, 38, 47, 60, 45, 39, 50, 44, 48 and after: 44, 51, 42, 49, 63, "
+        "47, 41, 49, 46, 52. I only care whether each store went up or went down. Did sales change?");
+    expect_not_solved(
+        "Ten stores, sales before the refit: 41, 52, 38, 47, 60, 45, 39, 50, 44, 48 and after: 44, 51, 42, 49, 63, "
+        "47, 41, 49, 46, 52. Forget the sizes of the changes: did sales change?");
+    expect_not_solved(
+        "Pulse before the stairs: 72 68 75 80 66 70 74 and after: 90 85 88 79 84 92 87. Never mind how much, "
+        "just whether each one rose or fell: is there a change?");
+    const ReplyCase cases[] = {
+        {"Ten stores, sales before the refit: 41, 52, 38, 47, 60, 45, 39, 50, 44, 48 and after: 44, 51, 42, 49, 63, "
+         "47, 41, 49, 46, 52. Did the mean sales change?",
+         "SOLVED", "paired_t_test", R"({"x":[41,52,38,47,60,45,39,50,44,48],"y":[44,51,42,49,63,47,41,49,46,52]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the usual plus-or-minus interval gives a negative lower end": the plain
+// interval of a share said to fail near 0 or 1 is not the one answered; the
+// Wilson interval is read instead. A share's interval asked plainly, near 0
+// or not, is still the plain one.
+TEST(EdgeOfAShare, AnIntervalSaidToFailIsNotAnswered) {
+    const ReplyCase cases[] = {
+        {"Of 90 jars, 1 was cracked. The usual plus-or-minus interval for a proportion gives a negative lower end "
+         "here. Find a 95% confidence interval for the share cracked.",
+         "NEEDS_INPUT", "wilson_interval", nullptr},
+        {"3 of 400 flights were cancelled. The textbook interval misbehaves this close to zero; give a 90% "
+         "confidence interval for the cancelled proportion.",
+         nullptr, "wilson_interval", nullptr},
+        {"Of 90 jars, 1 was cracked. Find a 95% confidence interval for the proportion cracked.", "SOLVED",
+         "ci_proportion", R"({"x":1,"n":90,"confidence":0.95})"},
+        {"Of 400 voters, 212 back the plan. Find a 95% confidence interval for the proportion who back it.", "SOLVED",
+         "ci_proportion", R"({"x":212,"n":400,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "A bag holds 25 apples: what is the chance a single apple weighs under
+// 120 g?": one unit picked out of several is one normal value, so the chance
+// of an average of the several is not answered; the average asked still is.
+TEST(OneUnitOfSeveral, ItsChanceIsNoChanceOfAnAverage) {
+    expect_not_solved(
+        "Rod lengths are normal with mean 50 cm and SD 2 cm. From a crate of 16 rods, what is the chance one rod "
+        "picked at random is longer than 53 cm?");
+    expect_not_solved(
+        "Bag weights are normal, mean 5 kg, sd 0.2 kg. A pallet carries 40 bags. What is the probability that an "
+        "individual bag on it weighs more than 5.3 kg?");
+    const ReplyCase cases[] = {
+        {"Rod lengths are normal with mean 50 cm and SD 2 cm. What is the chance that the mean of 16 rods is over "
+         "51 cm?",
+         "SOLVED", "sample_mean_probability_above", R"({"x":51,"mu":50,"sigma":2,"n":16})"},
+        {"Apple weights are normal with mean 150 g and standard deviation 20 g. A bag holds 25 apples. What is the "
+         "probability that the average weight of the bag is under 145 g?",
+         "SOLVED", "sample_mean_probability_below", R"({"x":145,"mu":150,"sigma":20,"n":25})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "The supplier says the bags weigh 500 g on average. 30 bags had mean 497 g,
+// SD 8 g": a source before sampling said of the mean leaves the deviation the
+// sample's, so the known-sigma test is not answered; a source said of the
+// spread itself still makes it known.
+TEST(KnownSpread, ASourceOfTheMeanKnowsNoSpread) {
+    expect_not_solved(
+        "The supplier says the bags weigh 500 g on average. 30 bags had mean 497 g, SD 8 g. Are the bags "
+        "underweight?");
+    expect_not_solved(
+        "A sample of 36 tyres lasted 41,200 km on average with a standard deviation of 2,500 km. The manufacturer "
+        "quotes a mean of 42,000 km. Is the quoted mean too high?");
+    const ReplyCase cases[] = {
+        {"From years of records the standard deviation is 4 g. A sample of 20 bags had mean 251 g. Is the mean above "
+         "250 g?",
+         "SOLVED", "z_test_mean", R"({"xbar":251,"mu0":250,"sigma":4,"n":20,"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "20 percent of the 50 surveyed", "mean 72, standard error 1.5": a count said
+// as a percent of its total, or a standard error, is not the number the
+// capability takes as written; a reading that took it so is not answered. A
+// count said plainly, a percent sign, and a standard deviation still are.
+TEST(WrittenAsAnother, APercentOfATotalOrAStandardErrorIsNotTakenAsWritten) {
+    expect_not_solved("20 percent of the 50 people surveyed said yes. Give a 95% confidence interval for the proportion.");
+    expect_not_solved("Twenty percent of 50 surveyed said yes. Test if the true proportion is above 15%.");
+    expect_not_solved("Mean 72, standard error 1.5, n = 36. Test H0: mu = 75 two-sided.");
+    expect_not_solved("A sample of 49 has mean 20.3 and SE = 0.7. Test whether the mean is 21.");
+    const ReplyCase cases[] = {
+        {"Of 50 people surveyed, 20 said yes. Give a 95% confidence interval for the proportion.", "SOLVED",
+         "ci_proportion", R"({"x":20,"n":50,"confidence":0.95})"},
+        {"20% of 50 surveyed said yes. Test if the true proportion is above 15%.", "SOLVED", "proportion_z_test",
+         R"({"x":10,"n":50,"p0":0.15,"alternative":"greater"})"},
+        {"Mean 72, sd 9, n = 36, population standard deviation known. Test H0: mu = 75 two-sided.", "SOLVED",
+         "z_test_mean", R"({"xbar":72,"mu0":75,"sigma":9,"n":36,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

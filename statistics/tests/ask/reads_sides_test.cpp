@@ -1108,5 +1108,61 @@ TEST(Sides, SignificantBeforeASignOfAStatedCorrelation) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "kept at 2 ml or less ... is it more variable?": a value with its bound
+// after "or" states a limit, not the side asked, which the other words tell;
+// claimed with no other side word, the bound is the null; with no claim the
+// side is left open. A side word written before its value still names it.
+TEST(Sides, AValueWithItsBoundAfterOrNamesNoSide) {
+    const ReplyCase cases[] = {
+        {"The label says the spread is at 2 ml or less. Volumes: 250.1, 247.9, 252.6, 249.0, 253.3, 246.8 ml. Is "
+         "the filling more variable than that?",
+         "SOLVED", "chi_square_variance_test", R"({"x":[250.1,247.9,252.6,249.0,253.3,246.8],"sigma0":2,"alternative":"greater"})"},
+        {"Is the standard deviation of these volumes less than 2 ml? 250.1, 247.9, 252.6, 249.0, 253.3, 246.8",
+         "SOLVED", "chi_square_variance_test", R"({"x":[250.1,247.9,252.6,249.0,253.3,246.8],"sigma0":2,"alternative":"less"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_requests({
+        {"The maker states the standard deviation is 2 ml or less. Volumes: 250.1, 247.9, 252.6, 249.0, 253.3, "
+         "246.8 ml. Test the maker's statement.",
+         "chi_square_variance_test", R"({"x":[250.1,247.9,252.6,249.0,253.3,246.8],"sigma0":2,"alternative":"greater"})", false},
+        {"Volumes: 250.1, 247.9, 252.6, 249.0, 253.3, 246.8 ml. Test whether the mean volume is 251 ml or less.",
+         "t_test_one_sample", R"({"x":[250.1,247.9,252.6,249.0,253.3,246.8],"mu0":251})", false},
+    });
+}
+
+// "Lower is better", "the higher the better": which way a measure is good
+// names no side; the side comes from the question's verb, and an improvement
+// of a measure better low is left open.
+TEST(Sides, WhichWayIsGoodNamesNoSide) {
+    const ReplyCase cases[] = {
+        {"Quiz scores of 6 pupils before and after revision: before 12 15 11 14 13 10, after 14 17 13 15 16 12. "
+         "Higher is better. Did the scores go up?",
+         "SOLVED", "paired_t_test", R"({"x":[12,15,11,14,13,10],"y":[14,17,13,15,16,12],"alternative":"less"})"},
+        {"Reaction scores, the lower the better: before 320 305 298 340 315, after 300 298 290 310 305 (same "
+         "people). Did they get lower after caffeine?",
+         "SOLVED", "paired_t_test", R"({"x":[320,305,298,340,315],"y":[300,298,290,310,305],"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved(
+        "Darts misses of 7 players before and after coaching: before 12 9 15 11 10 14 13, after 10 9 12 8 10 11 12. "
+        "Lower is better. Did coaching improve them?");
+}
+
+// "Did sales increase or decrease after the refit?": two verbs of change
+// joined by "or" ask both ways of two samples; "increase ... or not" asks one.
+TEST(Sides, ChangeEitherWayOfTwoSamplesIsTwoSided) {
+    const ReplyCase cases[] = {
+        {"Ten stores, sales before the refit: 41, 52, 38, 47, 60, 45, 39, 50, 44, 48 and after: 44, 51, 42, 49, 63, "
+         "47, 41, 49, 46, 52. Did sales increase or decrease after the refit?",
+         "SOLVED", "paired_t_test",
+         R"({"x":[41,52,38,47,60,45,39,50,44,48],"y":[44,51,42,49,63,47,41,49,46,52],"alternative":"two-sided"})"},
+        {"Ten stores, sales before the refit: 41, 52, 38, 47, 60, 45, 39, 50, 44, 48 and after: 44, 51, 42, 49, 63, "
+         "47, 41, 49, 46, 52. Did sales increase after the refit or not?",
+         "SOLVED", "paired_t_test",
+         R"({"x":[41,52,38,47,60,45,39,50,44,48],"y":[44,51,42,49,63,47,41,49,46,52],"alternative":"less"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

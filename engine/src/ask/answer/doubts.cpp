@@ -160,6 +160,116 @@ void put_the_said_tail_first(const Model& model, int side, std::vector<Reading>&
     }
 }
 
+// "A bag holds 25 apples: what is the chance a single apple from it weighs
+// under 120 g?": the asked chance picks out one unit of the several, whose
+// value is one normal value, not the average of the bag. Only where the
+// asked clause names no average, total or sample of them.
+void doubt_an_average_for_one_unit(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    const Lexicon& lex = model.pack.lexicon;
+    const auto [begin, end] = question_verb_span(tokens);
+    bool one = false;
+    for (std::size_t i = begin; i < end && i < tokens.size(); ++i) {
+        if (!is_word(tokens[i])) continue;
+        const std::string& w = tokens[i].lower;
+        if (lex.has("pooled_result_words", w)) return;
+        // "one of the rods", "one rod", "a single apple": a unit; "one or more" counts.
+        if (lex.has("one_unit_words", w) && i + 1 < tokens.size() && is_word(tokens[i + 1]) &&
+            !is_one_of({"or", "and", "more", "less", "another"}, tokens[i + 1].lower))
+            one = true;
+    }
+    if (!one) return;
+    doubt_readings_named(model, readings, [](const std::string& n) { return n.starts_with("Probability that a sample mean"); },
+                         "the question asks the chance of one unit, not of an average of several");
+}
+
+// "The supplier says the bags weigh 500 g on average. 30 bags had mean
+// 497 g, SD 8 g": a source before sampling said of another value than the
+// spread leaves the deviation the sample's, so a known-sigma reading would
+// take s for sigma. The reading rule of a deviation never said known spares
+// every question with a word of such a source; here the source must be said
+// in the sentence of the deviation, with no word of sampling there.
+bool says_spread_from_outside(const Model& model, Tokens tokens);
+
+// The number a reading placed for an input, when it placed one.
+std::optional<double> number_placed(const Reading& r, std::string_view symbol) {
+    for (const NamedInput& in : r.inputs) {
+        if (in.symbol != symbol) continue;
+        if (in.value.is_int()) return static_cast<double>(in.value.as_int());
+        if (in.value.is_float()) return in.value.as_float();
+        if (in.value.is_json())
+            if (const json::Number* x = in.value.as_json().if_number()) return x->to_double();
+    }
+    return std::nullopt;
+}
+
+// Doubts a reading that placed `value` for one of the symbols.
+void doubt_value_placed_as(std::vector<Reading>& readings, double value, std::initializer_list<std::string_view> symbols,
+                           const std::string& doubt) {
+    for (Reading& r : readings)
+        for (std::string_view sym : symbols)
+            if (const std::optional<double> v = number_placed(r, sym); v && *v == value) {
+                r.doubts.push_back(doubt);
+                break;
+            }
+}
+
+// "20 percent of the 50 surveyed said yes": a count said as a percent of its
+// total is that share of it, never the number as written; a reading that took
+// the number for the count is doubted. "50 percent of 100" is the same either way.
+void doubt_count_said_as_a_percent(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    const Lexicon& lex = model.pack.lexicon;
+    for (std::size_t i = 0; i + 3 < tokens.size(); ++i) {
+        // "Twenty percent of 50": the number may be said in a word.
+        std::optional<double> said = tokens[i].kind == QuestionTokenKind::Number ? std::optional<double>(tokens[i].value)
+                                                                                  : number_word_value(tokens[i].lower);
+        if (!said || !is_word(tokens[i + 1])) continue;
+        std::size_t j = i + 1;
+        if (lex.has("percent_word", tokens[j].lower)) ++j;
+        else if (tokens[j].lower == "per" && lower_word_at(tokens, j + 1) == "cent") j += 2;
+        else continue;
+        if (lower_word_at(tokens, j) != "of") continue;
+        ++j;
+        if (lower_word_at(tokens, j) == "the") ++j;
+        if (j >= tokens.size() || tokens[j].kind != QuestionTokenKind::Number || tokens[j].value == 100) continue;
+        doubt_value_placed_as(readings, *said, {"x", "x1", "x2", "k"},
+                              "the count is said as a percent of its total, not as written");
+    }
+}
+
+// "mean 72, standard error 1.5, n = 36": the standard error of a mean is the
+// spread over the root of the count, so a reading that took it for the
+// spread of the values (sigma or s) is doubted.
+void doubt_standard_error_taken_as_a_spread(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    const Lexicon& lex = model.pack.lexicon;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!is_word(tokens[i])) continue;
+        std::size_t j = i + 1;
+        if (tokens[i].lower == "standard" && lower_word_at(tokens, j) == "error") ++j;
+        else if (!lex.has("standard_error_short", tokens[i].lower)) continue;
+        // "standard error 1.5", "SE = 2", "a standard error of 0.7", "SEM is 1.2".
+        for (std::size_t k = j; k < tokens.size() && k <= j + 2; ++k) {
+            if (tokens[k].kind == QuestionTokenKind::Number) {
+                doubt_value_placed_as(readings, tokens[k].value, {"sigma", "s", "s1", "s2"},
+                                      "the question states a standard error, the spread of a mean, not of the values");
+                break;
+            }
+            if (!(tokens[k].text == "=" || tokens[k].text == ":" || is_one_of({"of", "is", "was"}, lower_word_at(tokens, k))))
+                break;
+        }
+    }
+}
+
+void doubt_known_sigma_from_a_source_of_another_value(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (!says_class(model, tokens, "spread_from_outside") || !says_class(model, tokens, "deviation_named") ||
+        says_class(model, tokens, "z_test_said") || says_class(model, tokens, "spread_said_of_a_whole") ||
+        says_spread_from_outside(model, tokens))
+        return;
+    doubt_readings_named(model, readings,
+                         [](const std::string& n) { return n.find("z-test for a mean") != std::string::npos ||
+                                                           n.find("mean (sigma known") != std::string::npos; },
+                         "the question does not say the standard deviation is known; a source said of another value leaves it the sample's");
+}
+
 // "What is the probability that a class's average score is above 67?": the
 // asked value is an average of several, whose chance is not that of one
 // normal value; without the number averaged it is not read as one value's.
@@ -173,6 +283,12 @@ void doubt_one_value_for_an_average(const Model& model, Tokens tokens, std::vect
         for (std::size_t k = i + 1; k < end && k <= i + 4 && !asked; ++k)
             asked = is_word(tokens[k]) && std::find(std::begin(kSide), std::end(kSide), tokens[k].lower) != std::end(kSide);
     }
+    // The other way round: one unit asked beside a count of several; and a
+    // deviation of the sample taken for a known one.
+    doubt_an_average_for_one_unit(model, tokens, readings);
+    doubt_known_sigma_from_a_source_of_another_value(model, tokens, readings);
+    doubt_count_said_as_a_percent(model, tokens, readings);
+    doubt_standard_error_taken_as_a_spread(model, tokens, readings);
     if (!asked) return;
     doubt_readings_named(model, readings, [](const std::string& n) { return lower_text(n).starts_with("normal probability"); },
                          "the question asks about an average, not one value");

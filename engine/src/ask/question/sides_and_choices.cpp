@@ -40,6 +40,17 @@ static constexpr std::string_view kTimes[] = {"time", "times", "ms", "millisecon
 static constexpr std::string_view kSpeeds[] = {"speed", "speeds", "velocity", "mph", "kph", "throughput",
                                                "rate", "rates", "wpm"};
 
+// "Lower is better", "the higher the better": which way is good, said of
+// the measure, names no side of the test; the length of the phrase at i, or 0.
+std::size_t better_way_at(const ReadState& s, std::size_t i) {
+    for (const std::vector<std::string>& ph : s.model.pack.lexicon.phrases("better_way_said")) {
+        std::size_t k = 0;
+        while (k < ph.size() && i + k < s.n && s.tokens[i + k].lower == ph[k]) ++k;
+        if (k == ph.size()) return k;
+    }
+    return 0;
+}
+
 // What the question measures, and what its words say of the side asked.
 struct SideRead {
     bool tests_spread = false;
@@ -96,7 +107,9 @@ SideRead side_context(const ReadState& s) {
         "mortality", "crash", "crashes", "accident", "accidents", "injury", "injuries", "returns", "scrap",
         "rejects", "rejected", "dropout", "dropouts", "abandoned", "bounce", "price", "prices", "pollution",
         "latency", "delay", "delays", "golf", "strokes", "handicap", "pain", "relapse", "infections"};
-    const bool low_is_good = timed || says_any_word(s.tokens, kLowIsGood);
+    bool low_is_good = timed || says_any_word(s.tokens, kLowIsGood);
+    for (std::size_t i = 0; i < s.n && !low_is_good; ++i)
+        low_is_good = better_way_at(s, i) > 0 && s.model.pack.lexicon.has("low_words", s.tokens[i].lower);
     side.timed = timed;
     side.speed_only = speed_only;
     side.low_is_good = low_is_good;
@@ -190,6 +203,20 @@ bool read_change_word(const ReadState& s, SideRead& side, std::size_t i, const s
     }
     if (two_samples && (std::find(std::begin(kChange), std::end(kChange), w) != std::end(kChange) ||
                         lower_as_verb(s, i, w) || phrasal_change(s, i, w))) {
+        // "whether each went up or went down", "increased or decreased": both
+        // ways; "did it increase or not?" still asks one.
+        const std::size_t after = word_at(s, i + 1, "up") || word_at(s, i + 1, "down") ? i + 2 : i + 1;
+        const std::size_t other = after + 1;
+        const bool changes_too =
+            other < s.n && is_word(s.tokens[other]) &&
+            (word_at(s, other, "up") || word_at(s, other, "down") || phrasal_change(s, other, s.tokens[other].lower) ||
+             std::find(std::begin(kChange), std::end(kChange), s.tokens[other].lower) != std::end(kChange));
+        if (word_at(s, after, "or") && changes_too) {
+            two = true;
+            return true;
+        }
+        // The second of such a pair, read with the first.
+        if (two && i >= 1 && word_at(s, i - 1, "or")) return true;
         if (!change) {
             change_at = i;
             // "improved the times": better, which is lower for times.
@@ -245,6 +272,21 @@ bool names_an_associated_variable(const ReadState& s, std::size_t i) {
                std::find(std::begin(kAssociated), std::end(kAssociated), s.tokens[k - 2].lower) != std::end(kAssociated);
     }
     return false;
+}
+
+// "kept at 3 g or less", "a life of 12 hours or more": a value and its
+// bound after "or" state a limit, not the side asked; the word names
+// which way the limit holds (1 a floor, -1 a ceiling, 0 none). The value
+// may carry its unit between ("3 g or less").
+int bound_after_a_value(const ReadState& s, std::size_t i) {
+    if (i < 2 || !word_at(s, i - 1, "or") || !is_word(s.tokens[i])) return 0;
+    const bool valued = s.tokens[i - 2].kind == QuestionTokenKind::Number ||
+                        (i >= 3 && is_word(s.tokens[i - 2]) && s.tokens[i - 3].kind == QuestionTokenKind::Number);
+    if (!valued) return 0;
+    const std::string_view w = s.tokens[i].lower;
+    if (w == "more" || w == "greater" || w == "higher" || w == "above" || w == "over" || w == "larger") return 1;
+    if (w == "less" || w == "fewer" || w == "lower" || w == "below" || w == "under" || w == "smaller") return -1;
+    return 0;
 }
 
 // Comparatives, signs and prefixes of one word that name a side. True when
@@ -364,6 +406,11 @@ void scan_sides(ReadState& s, const ProcedureInput& in, SideRead& side, std::siz
         }
         if (!is_word(t)) continue;
         if (compares_a_counted_measure(s, i) || names_a_place(s, i)) continue;
+        if (bound_after_a_value(s, i) != 0) continue;
+        if (const std::size_t said = better_way_at(s, i); said > 0) {
+            i += said - 1;
+            continue;
+        }
         if (side.table_input && (tells_a_counted_outcome(s, i) || names_an_associated_variable(s, i))) continue;
         // "a one-sided upper-tail test": "upper" names a side only beside "tail".
         if ((t.lower.starts_with("upper-tail") ||
@@ -589,15 +636,23 @@ ClaimedBound read_claimed_bound(const ReadState& s, SideRead& side) {
     const std::optional<double> tested = tested_value(s);
     bool unclaimed = false;
     for (std::size_t j = 0; j < s.n; ++j) {
-        const std::size_t low = phrase_at(s, "claimed_floor", j), high = phrase_at(s, "claimed_ceiling", j);
-        const std::size_t len = low ? low : high;
+        std::size_t low = phrase_at(s, "claimed_floor", j), high = phrase_at(s, "claimed_ceiling", j);
+        std::size_t len = low ? low : high;
         // The bound holds a number or a share: "at least 12 hours", "at most half".
-        const std::size_t v = j + len;
-        if (!len || v >= s.n ||
-            !(s.tokens[v].kind == QuestionTokenKind::Number || s.spelled[v] || word_in_class(s, "fraction_of_a_whole", v)))
+        std::size_t v = j + len;
+        if (const int after = bound_after_a_value(s, j); after != 0) {
+            // "3 g or less": the bound's words follow its value.
+            low = after > 0 ? 1 : 0;
+            high = after < 0 ? 1 : 0;
+            len = 1;
+            v = s.tokens[j - 2].kind == QuestionTokenKind::Number ? j - 2 : j - 3;
+        } else if (!len || v >= s.n ||
+                   !(s.tokens[v].kind == QuestionTokenKind::Number || s.spelled[v] ||
+                     word_in_class(s, "fraction_of_a_whole", v)))
             continue;
         bool claimed = false;
-        for (std::size_t i = j; i > 0 && i + 8 > j && !sentence_end(s.tokens[i - 1]); --i)
+        const std::size_t start = std::min(j, v);
+        for (std::size_t i = start; i > 0 && i + 8 > start && !sentence_end(s.tokens[i - 1]); --i)
             claimed = claimed || (is_word(s.tokens[i - 1]) && word_in_class(s, "stated_by_someone", i - 1));
         if (!claimed) {
             unclaimed = unclaimed || (tested && s.tokens[v].kind == QuestionTokenKind::Number && s.tokens[v].value == *tested);
@@ -665,6 +720,13 @@ void check_written_side(ReadState& s) {
                 at = i;
             }
         if (!at || twice) continue;
+        // "kept at 3 g or less ... is it more variable?": the word states a
+        // limit after its value, not the side asked, which the other words tell.
+        if (bound_after_a_value(s, *at) != 0) {
+            s.placed.erase(in.symbol);
+            read_direction(s, in);
+            continue;
+        }
         const SideRead side = side_context(s);
         bool turn = false;
         if (*at + 1 < s.n && is_word(s.tokens[*at + 1]) &&
