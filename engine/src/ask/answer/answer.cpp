@@ -504,19 +504,46 @@ struct NegationReader {
         }
         return named;
     }
-    // "9% of passengers do not turn up ... at most 8 do not turn up": an
-    // event said negated, the same way each time, is that event.
-    bool negated_event_said_again(std::size_t i) {
-        if (tokens[i].lower != "not" || i + 1 >= tokens.size() || !is_word(tokens[i + 1])) return false;
-        for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
-            if (k != i && tokens[k].lower == "not" && tokens[k + 1].lower == tokens[i + 1].lower) return true;
+    // "9% of passengers do not turn up ... at most 8 do not turn up", "60
+    // have never owned a car ... the share that has never owned one", "130
+    // never came back ... the proportion that didn't come back": an event
+    // said negated twice, the same way, is that event. The negations may
+    // differ; the word after each, or the word after that, is the same.
+    bool negated_event_said_again(std::size_t i) const {
+        if (!is_negation(without_apostrophes(tokens[i].lower))) return false;
+        auto event = [&](std::size_t k, std::size_t at) -> std::string {
+            const std::size_t j = k + 1 + at;
+            if (j >= tokens.size() || !is_word(tokens[j])) return {};
+            const std::string w = normalize_word(without_apostrophes(tokens[j].lower));
+            if (at > 0 && (char_count(w) < 4 || is_stop_word(w))) return {};
+            return w;
+        };
+        const std::string first = event(i, 0), second = event(i, 1);
+        if (first.empty()) return false;
+        for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+            if (k == i || !is_word(tokens[k]) || !is_negation(without_apostrophes(tokens[k].lower))) continue;
+            if (event(k, 0) == first) return true;
+            if (!second.empty() && event(k, 1) == second) return true;
+        }
         return false;
     }
     // ", not range based", "rather than a t-test": the words after a contrast
     // name another capability's method and none of this one's, so the user
     // turns away from that method, which this reading already does.
+    // "Not the mean, the median please", "Not the variance - I want the
+    // SD": a "not" opening a sentence, its clause closed by a comma or a
+    // dash within a few words, corrects what it names.
+    bool opens_correction(std::size_t i) const {
+        if (tokens[i].lower != "not") return false;
+        if (i > 0 && !is_one_of({".", "?", "!", ":", ";", "("}, std::string_view(tokens[i - 1].text))) return false;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 5; ++k) {
+            if (is_one_of({",", "-", "\u2013", "\u2014"}, std::string_view(tokens[k].text))) return k > i + 1;
+            if (!is_word(tokens[k])) return false;
+        }
+        return false;
+    }
     bool contrasts_other_method(const Reading& r, std::size_t i) {
-        if (!opens_contrast(tokens, i)) return false;
+        if (!opens_contrast(tokens, i) && !opens_correction(i)) return false;
         const Procedure* p = find_capability(model.pack.procedures, r.key);
         if (!p) return false;
         auto words_of = [](const Procedure& q) {
@@ -567,6 +594,13 @@ struct NegationReader {
             if (tokens[k].lower.starts_with("approx")) return false;
         for (std::size_t k = i + 1; k < tokens.size() && k <= i + 3; ++k)
             if (is_word(tokens[k]) && tokens[k].lower.starts_with("normal")) return true;
+        // "no idea if the scores are normal", "not sure the data are normal": a
+        // doubt of normal data, said in the clause, is a reason for ranks too.
+        if (lack_word_after(i) != 0)
+            for (std::size_t k = i + 1; k < tokens.size() && k <= i + 7; ++k) {
+                if (is_one_of({",", ".", ";", ":", "?", "!"}, std::string_view(tokens[k].text))) break;
+                if (is_word(tokens[k]) && tokens[k].lower.starts_with("normal")) return true;
+            }
         // "without assuming the scores are bell-shaped", "only ratings, not
         // real measurements", "told not to compare averages": a reason given
         // for going by ranks, as the model's words for such reasons say it.
@@ -814,14 +848,18 @@ struct NegationReader {
             if (is_word(tokens[k - 1]) && (tokens[k - 1].lower == "so" || tokens[k - 1].lower == "that" ||
                                            tokens[k - 1].lower == "which"))
                 purpose = true;
-        if (!purpose) return false;
+        // "I don't want one huge value to throw it off": a wish said with the
+        // negation is such a purpose too.
+        const bool wish = i + 1 < tokens.size() && is_word(tokens[i + 1]) &&
+                          model.pack.lexicon.has("wish_words", tokens[i + 1].lower);
+        if (!purpose && !wish) return false;
         static constexpr std::string_view kPull[] = {"drag", "drags", "dragged", "skew", "skews", "skewed", "distort",
                                                      "distorts", "distorted", "pull", "pulls", "pulled", "affect",
                                                      "affects", "affected", "sway", "swayed", "inflate", "inflated",
                                                      "count", "matter", "dominate", "influence", "influenced", "bias",
                                                      "biased", "throw", "spoil", "ruin", "wreck", "mess"};
         // "so I don't want those to skew things": the pull may come after a wish.
-        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 4 && !ends(k); ++k)
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + (wish ? 8 : 4) && !ends(k); ++k)
             if (is_word(tokens[k]) &&
                 std::find(std::begin(kPull), std::end(kPull), tokens[k].lower) != std::end(kPull))
                 return true;
@@ -934,7 +972,8 @@ struct NegationReader {
             if (tokens[k].lower == "than") return false;
             for (const std::string& part : split_at(tokens[k].lower, '-')) {
                 if (part.size() >= 4 && std::find(own.begin(), own.end(), part) != own.end()) named = true;
-                if (rank && part == "rank") named = true;
+                // "go by ranks", "rank-based".
+                if (rank && model.pack.lexicon.has("rank_words", part)) named = true;
             }
             if (std::find(own.begin(), own.end(), tokens[k].lower) != own.end() && tokens[k].lower.size() >= 4) named = true;
         }
@@ -994,6 +1033,57 @@ struct NegationReader {
             if (is_word(tokens[i]) && label_at(i)) list_labels.push_back(tokens[i].lower);
     }
 
+    // "I'm no statistician", "I am not really a numbers person", "I'm not
+    // great at maths": a negation said of the asker, before a word the model
+    // lists for what askers call themselves, says who asks.
+    bool describes_the_asker(std::size_t i) const {
+        if (!is_negation(without_apostrophes(tokens[i].lower))) return false;
+        const Lexicon& lex = model.pack.lexicon;
+        std::size_t k = i;
+        if (k > 0 && is_word(tokens[k - 1]) && lex.has("softening_words", tokens[k - 1].lower)) --k;
+        const bool asker = k >= 1 && is_word(tokens[k - 1]) &&
+                           (without_apostrophes(tokens[k - 1].lower) == "im" ||
+                            (k >= 2 && tokens[k - 1].lower == "am" && tokens[k - 2].lower == "i"));
+        if (!asker) return false;
+        for (std::size_t j = i + 1; j < tokens.size() && j <= i + 5 && is_word(tokens[j]); ++j)
+            if (lex.has("asker_descriptions", without_apostrophes(tokens[j].lower))) return true;
+        return false;
+    }
+    // "I don't have the raw numbers, only the summary", "I don't know the
+    // population mean": what the user lacks is nothing this reading takes,
+    // so the reading already works without it. A lack of one of its inputs
+    // (its symbol or a word of its meaning), of the data beside a reading of
+    // lists, of an assumption or of anything else stays a doubt.
+    bool lacks_what_the_reading_does_not_take(const Reading& r, std::size_t i) const {
+        const std::size_t k = lack_word_after(i);
+        if (k == 0) return false;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) return false;
+        const Lexicon& lex = model.pack.lexicon;
+        WordSet taken;
+        bool lists = false;
+        for (const ProcedureInput& in : p->inputs) {
+            for (const std::string& w : distinctive_word_set(in.meaning)) taken.insert(w);
+            taken.insert(normalize_word(lower_text(in.symbol)));
+            if (in.type == "vector" || in.type == "matrix") lists = true;
+        }
+        std::size_t said = 0;
+        for (std::size_t j = k + 1; j < tokens.size() && j <= k + 6; ++j) {
+            if (!is_word(tokens[j])) break;
+            const std::string w = without_apostrophes(tokens[j].lower);
+            if (lex.has("clause_joiners", w)) break;
+            const std::string nn = normalize_word(w);
+            if (lex.has("question_openers", w)) return false;
+            if (is_stop_word(nn)) continue;
+            if (lex.has("doubted_assumptions", w) || lex.has("states_a_lack", w) || taken.contains(nn)) return false;
+            // Only the data themselves, beside a reading of summaries, or a
+            // parameter of the population; a lacked count or size is a value.
+            const bool data = is_generic_data_word(nn) || lex.has("raw_data_words", w);
+            if (data ? lists : !lex.has("unknown_parameters", w)) return false;
+            ++said;
+        }
+        return said > 0;
+    }
     // "I don't have the raw data", "no idea how much they vary": the negation
     // says what the user lacks, not what is asked; the next word is one of
     // having or knowing. Its own kind of doubt, for the answer gate to weigh.
@@ -1079,7 +1169,13 @@ struct NegationReader {
             if (negates_unknown_words(i) || states_the_null(i) || adds_not_removes(i) || no_prior_value(r, i)) continue;
             if (answers_yes_or_no(i) || says_no_as_an_answer(tokens, i) || sets_aside_naive_working(tokens, i)) continue;
             if (says_the_null_in_words(i) || negates_within_a_claim(i)) continue;
-            if (contrasts_other_method(r, i) || rank_method_not_normal(r, i)) continue;
+            if (contrasts_other_method(r, i)) {
+                // The words turned away are then no asked words this capability lacks.
+                for (std::size_t k = i + 1; k < tokens.size() && k <= i + 4 && is_word(tokens[k]); ++k)
+                    std::erase(r.doubts, "the asked '" + normalize_word(tokens[k].lower) + "' is not a word of this capability");
+                continue;
+            }
+            if (rank_method_not_normal(r, i) || describes_the_asker(i) || lacks_what_the_reading_does_not_take(r, i)) continue;
             if (turns_a_choice(r, i) || states_the_chance_of_a_negated_event(r, i)) continue;
             if (negates_known_spread(r, i) || lacks_only_the_way(i) || sets_aside_approximation(r, i)) continue;
             if (sets_aside_a_working_aid(i)) {
