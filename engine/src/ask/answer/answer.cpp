@@ -6,6 +6,7 @@
 
 #include "ask/answer/answer_gate.h"
 #include "ask/answer/spoken_fillers.h"
+#include "ask/question/negations_read.h"
 
 namespace qv {
 
@@ -504,46 +505,12 @@ struct NegationReader {
         }
         return named;
     }
-    // "9% of passengers do not turn up ... at most 8 do not turn up", "60
-    // have never owned a car ... the share that has never owned one", "130
-    // never came back ... the proportion that didn't come back": an event
-    // said negated twice, the same way, is that event. The negations may
-    // differ; the word after each, or the word after that, is the same.
-    bool negated_event_said_again(std::size_t i) const {
-        if (!is_negation(without_apostrophes(tokens[i].lower))) return false;
-        auto event = [&](std::size_t k, std::size_t at) -> std::string {
-            const std::size_t j = k + 1 + at;
-            if (j >= tokens.size() || !is_word(tokens[j])) return {};
-            const std::string w = normalize_word(without_apostrophes(tokens[j].lower));
-            if (at > 0 && (char_count(w) < 4 || is_stop_word(w))) return {};
-            return w;
-        };
-        const std::string first = event(i, 0), second = event(i, 1);
-        if (first.empty()) return false;
-        for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
-            if (k == i || !is_word(tokens[k]) || !is_negation(without_apostrophes(tokens[k].lower))) continue;
-            if (event(k, 0) == first) return true;
-            if (!second.empty() && event(k, 1) == second) return true;
-        }
-        return false;
-    }
+    bool negated_event_said_again(std::size_t i) const { return negated_event_said_again_at(tokens, i); }
     // ", not range based", "rather than a t-test": the words after a contrast
     // name another capability's method and none of this one's, so the user
     // turns away from that method, which this reading already does.
-    // "Not the mean, the median please", "Not the variance - I want the
-    // SD": a "not" opening a sentence, its clause closed by a comma or a
-    // dash within a few words, corrects what it names.
-    bool opens_correction(std::size_t i) const {
-        if (tokens[i].lower != "not") return false;
-        if (i > 0 && !is_one_of({".", "?", "!", ":", ";", "("}, std::string_view(tokens[i - 1].text))) return false;
-        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 5; ++k) {
-            if (is_one_of({",", "-", "\u2013", "\u2014"}, std::string_view(tokens[k].text))) return k > i + 1;
-            if (!is_word(tokens[k])) return false;
-        }
-        return false;
-    }
     bool contrasts_other_method(const Reading& r, std::size_t i) {
-        if (!opens_contrast(tokens, i) && !opens_correction(i)) return false;
+        if (!opens_contrast(tokens, i) && !opens_correction(tokens, i)) return false;
         const Procedure* p = find_capability(model.pack.procedures, r.key);
         if (!p) return false;
         auto words_of = [](const Procedure& q) {
@@ -1033,56 +1000,11 @@ struct NegationReader {
             if (is_word(tokens[i]) && label_at(i)) list_labels.push_back(tokens[i].lower);
     }
 
-    // "I'm no statistician", "I am not really a numbers person", "I'm not
-    // great at maths": a negation said of the asker, before a word the model
-    // lists for what askers call themselves, says who asks.
-    bool describes_the_asker(std::size_t i) const {
-        if (!is_negation(without_apostrophes(tokens[i].lower))) return false;
-        const Lexicon& lex = model.pack.lexicon;
-        std::size_t k = i;
-        if (k > 0 && is_word(tokens[k - 1]) && lex.has("softening_words", tokens[k - 1].lower)) --k;
-        const bool asker = k >= 1 && is_word(tokens[k - 1]) &&
-                           (without_apostrophes(tokens[k - 1].lower) == "im" ||
-                            (k >= 2 && tokens[k - 1].lower == "am" && tokens[k - 2].lower == "i"));
-        if (!asker) return false;
-        for (std::size_t j = i + 1; j < tokens.size() && j <= i + 5 && is_word(tokens[j]); ++j)
-            if (lex.has("asker_descriptions", without_apostrophes(tokens[j].lower))) return true;
-        return false;
-    }
-    // "I don't have the raw numbers, only the summary", "I don't know the
-    // population mean": what the user lacks is nothing this reading takes,
-    // so the reading already works without it. A lack of one of its inputs
-    // (its symbol or a word of its meaning), of the data beside a reading of
-    // lists, of an assumption or of anything else stays a doubt.
+    bool describes_the_asker(std::size_t i) const { return describes_the_asker_at(model.pack.lexicon, tokens, i); }
     bool lacks_what_the_reading_does_not_take(const Reading& r, std::size_t i) const {
-        const std::size_t k = lack_word_after(i);
-        if (k == 0) return false;
         const Procedure* p = find_capability(model.pack.procedures, r.key);
-        if (!p) return false;
-        const Lexicon& lex = model.pack.lexicon;
-        WordSet taken;
-        bool lists = false;
-        for (const ProcedureInput& in : p->inputs) {
-            for (const std::string& w : distinctive_word_set(in.meaning)) taken.insert(w);
-            taken.insert(normalize_word(lower_text(in.symbol)));
-            if (in.type == "vector" || in.type == "matrix") lists = true;
-        }
-        std::size_t said = 0;
-        for (std::size_t j = k + 1; j < tokens.size() && j <= k + 6; ++j) {
-            if (!is_word(tokens[j])) break;
-            const std::string w = without_apostrophes(tokens[j].lower);
-            if (lex.has("clause_joiners", w)) break;
-            const std::string nn = normalize_word(w);
-            if (lex.has("question_openers", w)) return false;
-            if (is_stop_word(nn)) continue;
-            if (lex.has("doubted_assumptions", w) || lex.has("states_a_lack", w) || taken.contains(nn)) return false;
-            // Only the data themselves, beside a reading of summaries, or a
-            // parameter of the population; a lacked count or size is a value.
-            const bool data = is_generic_data_word(nn) || lex.has("raw_data_words", w);
-            if (data ? lists : !lex.has("unknown_parameters", w)) return false;
-            ++said;
-        }
-        return said > 0;
+        const std::size_t k = lack_word_after(i);
+        return p && k != 0 && lacks_nothing_taken(model.pack.lexicon, *p, tokens, k);
     }
     // "I don't have the raw data", "no idea how much they vary": the negation
     // says what the user lacks, not what is asked; the next word is one of

@@ -64,14 +64,32 @@ bool measure_of_listed_values(const ReadState& s, const std::string& nn) {
     for (std::size_t i = 0; i < s.n; ++i)
         if (is_word(s.tokens[i]) && plain_word_at(s, i) == nn && said_of_a_named_thing(s, i)) return false;
     // A run of three values or more: two numbers of a plan are no list of readings.
-    const bool list = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& in) {
-        if (in.type != "vector" && in.type != "matrix") return false;
+    std::vector<double> firsts;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector" && in.type != "matrix") continue;
         const auto it = s.placed.find(in.symbol);
-        if (it == s.placed.end() || it->second.kind() != InputValue::Kind::Json) return false;
+        if (it == s.placed.end() || it->second.kind() != InputValue::Kind::Json) continue;
         const json::Value& v = it->second.as_json();
-        return v.is_array() && v.size() >= 3;
-    });
-    if (!list) return false;
+        if (v.is_array() && v.size() >= 3 && v.at(0).is_number()) firsts.push_back(v.at(0).if_number()->to_double());
+    }
+    if (firsts.empty()) return false;
+    // The measure is said before the values, in their sentence ("its power was
+    // logged: 41.2, ...", "Power (kW)" over a column); said only after them it
+    // may be what is asked ("what is the control cost?").
+    bool before = false;
+    for (std::size_t i = 0; i < s.n && !before; ++i) {
+        if (!is_word(s.tokens[i]) || plain_word_at(s, i) != nn) continue;
+        for (std::size_t k = i + 1; k < s.n; ++k) {
+            const std::string& t = s.tokens[k].text;
+            if (t == "." || t == "?" || t == "!") break;
+            if (s.tokens[k].kind == QuestionTokenKind::Number && s.used[k] &&
+                std::find(firsts.begin(), firsts.end(), s.tokens[k].value) != firsts.end()) {
+                before = true;
+                break;
+            }
+        }
+    }
+    if (!before) return false;
     const SaidWords q = said_words(s);
     for (const std::string& w : distinctive_word_set(s.procedure.name))
         if (w != nn && says_name_word(s, q, w)) return true;
@@ -93,15 +111,15 @@ bool names_own_name_only_as_a_thing(const ReadState& s) {
 
 bool names_a_thing_of_the_setting(const ReadState& s, const std::string& nn) {
     if (nn.empty()) return false;
-    bool said = false;
+    // Every time the word is said it names a thing so ("the power supplies ...
+    // the backup power unit" says it once in no compound).
+    bool said = false, thing = true;
     for (std::size_t i = 0; i < s.n; ++i) {
-        const QuestionToken& t = s.tokens[i];
-        if (!is_word(t)) continue;
-        if (plain_word_at(s, i) != nn) continue;
+        if (!is_word(s.tokens[i]) || plain_word_at(s, i) != nn) continue;
         said = true;
-        if (owns_what_follows(s, i) || owned_by_a_thing(s, i) || within_setting_compound(s, i)) return true;
+        thing = thing && (owns_what_follows(s, i) || owned_by_a_thing(s, i) || within_setting_compound(s, i));
     }
-    return said && measure_of_listed_values(s, nn);
+    return said && (thing || measure_of_listed_values(s, nn));
 }
 
 }  // namespace reader
