@@ -783,5 +783,29 @@ TEST(Negations, ADoubtOfNormalDataIsAReasonForRanks) {
                       "12, 16, 15.");
 }
 
+// "I have no idea how much parcels vary in general": a lack of how much values
+// vary, beside a reading of a mean from the sample's own spread, is read; a
+// reading that takes a known spread (a z-test) keeps its doubt.
+TEST(Negations, ALackOfHowMuchValuesVaryBesideTheSamplesOwnSpread) {
+    expect_reply("Sizes of 7 parcels: 2.1, 2.4, 1.9, 2.6, 2.2, 2.3, 2.0 kg. I have no idea how much parcels vary in "
+                 "general. Give a 90% confidence interval for the mean.",
+                 "SOLVED", "ci_mean_t", R"({"x":[2.1,2.4,1.9,2.6,2.2,2.3,2.0],"confidence":0.9})");
+    expect_not_solved("I don't know how much the bags vary. A sample of 25 bags had mean 498 g. Is the mean below 500 "
+                      "g? Use a z-test.");
+}
+
+// "with the supplement ... and without supplement ...": a "without" said before
+// the thing an earlier "with" was names the other group of pairs; before
+// another thing it names none. "I'd rather not" is judged by its "not".
+TEST(Negations, WithoutBeforeTheThingOfAnEarlierWithNamesTheOtherGroup) {
+    expect_reply("Same 8 cows, milk with the supplement 21, 24, 19, 23, 22, 25, 20, 24 and without supplement 20, 22, "
+                 "19, 21, 23, 22, 18, 21 litres. Sign test: is it more with the supplement?",
+                 "SOLVED", "sign_test",
+                 R"({"x":[21,24,19,23,22,25,20,24],"y":[20,22,19,21,23,22,18,21],"alternative":"greater"})");
+    expect_not_solved("Same 8 cows, milk with the supplement 21, 24, 19, 23, 22, 25, 20, 24 and without any grazing 20, "
+                      "22, 19, 21, 23, 22, 18, 21 litres. Sign test: is it more with the supplement?");
+    expect_not_solved("I'd rather not count the first value: 12, 15, 11, 14, 13. What is the median?");
+}
+
 }  // namespace
 }  // namespace qv::stats

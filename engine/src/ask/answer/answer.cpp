@@ -451,6 +451,7 @@ struct NegationReader {
         for (const NamedInput& in : r.inputs)
             if (input_value_to_json(in.value).is_array()) ++lists;
         if (lists < 2) return two_groups_without(r, i);
+        if (without_echoes_a_with(tokens, i)) return true;
         if (i >= 2 && tokens[i - 1].lower == "and" && tokens[i - 2].lower == "with") return true;
         const bool with_before = std::any_of(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(i),
                                              [](const QuestionToken& t) { return t.lower == "with"; });
@@ -1000,6 +1001,11 @@ struct NegationReader {
             if (is_word(tokens[i]) && label_at(i)) list_labels.push_back(tokens[i].lower);
     }
 
+    bool lacks_a_spread_not_taken(const Reading& r, std::size_t i) const {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        const std::size_t k = lack_word_after(i);
+        return p && k != 0 && lacks_how_much_values_vary(model.pack.lexicon, tokens, k) && takes_no_spread_of_a_mean(*p);
+    }
     bool describes_the_asker(std::size_t i) const { return describes_the_asker_at(model.pack.lexicon, tokens, i); }
     bool lacks_what_the_reading_does_not_take(const Reading& r, std::size_t i) const {
         const Procedure* p = find_capability(model.pack.procedures, r.key);
@@ -1091,12 +1097,14 @@ struct NegationReader {
             if (negates_unknown_words(i) || states_the_null(i) || adds_not_removes(i) || no_prior_value(r, i)) continue;
             if (answers_yes_or_no(i) || says_no_as_an_answer(tokens, i) || sets_aside_naive_working(tokens, i)) continue;
             if (says_the_null_in_words(i) || negates_within_a_claim(i)) continue;
-            if (contrasts_other_method(r, i)) {
-                // The words turned away are then no asked words this capability lacks.
-                for (std::size_t k = i + 1; k < tokens.size() && k <= i + 4 && is_word(tokens[k]); ++k)
-                    std::erase(r.doubts, "the asked '" + normalize_word(tokens[k].lower) + "' is not a word of this capability");
+            // The words turned away, or said of a spread the reading does not
+            // take, are then no asked words this capability lacks.
+            if (contrasts_other_method(r, i) || lacks_a_spread_not_taken(r, i)) {
+                drop_asked_word_doubts(r.doubts, tokens, i + 1, i + 10);
                 continue;
             }
+            // "I'd rather not assume ...": the "not" after it is judged itself.
+            if (tokens[i].lower == "rather" && i + 1 < tokens.size() && tokens[i + 1].lower == "not") continue;
             if (rank_method_not_normal(r, i) || describes_the_asker(i) || lacks_what_the_reading_does_not_take(r, i)) continue;
             if (turns_a_choice(r, i) || states_the_chance_of_a_negated_event(r, i)) continue;
             if (negates_known_spread(r, i) || lacks_only_the_way(i) || sets_aside_approximation(r, i)) continue;

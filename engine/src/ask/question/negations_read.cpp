@@ -9,6 +9,14 @@
 
 namespace qv {
 
+namespace {
+
+bool word_among(Tokens tokens, std::size_t i, std::initializer_list<std::string_view> words) {
+    return i < tokens.size() && is_word(tokens[i]) && is_one_of(words, std::string_view(tokens[i].lower));
+}
+
+}  // namespace
+
 // "9% of passengers do not turn up ... at most 8 do not turn up", "60
 // have never owned a car ... the share that has never owned one", "130
 // never came back ... the proportion that didn't come back": an event
@@ -96,6 +104,45 @@ bool lacks_nothing_taken(const Lexicon& lex, const Procedure& p, Tokens tokens, 
         ++said;
     }
     return said > 0;
+}
+
+bool lacks_how_much_values_vary(const Lexicon& lex, Tokens tokens, std::size_t k) {
+    std::size_t j = k + 1;
+    while (j < tokens.size() && j <= k + 3 && is_word(tokens[j]) && is_one_of({"of", "about", "as", "to"}, tokens[j].lower)) ++j;
+    if (j + 1 >= tokens.size() || !word_among(tokens, j, {"how"}) || !word_among(tokens, j + 1, {"much", "far", "widely"}))
+        return false;
+    for (std::size_t m = j + 2; m < tokens.size() && m <= j + 6 && is_word(tokens[m]); ++m)
+        if (lex.has("spread_verbs", tokens[m].lower)) return true;
+    return false;
+}
+
+bool takes_no_spread_of_a_mean(const Procedure& p) {
+    const bool takes_sigma = std::any_of(p.inputs.begin(), p.inputs.end(), [](const ProcedureInput& in) { return in.symbol == "sigma"; });
+    const bool of_a_mean = lower_text(p.name).find("mean") != std::string::npos ||
+                           std::any_of(p.inputs.begin(), p.inputs.end(), [](const ProcedureInput& in) {
+                               return in.meaning.find("mean") != std::string::npos;
+                           });
+    return !takes_sigma && of_a_mean;
+}
+
+bool without_echoes_a_with(Tokens tokens, std::size_t i) {
+    auto named_after = [&](std::size_t k) -> std::string {
+        std::size_t j = k + 1;
+        while (j < tokens.size() && word_among(tokens, j, {"the", "a", "an", "any", "our", "my"})) ++j;
+        return j < tokens.size() && is_word(tokens[j]) && char_count(tokens[j].lower) >= 3 ? normalize_word(tokens[j].lower)
+                                                                                          : std::string();
+    };
+    if (tokens[i].lower != "without") return false;
+    const std::string thing = named_after(i);
+    if (thing.empty()) return false;
+    for (std::size_t k = 0; k < i; ++k)
+        if (tokens[k].lower == "with" && named_after(k) == thing) return true;
+    return false;
+}
+
+void drop_asked_word_doubts(std::vector<std::string>& doubts, Tokens tokens, std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < tokens.size() && k < to && is_word(tokens[k]); ++k)
+        std::erase(doubts, "the asked '" + normalize_word(tokens[k].lower) + "' is not a word of this capability");
 }
 
 }  // namespace qv
