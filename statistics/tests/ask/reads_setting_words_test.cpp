@@ -38,5 +38,19 @@ TEST(SettingWords, ANameSaidOnlyInACompoundAsksNothing) {
                  "mode", R"({"x":[34,41,38,41,36]})");
 }
 
+// "Do the two scales read differently?": a verb joining what is compared to
+// a verdict asks for no quantity; the same verb asked of a value ("what does
+// the new scale read on average?") is no verdict.
+TEST(SettingWords, AVerbBeforeAVerdictAsksNoQuantity) {
+    expect_reply("I weighed the same 8 crates on the old scale and then on the new one. Old: 41.2, 38.7, 45.0, 40.3, "
+                 "39.9, 42.6, 44.1, 37.8 kg. New: 41.5, 38.9, 45.4, 40.2, 40.3, 42.9, 44.6, 38.1 kg. Do the two scales "
+                 "read differently?",
+                 "SOLVED", "paired_t_test",
+                 R"({"x":[41.2,38.7,45.0,40.3,39.9,42.6,44.1,37.8],"y":[41.5,38.9,45.4,40.2,40.3,42.9,44.6,38.1]})");
+    expect_not_solved("I weighed the same 8 crates on the old scale and then on the new one. Old: 41.2, 38.7, 45.0, "
+                      "40.3, 39.9, 42.6, 44.1, 37.8 kg. New: 41.5, 38.9, 45.4, 40.2, 40.3, 42.9, 44.6, 38.1 kg. What "
+                      "does the new scale read on average?");
+}
+
 }  // namespace
 }  // namespace qv::stats
