@@ -709,5 +709,103 @@ TEST(Negations, WhatHasNoBearingTurnsNothingRound) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "I'm no statistician", "I am not really a numbers person": a negation said
+// of the asker, before a word the model lists for it, turns nothing round; a
+// negation of what the asker does ("I'm not counting the first day") does.
+TEST(Negations, ANegationSaidOfTheAskerTurnsNothingRound) {
+    const ReplyCase cases[] = {
+        {"I'm no statistician, but what are the odds of at least 3 faults in a week when faults average 1.2 a week?",
+         "SOLVED", "poisson_at_least", R"({"lam":1.2,"k":3})"},
+        {"I am not really a numbers person. A fair die is rolled 8 times; what is the probability of exactly two sixes?",
+         "SOLVED", "binomial_exactly", R"({"n":8,"k":2,"p":0.16666666666666666})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("I'm not counting the first day: 12, 15, 11, 14. What is the mean?");
+}
+
+// "I don't have the raw figures, only the summary": a lack of the data beside
+// a reading of summaries, or "I can't tell whether", a lack of the answer,
+// is read. A lack of data beside a reading of lists, or of a count, may be a
+// lacked value and keeps its doubt.
+TEST(Negations, ALackOfWhatTheReadingDoesNotTakeIsRead) {
+    const ReplyCase cases[] = {
+        {"I don't have the raw figures, only the summary: mean 18.4, sd 2.2, n = 30. Give a 95% confidence interval "
+         "for the mean.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":18.4,"s":2.2,"n":30,"confidence":0.95})"},
+        {"I can't tell whether this is significant: r = 0.42 from 30 pairs. Test the correlation.", "SOLVED",
+         "correlation_t_test", R"({"r":0.42,"n":30})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("I don't have the raw data. Find the mean of 12, 15, 11, 14.");
+    expect_not_solved("I don't have the count to hand. The average was 212 and the standard deviation 38. Give a 99% "
+                      "interval for the true average.");
+}
+
+// "60 have never owned a car ... the share that has never owned one": an
+// event negated the same way twice is that event; asked without the negation
+// ("the share that owns one") it is the other event.
+TEST(Negations, AnEventNegatedAlikeTwiceIsThatEvent) {
+    expect_reply("Of 250 households surveyed, 60 have never owned a car. Test whether the share that has never owned "
+                 "one differs from 20%.",
+                 "SOLVED", "proportion_z_test", R"({"x":60,"n":250,"p0":0.2,"alternative":"two-sided"})");
+    expect_not_solved("60 of 250 households have never owned a car. Does the share that owns one differ from 20%?");
+}
+
+// "Not the mean, the median please": a "not" opening a sentence and closed by
+// a comma turns away the method it names; one that names no method ("Not all
+// of these count") still drops values.
+TEST(Negations, ASentenceOpeningWithNotTurnsAwayTheMethodItNames) {
+    const ReplyCase cases[] = {
+        {"Not the mean, the median please: 21, 4, 13, 8, 30.", "SOLVED", "median", R"({"x":[21,4,13,8,30]})"},
+        {"Not the variance, I want the sample standard deviation of 4, 7, 6, 9, 5.", "SOLVED",
+         "sample_standard_deviation", R"({"x":[4,7,6,9,5]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Not all of these count: 21, 4, 13, 8, 30. What is the median?");
+}
+
+// "I don't want the one broken run to skew it": a wish that extremes not pull
+// a robust measure says why it is asked; "I don't want the first run counted"
+// drops a value.
+TEST(Negations, AWishThatExtremesNotPullARobustMeasure) {
+    expect_reply("I don't want the one broken run to skew it: 22, 24, 23, 61, 25. Median please.", "SOLVED", "median",
+                 R"({"x":[22,24,23,61,25]})");
+    expect_not_solved("I don't want the first run counted: 22, 24, 23, 61, 25. Median please.");
+}
+
+// "Not sure the scores are normal": beside a test by ranks a doubt of normal
+// data is a reason for it; beside a test that assumes normal data it stays.
+TEST(Negations, ADoubtOfNormalDataIsAReasonForRanks) {
+    expect_reply("Not sure the scores are normal, so use Kruskal-Wallis: A 12, 15, 11, 14; B 18, 16, 21, 17; C 13, 12, "
+                 "16, 15.",
+                 "SOLVED", "kruskal_wallis", R"({"g1":[12,15,11,14],"g2":[18,16,21,17],"g3":[13,12,16,15]})");
+    expect_not_solved("Not sure the scores are normal. One-way ANOVA please: A 12, 15, 11, 14; B 18, 16, 21, 17; C 13, "
+                      "12, 16, 15.");
+}
+
+// "I have no idea how much parcels vary in general": a lack of how much values
+// vary, beside a reading of a mean from the sample's own spread, is read; a
+// reading that takes a known spread (a z-test) keeps its doubt.
+TEST(Negations, ALackOfHowMuchValuesVaryBesideTheSamplesOwnSpread) {
+    expect_reply("Sizes of 7 parcels: 2.1, 2.4, 1.9, 2.6, 2.2, 2.3, 2.0 kg. I have no idea how much parcels vary in "
+                 "general. Give a 90% confidence interval for the mean.",
+                 "SOLVED", "ci_mean_t", R"({"x":[2.1,2.4,1.9,2.6,2.2,2.3,2.0],"confidence":0.9})");
+    expect_not_solved("I don't know how much the bags vary. A sample of 25 bags had mean 498 g. Is the mean below 500 "
+                      "g? Use a z-test.");
+}
+
+// "with the supplement ... and without supplement ...": a "without" said before
+// the thing an earlier "with" was names the other group of pairs; before
+// another thing it names none. "I'd rather not" is judged by its "not".
+TEST(Negations, WithoutBeforeTheThingOfAnEarlierWithNamesTheOtherGroup) {
+    expect_reply("Same 8 cows, milk with the supplement 21, 24, 19, 23, 22, 25, 20, 24 and without supplement 20, 22, "
+                 "19, 21, 23, 22, 18, 21 litres. Sign test: is it more with the supplement?",
+                 "SOLVED", "sign_test",
+                 R"({"x":[21,24,19,23,22,25,20,24],"y":[20,22,19,21,23,22,18,21],"alternative":"greater"})");
+    expect_not_solved("Same 8 cows, milk with the supplement 21, 24, 19, 23, 22, 25, 20, 24 and without any grazing 20, "
+                      "22, 19, 21, 23, 22, 18, 21 litres. Sign test: is it more with the supplement?");
+    expect_not_solved("I'd rather not count the first value: 12, 15, 11, 14, 13. What is the median?");
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -6,6 +6,7 @@
 
 #include "ask/answer/answer_gate.h"
 #include "ask/answer/spoken_fillers.h"
+#include "ask/question/negations_read.h"
 
 namespace qv {
 
@@ -450,6 +451,7 @@ struct NegationReader {
         for (const NamedInput& in : r.inputs)
             if (input_value_to_json(in.value).is_array()) ++lists;
         if (lists < 2) return two_groups_without(r, i);
+        if (without_echoes_a_with(tokens, i)) return true;
         if (i >= 2 && tokens[i - 1].lower == "and" && tokens[i - 2].lower == "with") return true;
         const bool with_before = std::any_of(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(i),
                                              [](const QuestionToken& t) { return t.lower == "with"; });
@@ -504,19 +506,12 @@ struct NegationReader {
         }
         return named;
     }
-    // "9% of passengers do not turn up ... at most 8 do not turn up": an
-    // event said negated, the same way each time, is that event.
-    bool negated_event_said_again(std::size_t i) {
-        if (tokens[i].lower != "not" || i + 1 >= tokens.size() || !is_word(tokens[i + 1])) return false;
-        for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
-            if (k != i && tokens[k].lower == "not" && tokens[k + 1].lower == tokens[i + 1].lower) return true;
-        return false;
-    }
+    bool negated_event_said_again(std::size_t i) const { return negated_event_said_again_at(tokens, i); }
     // ", not range based", "rather than a t-test": the words after a contrast
     // name another capability's method and none of this one's, so the user
     // turns away from that method, which this reading already does.
     bool contrasts_other_method(const Reading& r, std::size_t i) {
-        if (!opens_contrast(tokens, i)) return false;
+        if (!opens_contrast(tokens, i) && !opens_correction(tokens, i)) return false;
         const Procedure* p = find_capability(model.pack.procedures, r.key);
         if (!p) return false;
         auto words_of = [](const Procedure& q) {
@@ -567,6 +562,13 @@ struct NegationReader {
             if (tokens[k].lower.starts_with("approx")) return false;
         for (std::size_t k = i + 1; k < tokens.size() && k <= i + 3; ++k)
             if (is_word(tokens[k]) && tokens[k].lower.starts_with("normal")) return true;
+        // "no idea if the scores are normal", "not sure the data are normal": a
+        // doubt of normal data, said in the clause, is a reason for ranks too.
+        if (lack_word_after(i) != 0)
+            for (std::size_t k = i + 1; k < tokens.size() && k <= i + 7; ++k) {
+                if (is_one_of({",", ".", ";", ":", "?", "!"}, std::string_view(tokens[k].text))) break;
+                if (is_word(tokens[k]) && tokens[k].lower.starts_with("normal")) return true;
+            }
         // "without assuming the scores are bell-shaped", "only ratings, not
         // real measurements", "told not to compare averages": a reason given
         // for going by ranks, as the model's words for such reasons say it.
@@ -814,14 +816,18 @@ struct NegationReader {
             if (is_word(tokens[k - 1]) && (tokens[k - 1].lower == "so" || tokens[k - 1].lower == "that" ||
                                            tokens[k - 1].lower == "which"))
                 purpose = true;
-        if (!purpose) return false;
+        // "I don't want one huge value to throw it off": a wish said with the
+        // negation is such a purpose too.
+        const bool wish = i + 1 < tokens.size() && is_word(tokens[i + 1]) &&
+                          model.pack.lexicon.has("wish_words", tokens[i + 1].lower);
+        if (!purpose && !wish) return false;
         static constexpr std::string_view kPull[] = {"drag", "drags", "dragged", "skew", "skews", "skewed", "distort",
                                                      "distorts", "distorted", "pull", "pulls", "pulled", "affect",
                                                      "affects", "affected", "sway", "swayed", "inflate", "inflated",
                                                      "count", "matter", "dominate", "influence", "influenced", "bias",
                                                      "biased", "throw", "spoil", "ruin", "wreck", "mess"};
         // "so I don't want those to skew things": the pull may come after a wish.
-        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 4 && !ends(k); ++k)
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + (wish ? 8 : 4) && !ends(k); ++k)
             if (is_word(tokens[k]) &&
                 std::find(std::begin(kPull), std::end(kPull), tokens[k].lower) != std::end(kPull))
                 return true;
@@ -934,7 +940,8 @@ struct NegationReader {
             if (tokens[k].lower == "than") return false;
             for (const std::string& part : split_at(tokens[k].lower, '-')) {
                 if (part.size() >= 4 && std::find(own.begin(), own.end(), part) != own.end()) named = true;
-                if (rank && part == "rank") named = true;
+                // "go by ranks", "rank-based".
+                if (rank && model.pack.lexicon.has("rank_words", part)) named = true;
             }
             if (std::find(own.begin(), own.end(), tokens[k].lower) != own.end() && tokens[k].lower.size() >= 4) named = true;
         }
@@ -994,6 +1001,17 @@ struct NegationReader {
             if (is_word(tokens[i]) && label_at(i)) list_labels.push_back(tokens[i].lower);
     }
 
+    bool lacks_a_spread_not_taken(const Reading& r, std::size_t i) const {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        const std::size_t k = lack_word_after(i);
+        return p && k != 0 && lacks_how_much_values_vary(model.pack.lexicon, tokens, k) && takes_no_spread_of_a_mean(*p);
+    }
+    bool describes_the_asker(std::size_t i) const { return describes_the_asker_at(model.pack.lexicon, tokens, i); }
+    bool lacks_what_the_reading_does_not_take(const Reading& r, std::size_t i) const {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        const std::size_t k = lack_word_after(i);
+        return p && k != 0 && lacks_nothing_taken(model.pack.lexicon, *p, tokens, k);
+    }
     // "I don't have the raw data", "no idea how much they vary": the negation
     // says what the user lacks, not what is asked; the next word is one of
     // having or knowing. Its own kind of doubt, for the answer gate to weigh.
@@ -1079,7 +1097,15 @@ struct NegationReader {
             if (negates_unknown_words(i) || states_the_null(i) || adds_not_removes(i) || no_prior_value(r, i)) continue;
             if (answers_yes_or_no(i) || says_no_as_an_answer(tokens, i) || sets_aside_naive_working(tokens, i)) continue;
             if (says_the_null_in_words(i) || negates_within_a_claim(i)) continue;
-            if (contrasts_other_method(r, i) || rank_method_not_normal(r, i)) continue;
+            // The words turned away, or said of a spread the reading does not
+            // take, are then no asked words this capability lacks.
+            if (contrasts_other_method(r, i) || lacks_a_spread_not_taken(r, i)) {
+                drop_asked_word_doubts(r.doubts, tokens, i + 1, i + 10);
+                continue;
+            }
+            // "I'd rather not assume ...": the "not" after it is judged itself.
+            if (tokens[i].lower == "rather" && i + 1 < tokens.size() && tokens[i + 1].lower == "not") continue;
+            if (rank_method_not_normal(r, i) || describes_the_asker(i) || lacks_what_the_reading_does_not_take(r, i)) continue;
             if (turns_a_choice(r, i) || states_the_chance_of_a_negated_event(r, i)) continue;
             if (negates_known_spread(r, i) || lacks_only_the_way(i) || sets_aside_approximation(r, i)) continue;
             if (sets_aside_a_working_aid(i)) {

@@ -144,9 +144,10 @@ std::optional<std::size_t> negates_equal_variances(Tokens tokens) {
             // "don't want to assume": the verb may wait a few words.
             if (w.starts_with("assum") && k <= i + 4) verb = true;
             if (w.starts_with("pool") && k <= i + 2) return i;
-            if (w == "equal" || w == "same" || w == "identical") equal = true;
+            if (w == "equal" || w == "equally" || w == "same" || w == "identical") equal = true;
+            // "assume the two vary by the same amount": the verb says the spread too.
             if (w.starts_with("varian") || w.starts_with("varein") || w == "spread" || w == "spreads" || w == "sds" ||
-                w.starts_with("deviation"))
+                w.starts_with("deviation") || w == "vary")
                 spread = true;
         }
         if (verb && equal && spread) return i;

@@ -1,5 +1,6 @@
 // The asked phrase, interval tails, planning guesses and sample checks.
 #include "ask/question/reader.h"
+#include "ask/question/setting_words.h"
 
 namespace qv {
 
@@ -298,6 +299,7 @@ HeadWordIs explain_head_word(ReadState& s, const HeadWords& hw, const QuantityPh
     const auto users_own = [&](const std::string& w) { return users_own_word(s, hw, w); };
     if (says_a_setting(p, h)) return HeadWordIs::Explained;
     if (heard_situation_word_of(s, h)) return HeadWordIs::Explained;
+    if (names_a_thing_of_the_setting(s, nn)) return HeadWordIs::Explained;
     if (names_a_fair_device(s, nn) || names_things_sorted_by_own_word(s, nn, v) ||
         names_the_numbered_trial(s, nn))
         return HeadWordIs::Explained;
@@ -528,6 +530,8 @@ void doubt_asked_qualifier(ReadState& s, const QuantityPhrase& phrase) {
             const std::string before = std::exchange(previous_part, part);
             if (is_stop_word(part) || is_generic_data_word(part)) continue;
             if (marks_of_a_test) continue;
+            // "the line's fill", "the power" over readings in kW: a thing of the user's setting.
+            if (names_a_thing_of_the_setting(s, normalize_word(without_apostrophes(part)))) continue;
             // "exactly two sixes", "the two speeds": a count written as a word names no result.
             if (number_word_value(part)) continue;
             if (parameter_symbol_named(part, o_set)) continue;

@@ -1,5 +1,6 @@
 // Words the capability does not read, and the phrases it says.
 #include "ask/question/reader.h"
+#include "ask/question/setting_words.h"
 #include "ask/tokens_memo.h"
 
 namespace qv {
@@ -217,6 +218,7 @@ struct UnmentionedCheck {
                    !either_way_or_a_variable_of_a_law(s, i) && !numbered_like_another(s, i) &&
                    !side_of_a_placed_alternative(s, p) && !sign_of_a_placed_alternative(s, i) &&
                    !everyday_use_of_a_naming_word(s, i, p) &&
+                   !names_a_thing_of_the_setting(s, normalize_word(p)) &&
                    !(p == "range" && asks_range_at_confidence(s)) &&
                    !(parts.size() == 1 && counts_plural_things(s, i)) &&
                    !averaged_after_own_mean_name(s.procedure, lower_words, i) &&
@@ -284,6 +286,10 @@ void check_unmentioned(ReadState& s) {
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
         if (s.index.documents[d].key == s.procedure.key) { doc = d; break; }
     if (doc == s.index.documents.size()) return;
+    if (names_own_name_only_as_a_thing(s)) {
+        s.doubt(fill("the question says '{}' only of a thing of its setting", lower_text(s.procedure.name)));
+        return;
+    }
     UnmentionedCheck u{s, doc, value_labels(s), counted_words(s)};
     if (u.doubt_capital_words()) return;
     if (u.doubt_authors_tests()) return;
