@@ -1164,5 +1164,21 @@ TEST(Sides, ChangeEitherWayOfTwoSamplesIsTwoSided) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Are we over target?": over and under before the norm the data are held
+// against, at the end of the clause, name the side; the same words before
+// anything else ("over the target period") or no such word name none.
+TEST(Sides, OverOrUnderTheNormNamesTheSide) {
+    const ReplyCase cases[] = {
+        {"Our target is 30 minutes per delivery. Times this week: 28, 35, 33, 31, 36, 29, 34. Are we over target?",
+         "SOLVED", "t_test_one_sample", R"({"x":[28,35,33,31,36,29,34],"mu0":30,"alternative":"greater"})"},
+        {"The target is 50 units a day. Output: 48, 52, 47, 51, 46, 49, 50. Are we under the target?", "SOLVED",
+         "t_test_one_sample", R"({"x":[48,52,47,51,46,49,50],"mu0":50,"alternative":"less"})"},
+        {"The target is 50 units a day. Output over the target period: 48, 52, 47, 51, 46, 49, 50. Does output differ "
+         "from the target?",
+         nullptr, "t_test_one_sample", R"({"x":[48,52,47,51,46,49,50],"mu0":50,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

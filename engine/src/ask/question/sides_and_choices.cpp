@@ -291,6 +291,17 @@ int bound_after_a_value(const ReadState& s, std::size_t i) {
 
 // Comparatives, signs and prefixes of one word that name a side. True when
 // the reading of sides stops here, with a doubt.
+// "are we over target?", "is spending under the budget?": the norm the data
+// are held against, ending its clause after "over" or "under", makes the two
+// words "above" and "below"; "over the target period" names no side.
+bool norm_closes_clause(const ReadState& s, std::size_t j) {
+    while (j < s.n && (word_at(s, j, "the") || word_at(s, j, "our") || word_at(s, j, "their") ||
+                       word_at(s, j, "its") || word_at(s, j, "your") || word_at(s, j, "my")))
+        ++j;
+    if (j >= s.n || !is_word(s.tokens[j]) || !word_in_class(s, "norms_held_against", j)) return false;
+    return j + 1 >= s.n || !is_word(s.tokens[j + 1]);
+}
+
 bool read_side_word(ReadState& s, const ProcedureInput& in, SideRead& side, std::size_t i, const std::string& w) {
     const QuestionToken& t = s.tokens[i];
     const bool tests_spread = side.tests_spread, low_is_good = side.low_is_good, timed = side.timed, speed_only = side.speed_only;
@@ -360,6 +371,7 @@ bool read_side_word(ReadState& s, const ProcedureInput& in, SideRead& side, std:
         s.tokens[i + 1].kind == QuestionTokenKind::Number &&
         (percent_mark(s, i + 1) > 0 || i + 2 >= s.n || sentence_end(s.tokens[i + 2])))
         (w == "over" ? up : down) = true;
+    if ((w == "over" || w == "under") && t.lower == w && norm_closes_clause(s, i + 1)) (w == "over" ? up : down) = true;
     for (std::string_view u : kUpAsWritten) up = up || w == u;
     for (std::string_view d : kDownAsWritten) down = down || w == d;
     if (!was && (up || down)) side_at = i;
