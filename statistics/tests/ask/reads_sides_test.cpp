@@ -1180,5 +1180,32 @@ TEST(Sides, OverOrUnderTheNormNamesTheSide) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Did the diet bring their weight down?": a verb that moves its object,
+// with the particle closing the clause, is a change like "lower"; "brought
+// the jars up to the lab" names none. Of a spread, "worse" is wider.
+TEST(Sides, AVerbThatMovesItsObjectOrAWorseSpreadNamesTheSide) {
+    const ReplyCase cases[] = {
+        {"I weighed the same six cats before and after the diet. Before: 5.2, 4.8, 6.1, 5.5, 4.9, 5.8 kg. After: 5.0, "
+         "4.7, 5.8, 5.4, 4.6, 5.5 kg. Did the diet bring their weight down?",
+         "SOLVED", "paired_t_test",
+         R"({"x":[5.2,4.8,6.1,5.5,4.9,5.8],"y":[5.0,4.7,5.8,5.4,4.6,5.5],"alternative":"greater"})"},
+        {"The same eight shops before and after the advert, weekly sales: before 120, 135, 98, 143, 110, 125, 131, 104; "
+         "after 128, 139, 97, 150, 118, 129, 140, 109. Did the advert push sales up?",
+         "SOLVED", "paired_t_test",
+         R"({"x":[120,135,98,143,110,125,131,104],"y":[128,139,97,150,118,129,140,109],"alternative":"less"})"},
+        {"The mean wait used to be 30 minutes. Since the new rota, waits were 27, 31, 25, 28, 26, 29, 24 minutes. "
+         "One-sample t-test: has the rota brought the mean wait down?",
+         "SOLVED", "t_test_one_sample", R"({"x":[27,31,25,28,26,29,24],"mu0":30,"alternative":"less"})"},
+        {"We brought the jars up to the lab and weighed them: 502, 497, 505, 499, 501, 503 g. Does the mean differ "
+         "from 500 g?",
+         "SOLVED", "t_test_one_sample", R"({"x":[502,497,505,499,501,503],"mu0":500,"alternative":"two-sided"})"},
+        {"Rod diameters should have a standard deviation of at most 0.1 mm. Measurements: 10.1, 9.8, 10.3, 9.9, 10.2, "
+         "10.0, 9.7, 10.2 mm. Is the variation worse than allowed?",
+         "SOLVED", "chi_square_variance_test",
+         R"({"x":[10.1,9.8,10.3,9.9,10.2,10.0,9.7,10.2],"sigma0":0.1,"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

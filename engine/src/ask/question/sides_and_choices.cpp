@@ -177,6 +177,25 @@ bool surpasses(std::string_view w) {
     return false;
 }
 
+// "did the diet bring their weight down?", "push sales up": a verb that
+// moves what follows it, its particle after the object and closing the
+// clause, is a verb of change; up (true) or down (false). "bring the dog up
+// to the vet" closes no clause there.
+std::optional<bool> moves_its_object(const ReadState& s, std::size_t i, std::string_view w) {
+    static constexpr std::string_view kMovers[] = {"bring", "brings", "brought", "bringing", "push", "pushes",
+                                                   "pushed", "pushing", "drive", "drives", "drove", "driven",
+                                                   "driving", "knock", "knocks", "knocked", "drag", "drags",
+                                                   "dragged", "pull", "pulls", "pulled"};
+    if (std::find(std::begin(kMovers), std::end(kMovers), w) == std::end(kMovers)) return std::nullopt;
+    for (std::size_t k = i + 2; k < s.n && k <= i + 4; ++k) {
+        if (!is_word(s.tokens[k - 1])) return std::nullopt;
+        if (!word_at(s, k, "up") && !word_at(s, k, "down")) continue;
+        if (k + 1 < s.n && is_word(s.tokens[k + 1]) && !word_at(s, k + 1, "at")) return std::nullopt;
+        return word_at(s, k, "up");
+    }
+    return std::nullopt;
+}
+
 // A verb of change: of one sample it names the side, of two it says which
 // way the second moved from the first. True when the word is read so.
 bool read_change_word(const ReadState& s, SideRead& side, std::size_t i, const std::string& w) {
@@ -184,6 +203,18 @@ bool read_change_word(const ReadState& s, SideRead& side, std::size_t i, const s
     bool &up = side.up, &down = side.down, &two = side.two, &change = side.change;
     std::size_t &side_at = side.side_at, &change_at = side.change_at;
     bool &change_up = side.change_up, &change_vague = side.change_vague;
+    if (const std::optional<bool> moves = table_input ? std::nullopt : moves_its_object(s, i, w)) {
+        if (!two_samples) {
+            if (!up && !down) side_at = i;
+            (*moves ? up : down) = true;
+        } else if (!change) {
+            change_at = i;
+            change_vague = false;
+            change_up = *moves;
+        }
+        change = change || two_samples;
+        return true;
+    }
     // "our handling time has gone up", "has the rate dropped?": of one
     // sample against a value, a verb of change names the side.
     // "128 came up" (of seeds) is no change, nor "fell ill"; a table of
@@ -315,6 +346,12 @@ bool read_side_word(ReadState& s, const ProcedureInput& in, SideRead& side, std:
             if (!was) side_at = i;
             ((w == "more") ? down : up) = true;
         }
+        return false;
+    }
+    // "is the variation worse than allowed?": of a spread, worse is wider.
+    if (w == "worse" && tests_spread) {
+        if (!was) side_at = i;
+        up = true;
         return false;
     }
     if (w == "better" || w.starts_with("outperform")) vague = true;
