@@ -65,12 +65,23 @@ bool heard_group_choice_tells(const ReadState& s, const Procedure& p, const Proc
 }
 
 // Whether one of the capability's keywords is a phrase of the class.
+// Each keyword is lowered once and held against the class's phrases word
+// by word: this runs for every pair of siblings.
 bool keyword_in_class(const Lexicon& lex, const Procedure& p, std::string_view cls) {
-    for (const std::vector<std::string>& ph : lex.phrases(cls)) {
-        std::string joined;
-        for (const std::string& w : ph) joined += (joined.empty() ? "" : " ") + w;
-        if (std::any_of(p.keywords.begin(), p.keywords.end(), [&](const std::string& k) { return lower_text(k) == joined; }))
-            return true;
+    const std::vector<std::vector<std::string>>& phrases = lex.phrases(cls);
+    if (phrases.empty()) return false;
+    for (const std::string& k : p.keywords) {
+        const std::string lower = lower_text(k);
+        for (const std::vector<std::string>& ph : phrases) {
+            std::size_t at = 0;
+            bool same = !ph.empty();
+            for (std::size_t w = 0; w < ph.size() && same; ++w) {
+                if (w > 0) same = at < lower.size() && lower[at++] == ' ';
+                same = same && lower.compare(at, ph[w].size(), ph[w]) == 0;
+                at += ph[w].size();
+            }
+            if (same && at == lower.size()) return true;
+        }
     }
     return false;
 }

@@ -421,9 +421,11 @@ bool read_side_word(ReadState& s, const ProcedureInput& in, SideRead& side, std:
     // "The brochure claims 10 hours ... is it overstating?": a claim stated too
     // high is data below it, so said of what someone states, over- and
     // under-stating turn round.
+    // Looked for only beside such a word: this runs for every word of a long question.
     bool claim_said = false;
-    for (std::size_t k = 0; k < s.n && !claim_said; ++k)
-        claim_said = is_word(s.tokens[k]) && word_in_class(s, "stated_by_someone", k);
+    if (joined.starts_with("over") || joined.starts_with("under"))
+        for (std::size_t k = 0; k < s.n && !claim_said; ++k)
+            claim_said = is_word(s.tokens[k]) && word_in_class(s, "stated_by_someone", k);
     for (std::string_view stem : {"fill", "weigh", "charg", "estimat", "stat", "spend", "spent",
                                   "perform", "dos", "paid", "pay"}) {
         bool over = joined.starts_with("over") && std::string_view(joined).substr(4).starts_with(stem);
