@@ -97,6 +97,17 @@ int design_factors(const Procedure& p) {
     return k >= '2' && k <= '9' ? k - '0' : 0;
 }
 
+// The response list of a two- or three-factor two-level design, when the
+// capability is one and the list is not yet placed; its k in `k`.
+const ProcedureInput* unplaced_design_response(const ReadState& s, int& k) {
+    k = design_factors(s.procedure);
+    if (k < 2 || k > 3) return nullptr;
+    const ProcedureInput* y = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && in.min_length && *in.min_length == (1u << k)) y = &in;
+    return y && !s.placed.contains(y->symbol) ? y : nullptr;
+}
+
 // The response of a run whose label spans [label, eq): "a = 59", or, when
 // loose, "a: 59", "(1) 30", "ab gave a rise of 5.8", "134 for a", "120 for run (1)".
 std::optional<std::size_t> run_value_at(const ReadState& s, std::size_t label, std::size_t eq, bool loose) {
@@ -676,12 +687,9 @@ struct NamedLevels {
 // "neither", "none" or "nothing" every factor low, "both" or "all" every
 // factor high. Every run must be named exactly once, or nothing is read.
 void read_named_level_cells(ReadState& s) {
-    const int k = design_factors(s.procedure);
-    if (k < 2 || k > 3) return;
-    const ProcedureInput* y = nullptr;
-    for (const ProcedureInput& in : s.procedure.inputs)
-        if (in.type == "vector" && in.min_length && *in.min_length == (1u << k)) y = &in;
-    if (!y || s.placed.contains(y->symbol)) return;
+    int k = 0;
+    const ProcedureInput* y = unplaced_design_response(s, k);
+    if (!y) return;
     NamedLevels named{s, k, std::vector<NamedLevels::Factor>(static_cast<std::size_t>(k))};
     named.read_factors();
     for (const NamedLevels::Factor& f : named.factors)

@@ -160,6 +160,7 @@ void read_four_cells(ReadState& s);
 std::optional<std::pair<std::string, int>> numbered_symbol(std::string_view text);
 void read_numbered_values(ReadState& s);
 int design_factors(const Procedure& p);
+const ProcedureInput* unplaced_design_response(const ReadState& s, int& k);
 std::optional<std::size_t> run_value_at(const ReadState& s, std::size_t label, std::size_t eq, bool loose);
 bool gives_critical_value(const Procedure& p);
 bool names_critical_value_in_other_words(const ReadState& s);

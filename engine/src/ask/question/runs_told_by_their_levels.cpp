@@ -80,12 +80,9 @@ std::vector<std::size_t> runs_of_labels(const ReadState& s, const std::vector<st
 // The responses of a 2^k design, each after the words of its runs' levels:
 // the first window of 2^k values in a row whose labels name a full design.
 void read_runs_told_by_level_words(ReadState& s) {
-    const int k = design_factors(s.procedure);
-    if (k < 2 || k > 3) return;
-    const ProcedureInput* y = nullptr;
-    for (const ProcedureInput& in : s.procedure.inputs)
-        if (in.type == "vector" && in.min_length && *in.min_length == (1u << k)) y = &in;
-    if (!y || s.placed.contains(y->symbol)) return;
+    int k = 0;
+    const ProcedureInput* y = unplaced_design_response(s, k);
+    if (!y) return;
     std::vector<std::size_t> values;
     for (std::size_t i = 0; i < s.n; ++i)
         if (s.tokens[i].kind == QuestionTokenKind::Number && !s.used[i] && !spelled_at(s, i)) values.push_back(i);
