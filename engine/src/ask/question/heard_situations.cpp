@@ -1,6 +1,7 @@
 // Situations heard in plain words, as they tell a capability from a sibling
 // whose keywords happen to hold the situation's word too.
 #include "ask/question/reader.h"
+#include "ask/tokens_memo.h"
 
 namespace qv {
 
@@ -95,9 +96,19 @@ bool keyword_in_class(const Lexicon& lex, const Procedure& p, std::string_view c
 bool assumed_equal_spread_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
     const Lexicon& lex = s.model.pack.lexicon;
     // The class is the situations' own; a model without it says nothing here.
-    if (!keyword_in_class(lex, p, "spread_assumed_equal") || keyword_in_class(lex, sib, "spread_assumed_equal")) return false;
-    return says_class_phrase(lex, "spread_assumed_equal", s.tokens) && !says_class_phrase(lex, "assumption_negated", s.tokens) &&
-           !says_class_phrase(lex, "spread_said_unequal", s.tokens);
+    // The question's words are read once a question and first: few say the
+    // assumption, and this runs for every pair of siblings.
+    struct Found {
+        const Lexicon* lex = nullptr;
+        bool said = false;
+    };
+    thread_local TokensMemo<Found> memo;
+    Found& f = memo.get(s.tokens, [](Tokens) { return Found{}; });
+    if (f.lex != &lex)
+        f = Found{&lex, says_class_phrase(lex, "spread_assumed_equal", s.tokens) &&
+                            !says_class_phrase(lex, "assumption_negated", s.tokens) &&
+                            !says_class_phrase(lex, "spread_said_unequal", s.tokens)};
+    return f.said && keyword_in_class(lex, p, "spread_assumed_equal") && !keyword_in_class(lex, sib, "spread_assumed_equal");
 }
 
 bool says_sibling_name_word(const ReadState& s, const SaidWords& q, const WordSet& own, const Procedure& sib);  // siblings.cpp

@@ -1,6 +1,9 @@
 // Words of the user's setting that happen to name a capability.
 #include "ask/question/setting_words.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace qv {
 
 namespace reader {
@@ -8,6 +11,15 @@ namespace reader {
 namespace {
 
 bool possessive(const QuestionToken& t) { return is_word(t) && t.lower.size() > 2 && t.lower.ends_with("'s"); }
+
+// Whether token i could not be normalised to a word whose first letter is
+// `first`: its own first letter is a letter or digit and another one. The
+// scans below call this before normalising every word of a question.
+bool starts_apart(const ReadState& s, std::size_t i, char first) {
+    const std::string& w = s.tokens[i].lower;
+    const unsigned char c = w.empty() ? 0 : static_cast<unsigned char>(w[0]);
+    return c < 0x80 && std::isalnum(c) && w[0] != first;
+}
 
 // The word at token i, normalised without its possessive ending.
 std::string plain_word_at(const ReadState& s, std::size_t i) {
@@ -100,9 +112,14 @@ bool measure_of_listed_values(const ReadState& s, const std::string& nn) {
 
 bool names_own_name_only_as_a_thing(const ReadState& s) {
     const WordSet own = distinctive_word_set(s.procedure.name);
+    std::string firsts;
+    for (const std::string& w : own)
+        if (!w.empty()) firsts += w[0];
     bool thing = false;
     for (std::size_t i = 0; i < s.n; ++i) {
-        if (!is_word(s.tokens[i]) || !own.contains(plain_word_at(s, i))) continue;
+        if (!is_word(s.tokens[i])) continue;
+        if (std::all_of(firsts.begin(), firsts.end(), [&](char f) { return starts_apart(s, i, f); })) continue;
+        if (!own.contains(plain_word_at(s, i))) continue;
         if (!within_setting_compound(s, i)) return false;
         thing = true;
     }
@@ -115,7 +132,7 @@ bool names_a_thing_of_the_setting(const ReadState& s, const std::string& nn) {
     // the backup power unit" says it once in no compound).
     bool said = false, thing = true;
     for (std::size_t i = 0; i < s.n; ++i) {
-        if (!is_word(s.tokens[i]) || plain_word_at(s, i) != nn) continue;
+        if (!is_word(s.tokens[i]) || starts_apart(s, i, nn[0]) || plain_word_at(s, i) != nn) continue;
         said = true;
         thing = thing && (owns_what_follows(s, i) || owned_by_a_thing(s, i) || within_setting_compound(s, i));
     }
