@@ -431,8 +431,8 @@ TEST(Chances, ACentreAndAnEverydaySpreadAskTheNormalCurve) {
          "normal_probability_below", R"({"x":325,"mu":330,"sigma":4})"},
         {"Bottle fills average 330 ml, spread 4 ml. What is the chance the average of 16 bottles is below 328 ml?",
          "SOLVED", "sample_mean_probability_below", R"({"x":328,"mu":330,"sigma":4,"n":16})"},
-        {"Bottle fills average 330 ml, spread 4 ml, and the spec is 320 to 340 ml. How capable is the line of meeting "
-         "the spec?",
+        {"Bottle fills average 330 ml, spread 4 ml, and the tolerance is 320 to 340 ml. How capable is the line of "
+         "meeting the tolerance?",
          "SOLVED", "process_capability", R"({"mu":330,"sigma":4,"lsl":320,"usl":340})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
