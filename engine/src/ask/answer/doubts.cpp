@@ -190,24 +190,12 @@ void doubt_an_average_for_one_unit(const Model& model, Tokens tokens, std::vecto
 // in the sentence of the deviation, with no word of sampling there.
 bool says_spread_from_outside(const Model& model, Tokens tokens);
 
-// The number a reading placed for an input, when it placed one.
-std::optional<double> number_placed(const Reading& r, std::string_view symbol) {
-    for (const NamedInput& in : r.inputs) {
-        if (in.symbol != symbol) continue;
-        if (in.value.is_int()) return static_cast<double>(in.value.as_int());
-        if (in.value.is_float()) return in.value.as_float();
-        if (in.value.is_json())
-            if (const json::Number* x = in.value.as_json().if_number()) return x->to_double();
-    }
-    return std::nullopt;
-}
-
 // Doubts a reading that placed `value` for one of the symbols.
 void doubt_value_placed_as(std::vector<Reading>& readings, double value, std::initializer_list<std::string_view> symbols,
                            const std::string& doubt) {
     for (Reading& r : readings)
         for (std::string_view sym : symbols)
-            if (const std::optional<double> v = number_placed(r, sym); v && *v == value) {
+            if (const std::optional<double> v = placed_number(r, sym); v && *v == value) {
                 r.doubts.push_back(doubt);
                 break;
             }

@@ -113,17 +113,22 @@ bool question_condition(Tokens tokens, const RuleCondition& c) {
     return false;
 }
 
+}  // namespace
+
 // The value a reading placed for an input symbol, when it is a number.
 std::optional<double> placed_number(const Reading& r, std::string_view symbol) {
     std::optional<double> value;
     for (const NamedInput& in : r.inputs) {
         if (in.symbol != symbol) continue;
-        if (in.value.is_float()) value = in.value.as_float();
+        if (in.value.is_int()) value = static_cast<double>(in.value.as_int());
+        else if (in.value.is_float()) value = in.value.as_float();
         else if (in.value.is_json())
             if (const json::Number* x = in.value.as_json().if_number()) value = x->to_double();
     }
     return value;
 }
+
+namespace {
 
 std::size_t count_argument(const RuleCondition& c) {
     std::size_t n = 0;
