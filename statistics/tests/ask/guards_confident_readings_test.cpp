@@ -146,19 +146,24 @@ TEST(TestAsked, ObservedCountsHeldToSharesAreNoVariable) {
 
 // "I only care whether each shop went up or went down": pairs kept to the way
 // each moved ask for the signs, so a test of the mean difference or of its
-// signed ranks, which weigh the sizes, is not answered; pairs asked of their
-// mean difference still are.
+// signed ranks, which weigh the sizes, is not answered, and the sign test is;
+// pairs asked of their mean difference are the paired t-test.
 TEST(SignsKept, PairsKeptToTheirDirectionAreNoTestOfLevels) {
-    expect_not_solved(
-        "Ten stores, sales before the refit: 41, 52, 38, 47, 60, 45, 39, 50, 44, 48 and after: 44, 51, 42, 49, 63, "
-        "47, 41, 49, 46, 52. I only care whether each store went up or went down. Did sales change?");
-    expect_not_solved(
-        "Ten stores, sales before the refit: 41, 52, 38, 47, 60, 45, 39, 50, 44, 48 and after: 44, 51, 42, 49, 63, "
-        "47, 41, 49, 46, 52. Forget the sizes of the changes: did sales change?");
-    expect_not_solved(
-        "Pulse before the stairs: 72 68 75 80 66 70 74 and after: 90 85 88 79 84 92 87. Never mind how much, "
-        "just whether each one rose or fell: is there a change?");
+    const char* const kept[] = {
+        "Ten stores, sales before the refit: 41, 52, 38, 47, 60, 45, 39, 50, 44, 48 and after: 44, 51, 42, 49, 63, 47, "
+        "41, 49, 46, 52. Forget the sizes of the changes: did sales change?",
+        "Pulse before the stairs: 72 68 75 80 66 70 74 and after: 90 85 88 79 84 92 87. Never mind how much, just "
+        "whether each one rose or fell: is there a change?",
+    };
+    for (const char* q : kept) {
+        const json::Value r = answer_question(statistics_model(), q);
+        const bool solved = r.get("outcome").as_string() == "SOLVED";
+        EXPECT_TRUE(!solved || r.get("capability").as_string() == "sign_test") << q << "\n" << json::write(r);
+    }
     const ReplyCase cases[] = {
+        {"Ten stores, sales before the refit: 41, 52, 38, 47, 60, 45, 39, 50, 44, 48 and after: 44, 51, 42, 49, 63, "
+         "47, 41, 49, 46, 52. I only care whether each store went up or went down. Did sales change?",
+         "SOLVED", "sign_test", R"({"x":[41,52,38,47,60,45,39,50,44,48],"y":[44,51,42,49,63,47,41,49,46,52],"alternative":"two-sided"})"},
         {"Ten stores, sales before the refit: 41, 52, 38, 47, 60, 45, 39, 50, 44, 48 and after: 44, 51, 42, 49, 63, "
          "47, 41, 49, 46, 52. Did the mean sales change?",
          "SOLVED", "paired_t_test", R"({"x":[41,52,38,47,60,45,39,50,44,48],"y":[44,51,42,49,63,47,41,49,46,52]})"},
@@ -168,13 +173,13 @@ TEST(SignsKept, PairsKeptToTheirDirectionAreNoTestOfLevels) {
 
 // "the usual plus-or-minus interval gives a negative lower end": the plain
 // interval of a share said to fail near 0 or 1 is not the one answered; the
-// Wilson interval is read instead. A share's interval asked plainly, near 0
-// or not, is still the plain one.
+// Wilson interval is. A share's interval asked plainly, near 0 or not, is
+// still the plain one.
 TEST(EdgeOfAShare, AnIntervalSaidToFailIsNotAnswered) {
     const ReplyCase cases[] = {
         {"Of 90 jars, 1 was cracked. The usual plus-or-minus interval for a proportion gives a negative lower end "
          "here. Find a 95% confidence interval for the share cracked.",
-         "NEEDS_INPUT", "wilson_interval", nullptr},
+         "SOLVED", "wilson_interval", R"({"x":1,"n":90,"confidence":0.95})"},
         {"3 of 400 flights were cancelled. The textbook interval misbehaves this close to zero; give a 90% "
          "confidence interval for the cancelled proportion.",
          nullptr, "wilson_interval", nullptr},

@@ -93,8 +93,9 @@ TEST(TypicalValue, BesideExtremesIsNoSkewness) {
          "SOLVED", "skewness_kurtosis", R"({"x":[40,42,39,44,210,41,43,38]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
-    expect_not_solved("Prices paid for the same phone: 210, 190, 205, 980, 198. The 980 is an outlier that throws "
-                      "the figures off. What is a typical price?");
+    expect_reply("Prices paid for the same phone: 210, 190, 205, 980, 198. The 980 is an outlier that throws the "
+                 "figures off. What is a typical price?",
+                 "SOLVED", "median", R"({"x":[210,190,205,980,198]})");
     expect_reply("Prices paid for the same phone: 210, 190, 205, 980, 198. Which values are outliers by the 1.5 IQR "
                  "rule?",
                  "SOLVED", "iqr_outliers", R"({"x":[210,190,205,980,198]})");

@@ -110,7 +110,8 @@ TEST(SummariesInEverydayWords, LimitsAndATotalSharedEvenly) {
         {"Monthly water bills: 41, 38, 45, 52, 39, 44. Is it plausible the bills were spread evenly across the months?",
          "chi_square_goodness_of_fit", R"({"observed":[41,38,45,52,39,44]})", true},
     });
-    expect_not_solved("Parcels sorted per shift: 14, 19, 11, 23, 18. If the work were spread evenly, how many a shift?");
+    expect_reply("Parcels sorted per shift: 14, 19, 11, 23, 18. If the work were spread evenly, how many a shift?",
+                 "SOLVED", "mean", R"({"x":[14,19,11,23,18]})");
     expect_not_solved("Cups sold at the stall: 31, 28, 40, 35, 26. Add them up and share them out evenly over the days: "
                       "what's a usual day?");
 }

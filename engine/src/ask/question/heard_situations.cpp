@@ -127,6 +127,86 @@ bool says_sibling_keyword(const SaidWords& q, const Procedure& p, const Procedur
     return false;
 }
 
+// Whether a phrase or word of the class stands at word i: the words it spans, or none.
+std::size_t class_span_at(const Lexicon& lex, std::string_view cls, Tokens tokens, std::size_t i) {
+    std::size_t longest = is_word(tokens[i]) && lex.has(cls, tokens[i].lower) ? 1 : 0;
+    for (const std::vector<std::string>& ph : lex.phrases(cls)) {
+        if (ph.size() <= longest || i + ph.size() > tokens.size()) continue;
+        std::size_t k = 0;
+        while (k < ph.size() && tokens[i + k].lower == ph[k]) ++k;
+        if (k == ph.size()) longest = ph.size();
+    }
+    return longest;
+}
+
+// For each token, whether a word of a sibling said there only sets the
+// scene: it stands in a sentence that neither asks nor holds the words by
+// which a situation was heard ("Typing errors per page: 3, 7, 2."), or among
+// those words themselves. Found once a question.
+const std::vector<char>& words_aside_of_heard(const ReadState& s) {
+    struct Found {
+        const Pack* pack = nullptr;
+        std::vector<char> aside;
+    };
+    thread_local TokensMemo<Found> memo;
+    Found& f = memo.get(s.tokens, [](Tokens) { return Found{}; });
+    if (f.pack == &s.model.pack) return f.aside;
+    const Tokens t = s.tokens;
+    std::vector<char> aside(t.size(), 1), heard_here(t.size(), 0);
+    for (const Situation* h : situations_heard(s.model.pack, t))
+        for (const std::vector<std::string>& clause : h->said)
+            for (const std::string& cls : clause)
+                for (std::size_t i = 0; i < t.size(); ++i)
+                    for (std::size_t k = 0, n = class_span_at(s.model.pack.lexicon, cls, t, i); k < n; ++k)
+                        heard_here[i + k] = 1;
+    const auto [ask_begin, ask_end] = question_verb_span(t);
+    for (std::size_t begin = 0; begin < t.size();) {
+        std::size_t end = begin;
+        while (end < t.size() && !sentence_end(t[end])) ++end;
+        end = std::min(end + 1, t.size());
+        bool counts = ask_begin < end && ask_end > begin && ask_end > ask_begin;
+        for (std::size_t i = begin; i < end && !counts; ++i) counts = heard_here[i] != 0;
+        for (std::size_t i = begin; i < end; ++i) aside[i] = counts ? heard_here[i] : 1;
+        begin = end;
+    }
+    f = Found{&s.model.pack, std::move(aside)};
+    return f.aside;
+}
+
+// "Typing errors per page ... what's the gap between the biggest and the
+// smallest?", "at the rank of sergeant": the sibling's words said only where
+// they set the scene, or inside the words the situation was heard by, name
+// no sibling. A number word names none either. Where the question says them
+// otherwise (a misspelling, a joined word) they stand as said.
+bool sibling_words_only_aside(const ReadState& s, const WordSet& own, const Procedure& p, const Procedure& sib) {
+    const std::vector<char>& aside = words_aside_of_heard(s);
+    WordSet theirs;
+    for (const std::string& w : sibling_name_words(sib.name))
+        if (!own.contains(w)) theirs.insert(normalize_word(w));
+    std::vector<std::vector<std::string>> phrases;
+    for (const std::vector<std::string>& k : keyword_phrases(sib)) {
+        if (k.empty() || contains_phrase(keyword_phrases(p), k)) continue;
+        if (k.size() == 1 && (char_count(k[0]) < 4 || is_stop_word(k[0]) || is_generic_data_word(k[0]))) continue;
+        phrases.push_back(k);
+    }
+    bool found = false;
+    for (std::size_t i = 0; i < s.tokens.size(); ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string w = normalize_word(s.tokens[i].lower);
+        bool said = theirs.contains(w);
+        for (std::size_t k = 0; k < phrases.size() && !said; ++k) {
+            const std::vector<std::string>& ph = phrases[k];
+            std::size_t m = 0;
+            while (m < ph.size() && i + m < s.tokens.size() && normalize_word(s.tokens[i + m].lower) == normalize_word(ph[m])) ++m;
+            said = m == ph.size();
+        }
+        if (!said) continue;
+        found = true;
+        if (!aside[i] && !number_word_value(w)) return false;
+    }
+    return found;
+}
+
 }  // namespace
 
 // A situation heard that names this capability, or that its group chose over
@@ -136,8 +216,9 @@ bool says_sibling_keyword(const SaidWords& q, const Procedure& p, const Procedur
 // said.
 bool heard_situation_tells(const ReadState& s, const SaidWords& q, const std::vector<std::string>& heard, const WordSet& own,
                            const Procedure& sib) {
-    if (says_sibling_name_word(s, q, own, sib) || says_sibling_keyword(q, s.procedure, sib) ||
-        says_class_phrase(s.model.pack.lexicon, "method_said:" + sib.key, s.tokens))
+    if (says_class_phrase(s.model.pack.lexicon, "method_said:" + sib.key, s.tokens)) return false;
+    if ((says_sibling_name_word(s, q, own, sib) || says_sibling_keyword(q, s.procedure, sib)) &&
+        !sibling_words_only_aside(s, own, s.procedure, sib))
         return false;
     return heard_name_tells(heard, s.procedure, sib) || heard_group_choice_tells(s, s.procedure, sib) ||
            assumed_equal_spread_tells(s, s.procedure, sib);

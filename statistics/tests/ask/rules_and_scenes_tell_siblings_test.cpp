@@ -1,0 +1,56 @@
+// What tells a capability from a close sibling besides the sibling's name:
+// words that the model's reading rules say set the sibling aside, and a
+// sibling's word said only where it sets the scene.
+#include "ask_cases.h"
+
+namespace qv::stats {
+namespace {
+
+// "only whether each went up or down" beside the paired t-test, "the
+// plus-or-minus formula goes below zero" beside the plain interval of a
+// share: the words that doubt the sibling tell this capability from it, so
+// the reading that keeps them is answered. The sibling's own question, said
+// without those words, stays the sibling's.
+TEST(RulesTellSiblings, WordsThatSetTheSiblingAside) {
+    const ReplyCase cases[] = {
+        {"Nine cafes logged weekly takings before the new menu: 820, 760, 905, 690, 840, 775, 880, 710, 795 and after "
+         "it: 850, 770, 890, 720, 865, 790, 900, 705, 830. I only care whether each cafe went up or down. Has the menu "
+         "changed takings?",
+         "SOLVED", "sign_test",
+         R"({"x":[820,760,905,690,840,775,880,710,795],"y":[850,770,890,720,865,790,900,705,830],"alternative":"two-sided"})"},
+        {"Of 120 patients, 2 had a reaction. The plus-or-minus formula gives a negative lower end here, so give a 95% "
+         "confidence interval for the reaction rate.",
+         "SOLVED", "wilson_interval", R"({"x":2,"n":120,"confidence":0.95})"},
+        // Near misses: the mean difference asked, a share far from the edges.
+        {"Nine cafes logged weekly takings before the new menu: 820, 760, 905, 690, 840, 775, 880, 710, 795 and after "
+         "it: 850, 770, 890, 720, 865, 790, 900, 705, 830. Has the mean weekly takings changed?",
+         "SOLVED", "paired_t_test", nullptr},
+        {"Of 120 patients, 30 had a reaction. Give a 95% confidence interval for the proportion with a reaction.",
+         "SOLVED", "ci_proportion", R"({"x":30,"n":120,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // The sizes of the changes ranked: no sign test, whatever the words of direction.
+    const json::Value r = answer_question(statistics_model(),
+                                          "Nine cafes logged takings before the new menu: 820, 760, 905, 690, 840, 775, "
+                                          "880, 710, 795 and after it: 850, 770, 890, 720, 865, 790, 900, 705, 830. Rank "
+                                          "the sizes of the changes, ignoring whether each cafe went up or down.");
+    EXPECT_FALSE(r.get("capability").is_string() && r.get("capability").as_string() == "sign_test") << json::write(r);
+}
+
+// "Typing errors per page: ... what's the gap between the biggest and the
+// smallest?": the standard error's word stands in a sentence that only sets
+// the scene, so the situation heard (the gap of the ends) tells the range
+// from it. The sibling's result asked beside the gap is still a choice, and
+// asked alone it is the sibling's.
+TEST(ScenesTellSiblings, ASiblingsWordThatOnlySetsTheScene) {
+    expect_reply("Typing errors per page in a report: 4, 8, 3, 10, 5, 6, 2. What's the gap between the biggest and the "
+                 "smallest count?",
+                 "SOLVED", "range", R"({"x":[4,8,3,10,5,6,2]})");
+    expect_not_solved("Typing errors per page in a report: 4, 8, 3, 10, 5, 6, 2. What is the standard error of the "
+                      "mean, and the gap between the biggest and the smallest?");
+    expect_reply("Typing errors per page in a report: 4, 8, 3, 10, 5, 6, 2. Find the standard error of these counts.",
+                 "SOLVED", "standard_error_of_mean", R"({"x":[4,8,3,10,5,6,2]})");
+}
+
+}  // namespace
+}  // namespace qv::stats
