@@ -1,6 +1,7 @@
 // What tells a capability from a close sibling besides the sibling's name:
 // words that the model's reading rules say set the sibling aside, and a
-// sibling's word said only where it sets the scene.
+// sibling's word said only where it sets the scene, and two lists of
+// different lengths, which are no pairs.
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -50,6 +51,17 @@ TEST(ScenesTellSiblings, ASiblingsWordThatOnlySetsTheScene) {
                       "mean, and the gap between the biggest and the smallest?");
     expect_reply("Typing errors per page in a report: 4, 8, 3, 10, 5, 6, 2. Find the standard error of these counts.",
                  "SOLVED", "standard_error_of_mean", R"({"x":[4,8,3,10,5,6,2]})");
+}
+
+// "A: 12, 15, 11, 18, 14, 16 and B: 10, 9, 13, 8, 17: find U and the exact
+// p-value": lists of different lengths are no pairs, so the exact rank-sum
+// test is told from the exact signed-rank test of pairs. Lists of one length
+// leave the two to the words.
+TEST(ListsTellSiblings, ListsOfDifferentLengthsAreNoPairs) {
+    expect_reply("Samples A: 12, 15, 11, 18, 14, 16 and B: 10, 9, 13, 8, 17. Find U and the exact p-value, two-sided.",
+                 "SOLVED", "mann_whitney_exact",
+                 R"({"x":[12,15,11,18,14,16],"y":[10,9,13,8,17],"alternative":"two-sided"})");
+    expect_not_solved("Samples A: 12, 15, 11, 18, 14 and B: 10, 9, 13, 8, 17. Find the exact p-value, two-sided.");
 }
 
 }  // namespace

@@ -432,7 +432,10 @@ bool heard_comparison_tells(const ReadState& s, const std::vector<std::string>& 
 
 bool heard_situation_tells(const ReadState& s, const SaidWords& q, const std::vector<std::string>& heard, const WordSet& own,
                            const Procedure& sib);  // heard_situations.cpp
-bool reading_rule_tells(const ReadState& s, const Procedure& p, const Procedure& sib);  // rules_tell_siblings.cpp
+// siblings_told_apart.cpp
+bool reading_rule_tells(const ReadState& s, const Procedure& p, const Procedure& sib);
+bool unequal_lists_tell_from_pairs(const ReadState& s, const Procedure& p, const Procedure& sib);
+bool chance_asked_tells(const ReadState& s, const Procedure& p, const Procedure& sib);
 
 // A system's arrangement told in words tells a parallel system from a series one.
 bool arrangement_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
@@ -1151,7 +1154,8 @@ void check_siblings(ReadState& s) {
             (!says_theirs && !heard.empty() && !says_sibling_name_word(s, q, own, *sib) &&
              heard_comparison_tells(s, heard, p, *sib)) ||
             (!says_theirs && heard_situation_tells(s, q, heard, own, *sib)) ||
-            reading_rule_tells(s, p, *sib) ||
+            reading_rule_tells(s, p, *sib) || unequal_lists_tell_from_pairs(s, p, *sib) ||
+            (!says_theirs && chance_asked_tells(s, p, *sib)) ||
             (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib)) ||
             (!says_theirs && no_second_group_tells(s, p, *sib)) || (!says_theirs && margin_tells_estimate(s, p, *sib)) ||
             (!says_theirs && percent_margin_tells_proportion(s, p, *sib, false)) ||

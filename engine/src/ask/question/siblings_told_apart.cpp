@@ -1,6 +1,6 @@
-// The model's reading rules as they tell a capability from a sibling: a
-// rule that the question's words set off, and that doubts the sibling or
-// puts this capability before it, tells the two apart as a name word would.
+// What tells a capability from a sibling besides their names: the model's
+// reading rules the question's words set off, lists that could not be the
+// sibling's pairs, and a chance asked of a sibling that gives none.
 #include "ask/question/reader.h"
 #include "ask/answer/asking.h"
 #include "ask/tokens_memo.h"
@@ -61,6 +61,38 @@ bool reading_rule_tells(const ReadState& s, const Procedure& p, const Procedure&
         }
     }
     return false;
+}
+
+// "x = (4.6, 5.1, 3.9, 6.2, 5.5, 4.8, 5.9), y = (3.1, 4.0, 3.5, 4.4, 2.9,
+// 3.8)": two lists of different lengths placed for this capability, which
+// takes two samples, are no pairs, so a sibling whose second list holds the
+// second values of pairs cannot read them.
+bool unequal_lists_tell_from_pairs(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    auto pairs = [](const Procedure& x) {
+        return std::any_of(x.inputs.begin(), x.inputs.end(), [](const ProcedureInput& in) {
+            if (in.type != "vector") return false;
+            const std::vector<std::string> m = content_words(in.meaning);
+            return std::any_of(m.begin(), m.end(), [](const std::string& w) { return normalize_word(w) == "pair"; });
+        });
+    };
+    if (pairs(p) || !pairs(sib)) return false;
+    std::vector<std::size_t> lengths;
+    for (const NamedInput& in : s.reading.inputs) {
+        const json::Value v = input_value_to_json(in.value);
+        if (v.is_array() && v.size() >= 2) lengths.push_back(v.size());
+    }
+    return lengths.size() == 2 && lengths[0] != lengths[1];
+}
+
+// "What's the chance we can host?" beside the Wilson interval: a chance
+// asked as this capability's main result tells it from a sibling none of
+// whose results is a chance.
+bool chance_asked_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    if (std::any_of(sib.outputs.begin(), sib.outputs.end(),
+                    [](const ProcedureOutput& o) { return is_probability_result(lower_text(o.symbol)); }))
+        return false;
+    const ProcedureOutput* o = output_of(p, p.primary);
+    return o && is_probability_result(lower_text(o->symbol)) && s.reading.target == p.primary && asks_main_probability(s);
 }
 
 }  // namespace reader
