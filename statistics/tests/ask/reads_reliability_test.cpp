@@ -44,8 +44,9 @@ TEST(Reliability, PartsThatHaveToKeepWorkingAreASystem) {
          "binomial_at_least", R"({"n":10,"k":4,"p":0.3})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
-    expect_not_solved("The hall has 6 lamps and at least 4 have to be working for a match; each lamp works with a "
-                      "chance of 0.9. What's the chance we can play?");
+    expect_reply("The hall has 6 lamps and at least 4 have to be working for a match; each lamp works with a chance "
+                 "of 0.9. What's the chance we can play?",
+                 "SOLVED", "k_out_of_n_reliability", R"({"n":6,"k":4,"r":0.9})");
 }
 
 // Parts out of use for a share of the time, asked whether at least one keeps

@@ -1,7 +1,7 @@
 // What tells a capability from a close sibling besides the sibling's name:
 // words that the model's reading rules say set the sibling aside, and a
-// sibling's word said only where it sets the scene, and two lists of
-// different lengths, which are no pairs.
+// sibling's word said only where it sets the scene, two lists of different
+// lengths, which are no pairs, and a chance asked of a sibling that gives none.
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -62,6 +62,22 @@ TEST(ListsTellSiblings, ListsOfDifferentLengthsAreNoPairs) {
                  "SOLVED", "mann_whitney_exact",
                  R"({"x":[12,15,11,18,14,16],"y":[10,9,13,8,17],"alternative":"two-sided"})");
     expect_not_solved("Samples A: 12, 15, 11, 18, 14 and B: 10, 9, 13, 8, 17. Find the exact p-value, two-sided.");
+}
+
+// "at least 5 of the 7 pumps must work ... what is the chance we can
+// irrigate?": a chance asked as this capability's main result tells it from
+// the Wilson interval, which gives none; an interval asked of the same
+// counts is the interval's.
+TEST(ChanceAskedTellsSiblings, ASiblingThatGivesNoChance) {
+    const ReplyCase cases[] = {
+        {"Our farm has 7 water pumps and at least 5 have to be working to irrigate. Each pump has a 93% chance of "
+         "working on any given morning, independently of the others. What is the chance we can irrigate?",
+         "SOLVED", "k_out_of_n_reliability", R"({"n":7,"k":5,"r":0.93})"},
+        {"Our farm has 7 water pumps and on a dry morning 5 of them were working. Give a 95% Wilson interval for the "
+         "share of pumps working.",
+         "SOLVED", "wilson_interval", R"({"x":5,"n":7,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
 }  // namespace
