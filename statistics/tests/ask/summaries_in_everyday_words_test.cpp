@@ -174,5 +174,77 @@ TEST(SummariesInEverydayWords, EventsAtAnAveragePace) {
                    "binomial_at_most", R"({"n":20,"k":3,"p":0.12})");
 }
 
+// How values spread around their own average is their standard deviation,
+// how far they sit from their own middle value the median absolute
+// deviation, how far off their own average could be its standard error, and
+// a swing compared to the typical level the coefficient of variation; the
+// average or the middle value asked alone stays itself, and a sureness said
+// makes the average's range an interval.
+TEST(SummariesInEverydayWords, SpreadsTiedToTheListsOwnCentre) {
+    expect_requests({
+        {"Loaf weights from the bakery today, in grams: 402, 396, 410, 399, 405. How much do they spread around their "
+         "average?",
+         "sample_standard_deviation", R"({"x":[402,396,410,399,405]})", true},
+        {"Loaf weights from the bakery today, in grams: 402, 396, 410, 399, 405. What is their average?", "mean",
+         R"({"x":[402,396,410,399,405]})", true},
+        {"Kiln firing times (min): 44, 47, 41, 46, 95, 43, 45. What is their middle value?", "median",
+         R"({"x":[44,47,41,46,95,43,45]})", true},
+        {"Rain gauge readings in mm: 12.2, 11.8, 12.6, 12.0, 12.4, 11.9. How far off could their average be from the "
+         "true figure?",
+         "standard_error_of_mean", R"({"x":[12.2,11.8,12.6,12.0,12.4,11.9]})", true},
+        {"Rain gauge readings in mm: 12.2, 11.8, 12.6, 12.0, 12.4, 11.9. How far off could their average be from the "
+         "true figure, 90% sure?",
+         "ci_mean_t", R"({"x":[12.2,11.8,12.6,12.0,12.4,11.9],"confidence":0.9})", true},
+        {"Weekly bookings: 61, 57, 70, 64, 59, 66. How big is the week-to-week swing compared to the typical level?",
+         "coefficient_of_variation", R"({"x":[61,57,70,64,59,66]})", true},
+    });
+    expect_read_as("Kiln firing times (min): 44, 47, 41, 46, 95, 43, 45. How far do they typically sit from their middle "
+                   "value?",
+                   "median_absolute_deviation", R"({"x":[44,47,41,46,95,43,45]})");
+    expect_not_opened({
+        {"Loaf weights from the bakery today, in grams: 402, 396, 410, 399, 405. Is their average around 400, as the "
+         "label says?",
+         "sample_standard_deviation"},
+        {"Weekly bookings: 61, 57, 70, 64, 59, 66. What is the typical level?", "coefficient_of_variation"},
+    });
+}
+
+// A share of a list's values a time beats, where no mean or spread is given,
+// is the list's percentile though a word of it is left unread; with a mean
+// and a spread it is the normal quantile.
+TEST(SummariesInEverydayWords, ATimeBeatenByAShareOfTheList) {
+    expect_read_as("Checkout times at the till (s): 41, 55, 38, 62, 47, 50, 44, 58, 39, 52. What time do we beat 80 "
+                   "percent of the time?",
+                   "percentile", R"({"x":[41,55,38,62,47,50,44,58,39,52],"p":80})");
+    expect_read_as("Checkout times at the till average 48 s with SD 7 s on a bell curve. What time do we beat 80 percent "
+                   "of the time?",
+                   "inverse_normal", nullptr);
+}
+
+// A process asked to keep inside its tolerance is held to it by its
+// capability; the share inside the limits is not.
+TEST(SummariesInEverydayWords, AProcessKeptInsideItsLimits) {
+    expect_read_as("Shaft diameters must be between 19.95 and 20.05 mm. The lathe averages 20.01 mm with a spread of "
+                   "0.012 mm. Can it keep inside those limits?",
+                   "process_capability", R"({"mu":20.01,"sigma":0.012,"lsl":19.95,"usl":20.05})");
+    expect_not_opened({
+        {"Shaft diameters are spread with mean 20.01 mm and SD 0.012 mm. What share of shafts land between 19.95 and "
+         "20.05 mm?",
+         "process_capability"},
+    });
+}
+
+// A true level said to be off by an amount and the chance a check catches it
+// is the power of the test; catching one faulty item among several stays a
+// chance of at least one.
+TEST(SummariesInEverydayWords, ACheckThatCatchesALevelOffByAnAmount) {
+    expect_read_as("Our kettle line should fill 1.7 litres and the maker gives a spread of 0.05 litres. If the true fill "
+                   "is off by 0.02 litres, how likely is it that checking 30 kettles at the 5% level catches it?",
+                   "power_one_sample_z", R"({"d":0.4,"n":30,"alpha":0.05})");
+    expect_read_as("Each crate is mislabelled with chance 0.02. If I open 30 crates, how likely is it that I catch it at "
+                   "least once?",
+                   "probability_at_least_one", R"({"p":0.02,"n":30})");
+}
+
 }  // namespace
 }  // namespace qv::stats
