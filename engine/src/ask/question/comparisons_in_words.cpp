@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -146,17 +147,32 @@ bool says_class(const Lexicon& lex, std::string_view cls, Tokens range) {
     return says_word_of(lex, cls, range) || says_phrase_of(lex, cls, range);
 }
 
+// "Do the tanks give the same bitterness on average?", "are the means the
+// same for all four?": "same" that asks whether levels are alike names no
+// units shared by the lists. It does so in a phrase of the sameness asked, or
+// with a word of a level said within the three words after it; "the same
+// five judges", "the same route" still name the units.
+bool same_asks_alike_levels(const Lexicon& lex, Tokens range, std::size_t i) {
+    if ((i > 0 && class_phrase_at(lex, "sameness_asked", range, i - 1)) || class_phrase_at(lex, "sameness_asked", range, i))
+        return true;
+    for (std::size_t k = i + 1; k < range.size() && k <= i + 3; ++k) {
+        if (!is_word(range[k])) return false;
+        if (lex.has("level_said_of_data", range[k].lower)) return true;
+    }
+    return false;
+}
+
 // "The same five judges scored three wines: J1 7, 5, 6; ...", "four pigs on
 // three feeds: pig 1: 20, 23, 18; ...": lists of one length whose length is
 // the count of things said, or said to come from the same units, may be rows
 // of blocks, each unit scored on every treatment.
-bool lists_may_be_blocks(Tokens range, const std::vector<std::size_t>& lengths) {
+bool lists_may_be_blocks(const Lexicon& lex, Tokens range, const std::vector<std::size_t>& lengths) {
     if (lengths.size() < 2 || lengths.front() == 0 ||
         !std::all_of(lengths.begin(), lengths.end(), [&](std::size_t n) { return n == lengths.front(); }))
         return false;
     const double length = static_cast<double>(lengths.front());
     for (std::size_t i = 0; i + 1 < range.size(); ++i) {
-        if (is_word(range[i]) && range[i].lower == "same") return true;
+        if (is_word(range[i]) && range[i].lower == "same" && !same_asks_alike_levels(lex, range, i)) return true;
         const bool count = (is_number(range[i]) && range[i].value == length) ||
                            (is_word(range[i]) && number_word_value(range[i].lower) == length);
         if (count && lengths.size() != lengths.front() && is_word(range[i + 1]) && looks_plural(range[i + 1].lower))
@@ -190,6 +206,7 @@ bool lists_of_one_length(const std::vector<std::size_t>& runs) {
 
 // The generic shape of the data the question gives, its facts read when asked.
 struct DataShape {
+    const Lexicon* lex = nullptr;
     Tokens range;
     std::vector<std::size_t> runs;  // lists of values, 0 for a bracketed one
     std::size_t counts_of_totals = 0;
@@ -197,7 +214,7 @@ struct DataShape {
     bool holds(std::string_view fact) const {
         if (fact == "same_length") return lists_of_one_length(runs);
         if (fact == "only_these") return runs.empty();
-        if (fact == "blocks") return lists_may_be_blocks(range, runs);
+        if (fact == "blocks") return lists_may_be_blocks(*lex, range, runs);
         if (fact == "paired") return writes_paired_measurements(range);
         if (fact == "event_marks") return lists_mark_events(range);
         return false;
@@ -223,6 +240,7 @@ std::vector<const Situation*> match_situations(const Pack& pack, Tokens range) {
     std::vector<const Situation*> out;
     if (pack.situations.empty()) return out;
     DataShape shape;
+    shape.lex = &pack.lexicon;
     shape.range = range;
     shape.runs = runs_of_values(range);
     shape.counts_of_totals = counts_of_totals(range);
@@ -261,6 +279,11 @@ const std::vector<const Situation*>& situations_heard(const Pack& pack, Tokens r
     Cached& slot = cache[next];
     next = (next + 1) % cache.size();
     slot = Cached{&pack, print, range.size(), match_situations(pack, range)};
+    if (trace_on()) {
+        std::string names;
+        for (const Situation* h : slot.heard) names += " " + h->name;
+        std::fprintf(stderr, "situations heard:%s\n", names.empty() ? " none" : names.c_str());
+    }
     return slot.heard;
 }
 
