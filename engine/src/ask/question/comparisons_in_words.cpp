@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -148,16 +147,18 @@ bool says_class(const Lexicon& lex, std::string_view cls, Tokens range) {
 }
 
 // "Do the tanks give the same bitterness on average?", "are the means the
-// same for all four?": "same" that asks whether levels are alike names no
-// units shared by the lists. It does so in a phrase of the sameness asked, or
-// with a word of a level said within the three words after it; "the same
-// five judges", "the same route" still name the units.
+// same for all four?", "are they the same on average?": "same" that asks whether levels are alike names no
+// units shared by the lists. It does so in a phrase of the sameness asked
+// ("the same for all", "the same on average"), or with a word of a level said
+// within the three words after it; "the same five judges", "the same
+// route" still name the units.
 bool same_asks_alike_levels(const Lexicon& lex, Tokens range, std::size_t i) {
-    if ((i > 0 && class_phrase_at(lex, "sameness_asked", range, i - 1)) || class_phrase_at(lex, "sameness_asked", range, i))
-        return true;
+    // A phrase of sameness opens at most two words before it.
+    for (std::size_t at = i >= 2 ? i - 2 : 0; at <= i; ++at)
+        if (class_phrase_at(lex, "sameness_asked", range, at)) return true;
     for (std::size_t k = i + 1; k < range.size() && k <= i + 3; ++k) {
         if (!is_word(range[k])) return false;
-        if (lex.has("level_said_of_data", range[k].lower)) return true;
+        if (says_word_of(lex, "level_said_of_data", range.subspan(k, 1))) return true;
     }
     return false;
 }
@@ -279,11 +280,6 @@ const std::vector<const Situation*>& situations_heard(const Pack& pack, Tokens r
     Cached& slot = cache[next];
     next = (next + 1) % cache.size();
     slot = Cached{&pack, print, range.size(), match_situations(pack, range)};
-    if (trace_on()) {
-        std::string names;
-        for (const Situation* h : slot.heard) names += " " + h->name;
-        std::fprintf(stderr, "situations heard:%s\n", names.empty() ? " none" : names.c_str());
-    }
     return slot.heard;
 }
 
