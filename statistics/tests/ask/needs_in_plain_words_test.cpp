@@ -2,8 +2,8 @@
 // method's name, in more of their own words: a change for each degree or
 // year, two measures going with each other, how big a difference really is,
 // counts coming equally across days, answers given before only or after
-// only, several groups giving the same level, spreads the same across groups
-// and a spread the data used to keep.
+// only, several groups the same on average, spreads the same across groups
+// and things described by a word of a test.
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -93,6 +93,26 @@ TEST(NeedsInPlainWords, SameLevelsSameSpreadsOrSameUnits) {
          "one_way_anova"},
         {"Is the spread the same for all three machines? Machine A: 10.1, 10.3, 9.9, 10.2, 10.0. Machine B: 9.5, 10.8, "
          "9.2, 10.9, 10.4. Machine C: 10.0, 10.1, 10.2, 9.9, 10.0.",
+         "one_way_anova"},
+    });
+}
+
+// "Three hop varieties went into our test brews": a word of a test before
+// the plural it describes names the things measured, so the groups compared
+// are still heard; a test asked for, or its statistics, keeps the question
+// to the words it says.
+TEST(NeedsInPlainWords, TestBeforeThePluralItDescribes) {
+    expect_opened({
+        {"Three hop varieties went into our test brews. Cascade 38, 41, 40, 37; Fuggle 30, 33, 31, 29; Saaz 26, 28, "
+         "27, 30. Do the hops differ in bitterness?",
+         "one_way_anova"},
+    });
+    expect_not_opened({
+        {"Cascade 38, 41, 40, 37; Fuggle 30, 33, 31, 29; Saaz 26, 28, 27, 30. Do the hops differ in bitterness? Give "
+         "me the test statistics.",
+         "one_way_anova"},
+        {"Cascade 38, 41, 40, 37; Fuggle 30, 33, 31, 29; Saaz 26, 28, 27, 30. Do the hops differ in bitterness? Which "
+         "test do I use?",
          "one_way_anova"},
     });
 }

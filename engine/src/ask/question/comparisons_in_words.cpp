@@ -230,11 +230,29 @@ bool shape_fits(const SituationShape& want, const DataShape& got) {
            std::none_of(want.not_facts.begin(), want.not_facts.end(), [&](const std::string& f) { return got.holds(f); });
 }
 
+// "test scores from three sections", "hops used in test brews": a word of
+// a test right before a plural it describes names the things measured, not
+// a test asked; "the test statistics" still asks one.
+bool describes_the_plural_after(const Lexicon& lex, Tokens range, std::size_t i) {
+    if (i + 1 >= range.size() || !is_word(range[i + 1]) || !looks_plural(range[i + 1].lower)) return false;
+    return says_word_of(lex, "test_word_describing_things", range.subspan(i, 1)) &&
+           !says_word_of(lex, "results_of_a_test", range.subspan(i + 1, 1));
+}
+
+// A class a situation must leave unsaid, said: a phrase of it, or a word of
+// it that describes no things after it.
+bool says_unsaid_class(const Lexicon& lex, std::string_view cls, Tokens range) {
+    if (says_phrase_of(lex, cls, range)) return true;
+    for (std::size_t i = 0; i < range.size(); ++i)
+        if (is_word(range[i]) && lex.has(cls, range[i].lower) && !describes_the_plural_after(lex, range, i)) return true;
+    return false;
+}
+
 bool situation_said(const Lexicon& lex, const Situation& sit, Tokens range) {
     for (const std::vector<std::string>& clause : sit.said)
         if (std::none_of(clause.begin(), clause.end(), [&](const std::string& c) { return says_class(lex, c, range); }))
             return false;
-    return std::none_of(sit.unsaid.begin(), sit.unsaid.end(), [&](const std::string& c) { return says_class(lex, c, range); });
+    return std::none_of(sit.unsaid.begin(), sit.unsaid.end(), [&](const std::string& c) { return says_unsaid_class(lex, c, range); });
 }
 
 std::vector<const Situation*> match_situations(const Pack& pack, Tokens range) {
