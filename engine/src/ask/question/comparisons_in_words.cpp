@@ -146,17 +146,34 @@ bool says_class(const Lexicon& lex, std::string_view cls, Tokens range) {
     return says_word_of(lex, cls, range) || says_phrase_of(lex, cls, range);
 }
 
+// "Do the tanks give the same bitterness on average?", "are the means the
+// same for all four?", "are they the same on average?": "same" that asks whether levels are alike names no
+// units shared by the lists. It does so in a phrase of the sameness asked
+// ("the same for all", "the same on average"), or with a word of a level said
+// within the three words after it; "the same five judges", "the same
+// route" still name the units.
+bool same_asks_alike_levels(const Lexicon& lex, Tokens range, std::size_t i) {
+    // A phrase of sameness opens at most two words before it.
+    for (std::size_t at = i >= 2 ? i - 2 : 0; at <= i; ++at)
+        if (class_phrase_at(lex, "sameness_asked", range, at)) return true;
+    for (std::size_t k = i + 1; k < range.size() && k <= i + 3; ++k) {
+        if (!is_word(range[k])) return false;
+        if (says_word_of(lex, "level_said_of_data", range.subspan(k, 1))) return true;
+    }
+    return false;
+}
+
 // "The same five judges scored three wines: J1 7, 5, 6; ...", "four pigs on
 // three feeds: pig 1: 20, 23, 18; ...": lists of one length whose length is
 // the count of things said, or said to come from the same units, may be rows
 // of blocks, each unit scored on every treatment.
-bool lists_may_be_blocks(Tokens range, const std::vector<std::size_t>& lengths) {
+bool lists_may_be_blocks(const Lexicon& lex, Tokens range, const std::vector<std::size_t>& lengths) {
     if (lengths.size() < 2 || lengths.front() == 0 ||
         !std::all_of(lengths.begin(), lengths.end(), [&](std::size_t n) { return n == lengths.front(); }))
         return false;
     const double length = static_cast<double>(lengths.front());
     for (std::size_t i = 0; i + 1 < range.size(); ++i) {
-        if (is_word(range[i]) && range[i].lower == "same") return true;
+        if (is_word(range[i]) && range[i].lower == "same" && !same_asks_alike_levels(lex, range, i)) return true;
         const bool count = (is_number(range[i]) && range[i].value == length) ||
                            (is_word(range[i]) && number_word_value(range[i].lower) == length);
         if (count && lengths.size() != lengths.front() && is_word(range[i + 1]) && looks_plural(range[i + 1].lower))
@@ -190,6 +207,7 @@ bool lists_of_one_length(const std::vector<std::size_t>& runs) {
 
 // The generic shape of the data the question gives, its facts read when asked.
 struct DataShape {
+    const Lexicon* lex = nullptr;
     Tokens range;
     std::vector<std::size_t> runs;  // lists of values, 0 for a bracketed one
     std::size_t counts_of_totals = 0;
@@ -197,7 +215,7 @@ struct DataShape {
     bool holds(std::string_view fact) const {
         if (fact == "same_length") return lists_of_one_length(runs);
         if (fact == "only_these") return runs.empty();
-        if (fact == "blocks") return lists_may_be_blocks(range, runs);
+        if (fact == "blocks") return lists_may_be_blocks(*lex, range, runs);
         if (fact == "paired") return writes_paired_measurements(range);
         if (fact == "event_marks") return lists_mark_events(range);
         return false;
@@ -212,17 +230,36 @@ bool shape_fits(const SituationShape& want, const DataShape& got) {
            std::none_of(want.not_facts.begin(), want.not_facts.end(), [&](const std::string& f) { return got.holds(f); });
 }
 
+// "test scores from three sections", "hops used in test brews": a word of
+// a test right before a plural it describes names the things measured, not
+// a test asked; "the test statistics" still asks one.
+bool describes_the_plural_after(const Lexicon& lex, Tokens range, std::size_t i) {
+    if (i + 1 >= range.size() || !is_word(range[i + 1]) || !looks_plural(range[i + 1].lower)) return false;
+    return says_word_of(lex, "test_word_describing_things", range.subspan(i, 1)) &&
+           !says_word_of(lex, "results_of_a_test", range.subspan(i + 1, 1));
+}
+
+// A class a situation must leave unsaid, said: a phrase of it, or a word of
+// it that describes no things after it.
+bool says_unsaid_class(const Lexicon& lex, std::string_view cls, Tokens range) {
+    if (says_phrase_of(lex, cls, range)) return true;
+    for (std::size_t i = 0; i < range.size(); ++i)
+        if (is_word(range[i]) && lex.has(cls, range[i].lower) && !describes_the_plural_after(lex, range, i)) return true;
+    return false;
+}
+
 bool situation_said(const Lexicon& lex, const Situation& sit, Tokens range) {
     for (const std::vector<std::string>& clause : sit.said)
         if (std::none_of(clause.begin(), clause.end(), [&](const std::string& c) { return says_class(lex, c, range); }))
             return false;
-    return std::none_of(sit.unsaid.begin(), sit.unsaid.end(), [&](const std::string& c) { return says_class(lex, c, range); });
+    return std::none_of(sit.unsaid.begin(), sit.unsaid.end(), [&](const std::string& c) { return says_unsaid_class(lex, c, range); });
 }
 
 std::vector<const Situation*> match_situations(const Pack& pack, Tokens range) {
     std::vector<const Situation*> out;
     if (pack.situations.empty()) return out;
     DataShape shape;
+    shape.lex = &pack.lexicon;
     shape.range = range;
     shape.runs = runs_of_values(range);
     shape.counts_of_totals = counts_of_totals(range);
