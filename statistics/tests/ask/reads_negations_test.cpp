@@ -807,5 +807,61 @@ TEST(Negations, WithoutBeforeTheThingOfAnEarlierWithNamesTheOtherGroup) {
     expect_not_solved("I'd rather not count the first value: 12, 15, 11, 14, 13. What is the median?");
 }
 
+// A negation before a verb of asking ("do not find", "don't give me", "I not
+// need"), or after a dash, turns away the other capability's result it names;
+// one that turns away this capability's own result keeps its doubt.
+TEST(Negations, ARequestTurnedAwayNamesAnotherResult) {
+    const ReplyCase cases[] = {
+        {"Parcel weights 2.4, 3.1, 2.2, 2.9, 3.6 kg. Do not calculate the variance; give the sample standard "
+         "deviation.",
+         "SOLVED", "sample_standard_deviation", R"({"x":[2.4,3.1,2.2,2.9,3.6]})"},
+        {"Readings 17, 21, 19, 25, 18, 22. I not need the variance, I need the standard deviation of this sample.",
+         "SOLVED", "sample_standard_deviation", R"({"x":[17,21,19,25,18,22]})"},
+        {"Sizes 40, 46, 38, 51, 44. Don't give me the standard deviation - just the range, largest minus smallest.",
+         "SOLVED", "range", R"({"x":[40,46,38,51,44]})"},
+        // Near misses: the capability's own result turned away.
+        {"Readings 17, 21, 19, 25, 18, 22. Do not find the variance.", "NEEDS_INPUT", "sample_variance", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("Readings 17, 21, 19, 25, 18, 22. I don't need the standard deviation, just the variance?");
+    // Near miss: a value dropped, not a result turned away.
+    expect_not_solved("I don't want the second reading counted: 17, 21, 19, 25, 18, 22. What is the mean?");
+}
+
+// "ordinal, not measurements", "aren't really measurements": a reason for
+// ranks read with any negation and with or without a softening word; scores
+// said to be measurements rather than ranks give no such reason.
+TEST(Negations, ReasonsForRanksWithAnyNegation) {
+    const ReplyCase cases[] = {
+        {"The marks are grades on a scale, aren't really measurements. Kruskal-Wallis please. Tutor A: 3 4 2 5 4, "
+         "tutor B: 1 2 2 3 1, tutor C: 4 5 5 3 4.",
+         "SOLVED", "kruskal_wallis", R"({"g1":[3,4,2,5,4],"g2":[1,2,2,3,1],"g3":[4,5,5,3,4]})"},
+        {"Likert answers, not measurements, so a Kruskal-Wallis test: site A 2 3 3 4 2, site B 4 5 4 5 5, site C 1 2 "
+         "2 1 3.",
+         "SOLVED", "kruskal_wallis", R"({"g1":[2,3,3,4,2],"g2":[4,5,4,5,5],"g3":[1,2,2,1,3]})"},
+        // Near miss: measurements, not ranks, is no reason for ranks.
+        {"These are measurements, not ranks. Kruskal-Wallis: site A 2.1 3.3 3.0 4.2, site B 4.4 5.1 4.0 5.6, site C "
+         "1.2 2.5 2.2 1.9.",
+         "NEEDS_INPUT", "kruskal_wallis", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "exactly 4, no more and no less": negations bounding an exact count both
+// ways restate it beside a chance of exactly that many; "no more than 4, no
+// less" is a bound, read otherwise.
+TEST(Negations, BothBoundsNegatedRestateAnExactCount) {
+    const ReplyCase cases[] = {
+        {"Misprints average 1.5 a page. What's the chance a page holds exactly 3 misprints, no more and no less?",
+         "SOLVED", "poisson_exactly", R"({"lam":1.5,"k":3})"},
+        {"Twelve true-false items, each guessed with p = 0.5. Chance of exactly 7 right - no more, no less?", "SOLVED",
+         "binomial_exactly", R"({"n":12,"k":7,"p":0.5})"},
+        // Near miss.
+        {"Twelve true-false items, each guessed with p = 0.5. Chance of no more than 7 right, no less?",
+         "NEEDS_INPUT", "binomial_at_most", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

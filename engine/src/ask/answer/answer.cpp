@@ -511,7 +511,9 @@ struct NegationReader {
     // name another capability's method and none of this one's, so the user
     // turns away from that method, which this reading already does.
     bool contrasts_other_method(const Reading& r, std::size_t i) {
-        if (!opens_contrast(tokens, i) && !opens_correction(tokens, i)) return false;
+        if (!opens_contrast(tokens, i) && !opens_correction(tokens, i) &&
+            !turns_away_a_request(model.pack.lexicon, tokens, i))
+            return false;
         const Procedure* p = find_capability(model.pack.procedures, r.key);
         if (!p) return false;
         auto words_of = [](const Procedure& q) {
@@ -577,14 +579,7 @@ struct NegationReader {
             if (is_one_of({",", ".", ";", ":", "?", "!"}, std::string_view(tokens[k].text))) break;
             if (is_word(tokens[k]) && lex.has("normal_named", tokens[k].lower)) return true;
         }
-        for (const std::vector<std::string>& ph : lex.phrases("reasons_for_ranks"))
-            for (std::size_t at = 0; at < ph.size(); ++at) {
-                if (at > i || i - at + ph.size() > tokens.size()) continue;
-                bool all = true;
-                for (std::size_t k = 0; k < ph.size() && all; ++k) all = tokens[i - at + k].lower == ph[k];
-                if (all && is_negation(without_apostrophes(ph[at]))) return true;
-            }
-        return false;
+        return negation_gives_reason_for_ranks(lex, tokens, i);
     }
     // "do not use the normal approximation", "without approximating": a
     // capability whose method is exact already works without one.
@@ -1117,7 +1112,7 @@ struct NegationReader {
             if (const Procedure* p = find_capability(model.pack.procedures, r.key); p && (negates_own_event(model.pack, *p, tokens, i) || says_none_of_counted_events(*p, tokens, i) ||
                       negates_putting_back(*p, tokens, i) || restates_success_on_trial(*p, tokens, i) ||
                       asks_robust_figure(*p, tokens, i) || without_describes_counted_event(*p, tokens, i) ||
-                      still_before_the_event(*p, tokens, i)))
+                      still_before_the_event(*p, tokens, i) || restates_an_exact_count(model.pack.lexicon, *p, tokens, i)))
                 continue;
             for (const std::string& part : split_at(tokens[i].lower, '-')) {
                 const std::string w = without_apostrophes(part);

@@ -140,6 +140,84 @@ bool without_echoes_a_with(Tokens tokens, std::size_t i) {
     return false;
 }
 
+// "Do not find the variance; find the SD", "Don't give me the SD, just the
+// gap", "- not on its average, on the variation itself": a negation before a
+// word of asking for a result, or after a dash, turns away what it names, as
+// "not" after a comma does.
+bool turns_away_a_request(const Lexicon& lex, Tokens tokens, std::size_t i) {
+    const std::string w = without_apostrophes(tokens[i].lower);
+    if (w != "not" && w != "dont") return false;
+    if (w == "not" && i > 0 && is_one_of({"-", "\u2013", "\u2014"}, std::string_view(tokens[i - 1].text))) return true;
+    std::size_t j = i + 1;
+    if (j < tokens.size() && is_word(tokens[j]) && lex.has("softening_words", tokens[j].lower)) ++j;
+    if (j >= tokens.size() || !is_word(tokens[j]) || !lex.has("requests_turned_away", tokens[j].lower)) return false;
+    // What is asked instead follows in the same sentence, after a comma, a
+    // semicolon or a dash ("; find the SD", ", just the range"); "I don't
+    // want the first run counted: 22, 24" drops a value instead.
+    for (std::size_t k = j + 1; k + 1 < tokens.size() && k <= j + 14; ++k) {
+        const std::string_view t = tokens[k].text;
+        if (is_one_of({".", "?", "!", ":"}, t)) return false;
+        if (is_one_of({",", ";", "-", "\u2013", "\u2014"}, t) && is_word(tokens[k + 1])) return true;
+    }
+    return false;
+}
+
+// "only ratings, not real measurements", "ratings aren't really
+// measurements": whether the negation at i stands in one of the model's
+// reasons for going by ranks. Any negation stands for the phrase's, and a
+// softening word said or left out on either side does not part them.
+bool negation_gives_reason_for_ranks(const Lexicon& lex, Tokens tokens, std::size_t i) {
+    auto soft = [&](std::string_view t) { return lex.has("softening_words", t) || lex.has("rank_reason_fillers", t); };
+    auto same = [&](std::size_t k, const std::string& ph) {
+        const std::string t = without_apostrophes(tokens[k].lower);
+        if (is_negation(without_apostrophes(ph))) return is_negation(t);
+        return tokens[k].lower == ph;
+    };
+    for (const std::vector<std::string>& ph : lex.phrases("reasons_for_ranks"))
+        for (std::size_t at = 0; at < ph.size(); ++at) {
+            if (!is_negation(without_apostrophes(ph[at]))) continue;
+            // Forward from the negation, then back from it.
+            bool all = true;
+            std::size_t k = i, m = at;
+            while (all && m < ph.size()) {
+                if (k < tokens.size() && same(k, ph[m])) { ++k; ++m; continue; }
+                if (k < tokens.size() && is_word(tokens[k]) && soft(tokens[k].lower) && m > at) { ++k; continue; }
+                if (soft(ph[m])) { ++m; continue; }
+                all = false;
+            }
+            for (std::size_t b = at, kb = i; all && b-- > 0;) {
+                if (kb > 0 && same(kb - 1, ph[b])) { --kb; continue; }
+                all = false;
+            }
+            if (all) return true;
+        }
+    return false;
+}
+
+// "exactly 3 typos, no more and no less": a count said exactly, then bounded
+// both ways by negations, is the same exact count, beside a capability whose
+// name says it gives the chance of exactly that many.
+bool restates_an_exact_count(const Lexicon& lex, const Procedure& p, Tokens tokens, std::size_t i) {
+    bool exact = false;
+    for (const std::string& w : phrase_words(lower_text(p.name))) exact = exact || lex.has("exact_count_words", w);
+    if (!exact) return false;
+    // Word for word, passing over the commas and dashes said between.
+    for (const std::vector<std::string>& ph : lex.phrases("exact_count_restated"))
+        for (std::size_t start = i >= 6 ? i - 6 : 0; start <= i; ++start) {
+            std::size_t k = start, m = 0;
+            bool covers = false;
+            while (m < ph.size() && k < tokens.size()) {
+                if (!is_word(tokens[k]) && k > start) { ++k; continue; }
+                if (tokens[k].lower != ph[m]) break;
+                covers = covers || k == i;
+                ++k;
+                ++m;
+            }
+            if (m == ph.size() && covers) return true;
+        }
+    return false;
+}
+
 void drop_asked_word_doubts(std::vector<std::string>& doubts, Tokens tokens, std::size_t from, std::size_t to) {
     for (std::size_t k = from; k < tokens.size() && k < to && is_word(tokens[k]); ++k)
         std::erase(doubts, "the asked '" + normalize_word(tokens[k].lower) + "' is not a word of this capability");

@@ -40,6 +40,19 @@ bool takes_no_spread_of_a_mean(const Procedure& p);
 // "without" at i is said before the words an earlier "with" was, naming the other group.
 bool without_echoes_a_with(Tokens tokens, std::size_t i);
 
+// "Do not find the variance; find the SD": whether the negation at i, before
+// a word of asking the model lists or after a dash, turns away what follows.
+bool turns_away_a_request(const Lexicon& lex, Tokens tokens, std::size_t i);
+
+// "ratings aren't really measurements": whether the negation at i stands in
+// one of the model's reasons for going by ranks.
+bool negation_gives_reason_for_ranks(const Lexicon& lex, Tokens tokens, std::size_t i);
+
+// "exactly 3, no more and no less": whether the negation at i stands in a
+// phrase the model lists for bounding an exact count both ways, beside a
+// capability p named for exactly that many.
+bool restates_an_exact_count(const Lexicon& lex, const Procedure& p, Tokens tokens, std::size_t i);
+
 // Drops the doubts of asked words for the words from token `from` up to `to`:
 // words of a clause read otherwise ask for nothing.
 void drop_asked_word_doubts(std::vector<std::string>& doubts, Tokens tokens, std::size_t from, std::size_t to);
