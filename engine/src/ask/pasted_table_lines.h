@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -118,6 +119,19 @@ std::string labels_glued_to_values_parted(std::string_view text);
 std::optional<std::string> answers_counted_laid_out(const std::vector<std::string>& head,
                                                     const std::vector<std::vector<std::string>>& rows,
                                                     std::string_view beside, const Lexicon& words);
+
+// "Pass 141 / Fail 59" beside "is the pass rate above 60%?": two answers each
+// with its count, the words beside naming one of them whole, as that
+// answer's count out of their sum ("Pass: 141 of 200."). The answers are of
+// one question when headed as counts, when one is the other's opposite ("Yes"
+// and "No", "Recovered" and "Not recovered") or when a share of one is asked.
+// Nothing for a total, the whole counted or a statistic among the labels.
+std::optional<std::string> two_answers_counted(const std::vector<std::pair<std::string, double>>& answers,
+                                               std::string_view beside, bool headed_as_counts, const Lexicon& words);
+
+// The text with a run of exactly two lines, each a label and its whole count,
+// laid out so; nothing when it has none.
+std::optional<std::string> answers_counted_in_lines(std::string_view text, const Lexicon& words);
 
 void cells_written_short_at_full_size(std::vector<std::vector<std::string>>& rows, std::string_view question,
                                       const Lexicon& words);

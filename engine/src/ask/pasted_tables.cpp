@@ -1095,10 +1095,6 @@ std::optional<std::string> each_table(std::string_view question, Lay lay, Find f
     return std::move(laid->by_columns);
 }
 
-}  // namespace
-
-namespace {
-
 // "USD 1,200", "Rs. 4,500", "\u20b912,500": a currency named by its code or a
 // sign the cells' reader does not know (a word of the lexicon's
 // `currency_codes` class) right before an amount is dropped, so the cell is
@@ -1433,7 +1429,8 @@ std::optional<std::string> named_values_text(const std::vector<Cells>& rows, std
 }  // namespace
 
 std::optional<std::string> pasted_records_laid_out(std::string_view original, const Lexicon& words) {
-    const std::string plain = amounts_without_currency_codes(original, words);
+    const std::optional<std::string> answered = answers_counted_in_lines(original, words);
+    const std::string plain = amounts_without_currency_codes(answered.value_or(std::string(original)), words);
     const std::string_view question = plain;
     std::vector<std::pair<std::string, std::string>> cells;
     auto find = [&](const std::vector<std::string>& lines, std::size_t i) -> std::optional<Block> {
@@ -1452,6 +1449,7 @@ std::optional<std::string> pasted_records_laid_out(std::string_view original, co
                     cells.emplace_back(b.head[m], number_cell_text(rows[0][m]));
         return laid;
     }, find);
+    if (!text && answered) text = plain;
     if (text && !cells.empty()) text = cells_named_after_bounds(cells_named_in_statements(std::move(*text), cells), cells, words);
     if (text && trace_on()) std::fprintf(stderr, "table as records: %s\n", text->c_str());
     return text;

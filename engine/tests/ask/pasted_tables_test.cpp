@@ -21,6 +21,57 @@ const Lexicon& pupils() {
     return words;
 }
 
+// The words two answers pasted with their counts are read by.
+const Lexicon& answers() {
+    static const Lexicon words = [] {
+        auto doc = json::parse(R"({"classes": [{"name": "share_of_answers_asked", "words": ["rate", "proportion"]},
+                                  {"name": "answer_negation_words", "words": ["not", "did"]},
+                                  {"name": "counts_out_of", "words": ["inspected"]},
+                                  {"name": "statistic_in_everyday_words", "words": ["mean"]},
+                                  {"name": "total_labels", "words": ["total"]}]})");
+        return lexicon_from_json(doc.value()).take();
+    }();
+    return words;
+}
+
+// Two lines each of an answer and its count are the named answer's count out
+// of their sum, where a share of it is asked or the other is its opposite;
+// a whole, a total or a statistic among them, a third such line, both answers
+// named or neither, and two answers with no share asked are left as they are.
+TEST(PastedTables, TwoAnswersCountedOnTheirLines) {
+    struct Case {
+        const char* question;
+        const char* records;
+    };
+    const Case cases[] = {
+        {"Passed 57\nFailed 23\nIs the pass rate above 60%?", "Passed: 57 of 80.\nIs the pass rate above 60%?"},
+        {"Results:\nOn time - 412\nLate - 88\nthe on-time rate?", "Results:\nOn time: 412 of 500.\nthe on-time rate?"},
+        {"Hatched: 40\nDid not hatch: 10\nhow many hatched?", "Hatched: 40 of 50.\nhow many hatched?"},
+        // The two answers heading the columns over one row of their counts.
+        {"Cured | Not cured\n45 | 15\nthe proportion cured", "Cured: 45 of 60.\nthe proportion cured"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> t = pasted_records_laid_out(c.question, answers());
+        ASSERT_TRUE(t.has_value()) << c.question;
+        EXPECT_EQ(*t, c.records) << c.question;
+    }
+    const char* const none[] = {
+        "Inspected: 200\nDefective: 12\nIs the defective rate above 5%?",
+        "Total 80\nFailed 23\nthe fail rate?",
+        "Mean 12\nPassed 30\nthe pass rate?",
+        "Red 31\nBlue 24\nGreen 25\nthe rate of red?",
+        "Passed 57\nFailed 23\ncompare the passed and failed rates",
+        "Passed 57\nFailed 23\nwhat rate?",
+        "Boys 12\nGirls 18\nhow many girls?",
+        "Cured | Mean\n45 | 15\nthe proportion cured",
+        "Passed 57.5\nFailed 23\nthe pass rate?",
+    };
+    for (const char* q : none) {
+        const std::optional<std::string> t = pasted_records_laid_out(q, answers());
+        EXPECT_TRUE(!t.has_value() || t->find(" of ") == std::string::npos) << q;
+    }
+}
+
 TEST(PastedTables, LaidOutByColumnsAndRows) {
     struct Case {
         const char* question;

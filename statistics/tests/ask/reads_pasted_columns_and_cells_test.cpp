@@ -526,5 +526,18 @@ TEST(PastedColumns, TwoAnswersCountedOutOfTheirSum) {
     });
 }
 
+// Two answers on lines of their own, each with its count: the answer the
+// question names, asked as a share or set against its opposite, is its count
+// out of their sum.
+TEST(PastedColumns, TwoAnswersOnTheirOwnLines) {
+    const ReplyCase cases[] = {
+        {"Passed 57\nFailed 23\nIs the pass rate above 60%? one-proportion z test", "SOLVED", "proportion_z_test",
+         R"({"x":57,"n":80,"p0":0.6,"alternative":"greater"})"},
+        {"Attended: 312\nAbsent: 88\nIs the attendance rate under 80%? one-proportion z test", "SOLVED",
+         "proportion_z_test", R"({"x":312,"n":400,"p0":0.8,"alternative":"less"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
