@@ -158,3 +158,119 @@ std::optional<std::string> answers_counted_in_lines(std::string_view text, const
 }
 
 }  // namespace qv
+
+namespace qv {
+
+namespace {
+
+// "Days absent: 0 1 2 3 4 5": a label, a colon and three or more numbers
+// parted by single blanks; the label and the numbers.
+struct LabelledLine {
+    std::string label;
+    std::vector<std::string> values;
+    bool blanks = false;  // the numbers parted by blanks alone
+};
+
+std::optional<LabelledLine> labelled_line(std::string_view line) {
+    const std::string_view t = trim_white_space(line);
+    const std::size_t colon = t.find(':');
+    if (colon == std::string_view::npos) {
+        // "Eggs per nest  2  3  4": the label in the first cell of a line
+        // parted as tables are.
+        const std::optional<CellParting> by = cell_parting_of(t);
+        if (!by || *by == CellParting::Comma) return std::nullopt;
+        const std::optional<std::vector<std::string>> cells = cells_parted(t, *by);
+        if (!cells || cells->size() < 4 || !std::any_of(cells->front().begin(), cells->front().end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }))
+            return std::nullopt;
+        LabelledLine out{cells->front(), std::vector<std::string>(cells->begin() + 1, cells->end()), false};
+        for (const std::string& v : out.values)
+            if (!whole_count(v) && !decimal_value(v)) return std::nullopt;
+        return out;
+    }
+    if (colon == 0 || t.find(':', colon + 1) != std::string_view::npos) return std::nullopt;
+    LabelledLine out;
+    out.label = std::string(trim_white_space(t.substr(0, colon)));
+    if (!std::any_of(out.label.begin(), out.label.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }))
+        return std::nullopt;
+    const std::string_view rest = trim_white_space(t.substr(colon + 1));
+    out.blanks = rest.find(',') == std::string_view::npos && rest.find('\t') == std::string_view::npos;
+    std::string cell;
+    for (std::size_t i = 0; i <= rest.size(); ++i) {
+        const char c = i < rest.size() ? rest[i] : ' ';
+        if (c == ' ' || c == ',' || c == '\t') {
+            if (!cell.empty()) out.values.push_back(std::move(cell));
+            cell.clear();
+        } else {
+            cell += c;
+        }
+    }
+    if (out.values.size() < 3) return std::nullopt;
+    for (const std::string& v : out.values) {
+        const bool number = std::all_of(v.begin(), v.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-'; }) &&
+                            std::any_of(v.begin(), v.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+        if (!number) return std::nullopt;
+    }
+    return out;
+}
+
+bool counts_up_by_one(const std::vector<std::string>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::optional<double> v = whole_count(values[i]);
+        if (!v || (i > 0 && *v != *whole_count(values[i - 1]) + 1.0)) return false;
+    }
+    return true;
+}
+
+// The word after "per" in a text ("eggs per nest", "per employee"), or none.
+std::vector<std::string> units_after_per(std::string_view text) {
+    std::vector<std::string> out;
+    const std::vector<std::string> w = plain_words(text);
+    for (std::size_t i = 0; i + 1 < w.size(); ++i)
+        if (w[i] == "per") out.push_back(w[i + 1]);
+    return out;
+}
+
+}  // namespace
+
+std::string lines_of_values_on_their_side(std::string_view text, const Lexicon& words) {
+    if (text.find('\n') == std::string_view::npos) return std::string(text);
+    std::vector<std::string> lines = split_at(text, '\n');
+    bool changed = false;
+    std::optional<LabelledLine> before;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::optional<LabelledLine> line = labelled_line(lines[i]);
+        std::optional<LabelledLine> next = i + 1 < lines.size() ? labelled_line(lines[i + 1]) : std::nullopt;
+        // Only lines beside another of as many values are a table on its side.
+        const bool paired = line && ((before && before->values.size() == line->values.size()) ||
+                                     (next && next->values.size() == line->values.size()));
+        if (paired && line->blanks) {
+            std::string joined = line->label + ": ";
+            for (std::size_t k = 0; k < line->values.size(); ++k) joined += (k == 0 ? "" : ", ") + line->values[k];
+            lines[i] = joined;
+            changed = true;
+        }
+        // "Goals per match: 0, 1, 2, 3" over "Matches: 6, 9, 4, 1": values
+        // counting up by one over whole counts headed by the units the values
+        // are per, said so in the label or the question, are how many units
+        // had each value.
+        if (paired && before && counts_up_by_one(before->values) && !counts_up_by_one(line->values) &&
+            std::all_of(line->values.begin(), line->values.end(), [](const std::string& v) { return whole_count(v).has_value(); })) {
+            const std::vector<std::string> label = plain_words(line->label);
+            std::vector<std::string> units = units_after_per(before->label);
+            if (units.empty()) units = units_after_per(text);
+            if (label.size() == 1 && !words.has("counts_heading", label[0]) &&
+                std::any_of(units.begin(), units.end(), [&](const std::string& u) { return same_stem(u, label[0]); })) {
+                const std::size_t at = lines[i].find(line->label);
+                lines[i] = lines[i].substr(0, at) + "Number of " + lower_text(line->label) + lines[i].substr(at + line->label.size());
+                changed = true;
+            }
+        }
+        before = std::move(line);
+    }
+    if (!changed) return std::string(text);
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) out += (i == 0 ? "" : "\n") + lines[i];
+    return out;
+}
+
+}  // namespace qv

@@ -133,6 +133,13 @@ std::optional<std::string> two_answers_counted(const std::vector<std::pair<std::
 // laid out so; nothing when it has none.
 std::optional<std::string> answers_counted_in_lines(std::string_view text, const Lexicon& words);
 
+// "Days absent: 0 1 2 3 4 5" beside "Employees: 48 22 13 9 5 3": lines of a
+// label and its values parted by blanks, beside another of as many, have
+// their values parted by commas; under values counting up by one, a line of
+// whole counts headed by the units the values are per ("Goals per match" over
+// "Matches") is headed as the number of them. The text unchanged otherwise.
+std::string lines_of_values_on_their_side(std::string_view text, const Lexicon& words);
+
 void cells_written_short_at_full_size(std::vector<std::vector<std::string>>& rows, std::string_view question,
                                       const Lexicon& words);
 

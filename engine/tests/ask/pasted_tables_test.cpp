@@ -72,6 +72,40 @@ TEST(PastedTables, TwoAnswersCountedOnTheirLines) {
     }
 }
 
+// Lines of a label and values parted by blanks, beside another of as many,
+// are lists on their side; whole counts under values counting up by one,
+// headed by the units the values are per, are how many units had each value.
+// A line alone, lines of other lengths, counts under values that do not count
+// up, or a header naming no units the values are per, keep their labels.
+TEST(PastedTables, LinesOfValuesOnTheirSide) {
+    struct Case {
+        const char* question;
+        const char* columns;
+    };
+    const Case cases[] = {
+        {"Before: 12 15 11 14\nAfter: 10 13 11 12\nwhat changed?",
+         "Before: 12, 15, 11, 14; After: 10, 13, 11, 12.\nwhat changed?"},
+        {"Goals per match: 0, 1, 2, 3\nMatches: 6, 9, 4, 1\nmean?", "Goals per match: 0, 1, 2, 3; Number of matches: 6, 9, 4, 1.\nmean?"},
+        {"Days off: 0 1 2 3\nWorkers: 8 5 3 1\nmean days off per worker",
+         "Days off: 0, 1, 2, 3; Number of workers: 8, 5, 3, 1.\nmean days off per worker"},
+        {"Cars per house\t0\t1\t2\nHouses\t14\t30\t19\nmean", "Cars per house: 0, 1, 2; Number of houses: 14, 30, 19.\nmean"},
+        // near misses
+        {"Week: 1 2 3 4\nSales: 12 15 18 20\nmean weekly sales", "Week: 1, 2, 3, 4; Sales: 12, 15, 18, 20.\nmean weekly sales"},
+        {"Goals per match: 3, 1, 2, 0\nMatches: 6, 9, 4, 1\nmean?", "Goals per match: 3, 1, 2, 0; Matches: 6, 9, 4, 1.\nmean?"},
+        {"Goals per match: 0, 1, 2, 3\nMatches: 6.5, 9, 4, 1\nmean?", "Goals per match: 0, 1, 2, 3; Matches: 6.5, 9, 4, 1.\nmean?"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<PastedTableText> t = pasted_tables_laid_out(c.question, pupils());
+        ASSERT_TRUE(t.has_value()) << c.question;
+        EXPECT_EQ(t->by_columns, c.columns) << c.question;
+    }
+    const char* const none[] = {
+        "Scores: 12 15 18 20\nwhat is the mean?",
+        "Before: 12 15 11 14\nAfter: 10 13 11\nwhat changed?",
+    };
+    for (const char* q : none) EXPECT_FALSE(pasted_tables_laid_out(q, pupils()).has_value()) << q;
+}
+
 TEST(PastedTables, LaidOutByColumnsAndRows) {
     struct Case {
         const char* question;

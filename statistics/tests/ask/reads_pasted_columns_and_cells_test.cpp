@@ -539,5 +539,18 @@ TEST(PastedColumns, TwoAnswersOnTheirOwnLines) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A frequency table on its side, its counts headed by the units its values
+// are per, or its lines parted by blanks, is read as one.
+TEST(PastedColumns, FrequencyTableOnItsSide) {
+    const ReplyCase cases[] = {
+        {"Goals per match: 0, 1, 2, 3\nMatches: 6, 9, 4, 1\nwhat is the mean number of goals?", "SOLVED",
+         "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[6,9,4,1]})"},
+        {"Typos per page: 0 1 2 3\nPages: 52 30 14 4\nmean number of typos per page?", "SOLVED",
+         "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[52,30,14,4]})"},
+        {"Week: 1 2 3 4 5\nSales: 12 15 18 20 22\nmean weekly sales?", "SOLVED", "mean", R"({"x":[12,15,18,20,22]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
