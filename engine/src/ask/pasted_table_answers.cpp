@@ -274,3 +274,58 @@ std::string lines_of_values_on_their_side(std::string_view text, const Lexicon& 
 }
 
 }  // namespace qv
+
+namespace qv {
+
+std::vector<bool> columns_of_one_unit(const std::vector<std::vector<std::string>>& rows) {
+    std::size_t width = 0;
+    for (const auto& r : rows) width = std::max(width, r.size());
+    std::vector<bool> out(width, false);
+    for (std::size_t m = 0; m < width; ++m) {
+        std::optional<std::string> dress;
+        bool same = true;
+        for (const auto& r : rows) {
+            if (m >= r.size() || trim_white_space(r[m]).empty()) continue;
+            // What is left of the cell once its digits, points, commas and signs are gone.
+            std::string rest;
+            for (char c : trim_white_space(r[m]))
+                if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != ',' && c != '-' && c != ' ') rest += c;
+            if (rest.starts_with("\u2212")) rest.erase(0, std::string_view("\u2212").size());
+            if (!dress) dress = rest;
+            const std::string cell(trim_white_space(r[m]));
+            same = same && *dress == rest && number_of_row_cell(cell) != cell;
+        }
+        out[m] = same && dress && !dress->empty();
+    }
+    return out;
+}
+
+std::string number_of_row_cell(const std::string& cell) {
+    std::string_view t = trim_white_space(cell);
+    bool negative = false;
+    if (t.starts_with("-") || t.starts_with("\u2212")) {
+        negative = true;
+        t.remove_prefix(t.starts_with("-") ? 1 : std::string_view("\u2212").size());
+    }
+    bool dressed = false;
+    for (std::string_view sign : {"$", "\u00a3", "\u20ac"})
+        if (t.starts_with(sign)) {
+            t = trim_white_space(t.substr(sign.size()));
+            dressed = true;
+        }
+    std::size_t i = 0;
+    while (i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == '.' || t[i] == ',')) ++i;
+    if (i == 0 || !std::isdigit(static_cast<unsigned char>(t[0])) || !std::isdigit(static_cast<unsigned char>(t[i - 1]))) return cell;
+    // The unit after the number: letters, a slash or a micro sign, nothing else.
+    const std::string_view unit = trim_white_space(t.substr(i));
+    const bool letters = std::all_of(unit.begin(), unit.end(), [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) || c == '/' || (static_cast<unsigned char>(c) & 0x80) != 0;
+    });
+    if (!letters || (unit.empty() && !dressed)) return cell;
+    std::string number(negative ? "-" : "");
+    for (char c : t.substr(0, i))
+        if (c != ',') number += c;
+    return number;
+}
+
+}  // namespace qv

@@ -140,6 +140,16 @@ std::optional<std::string> answers_counted_in_lines(std::string_view text, const
 // "Matches") is headed as the number of them. The text unchanged otherwise.
 std::string lines_of_values_on_their_side(std::string_view text, const Lexicon& words);
 
+// "$95", "1.2 km", "\u00a3 4.50": a cell of a table's row as the number
+// alone, as a row of a matrix is read; any other cell as it stands.
+std::string number_of_row_cell(const std::string& cell);
+
+// For each column of the rows, whether every cell in it that is not blank
+// carries one and the same unit or money sign ("$95", "$148"; "1.2 km",
+// "0.8 km"): then its cells are read as their numbers. A column of mixed
+// units ("6 kg", "7 lb") keeps them.
+std::vector<bool> columns_of_one_unit(const std::vector<std::vector<std::string>>& rows);
+
 void cells_written_short_at_full_size(std::vector<std::vector<std::string>>& rows, std::string_view question,
                                       const Lexicon& words);
 

@@ -877,10 +877,11 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, c
         const bool statement = (h.starts_with("P(") || h.starts_with("p(")) && h.ends_with(")") && h.size() <= 12;
         out.by_columns += (out.by_columns.empty() ? "" : "; ") + head_text(head[m], words) + (statement ? " = " : ": ") + list;
     }
+    const std::vector<bool> dressed = columns_of_one_unit(rows);
     for (const Cells& r : rows) {
         std::string row;
         for (std::size_t m = from; m < k; ++m)
-            if (!r[m].empty()) row += (row.empty() ? "" : ", ") + list_cell_text(r[m]);
+            if (!r[m].empty()) row += (row.empty() ? "" : ", ") + (dressed[m] ? number_of_row_cell(list_cell_text(r[m])) : list_cell_text(r[m]));
         if (!row.empty()) out.by_rows += (out.by_rows.empty() ? "" : " / ") + row;
     }
     out.by_columns += ".";

@@ -1,6 +1,7 @@
 // Tables pasted with their line breaks, laid out as the lists and rows they hold.
 #include <gtest/gtest.h>
 
+#include "ask/pasted_table_lines.h"
 #include "ask/pasted_tables.h"
 #include "json/json.h"
 #include "model/lexicon.h"
@@ -106,6 +107,16 @@ TEST(PastedTables, LinesOfValuesOnTheirSide) {
     for (const char* q : none) EXPECT_FALSE(pasted_tables_laid_out(q, pupils()).has_value()) << q;
 }
 
+// A row's cell with a unit or a money sign is the number alone; a share, a
+// label or a number with other marks stays as it is.
+TEST(PastedTables, RowCellsAsNumbers) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"$95", "95"}, {"1.2 km", "1.2"}, {"-$350", "-350"}, {"\u00a3 4.50", "4.50"}, {"12 mg/L", "12"},
+        {"45%", "45%"}, {"A3", "A3"}, {"12", "12"}, {"3 of 8", "3 of 8"}, {"", ""}, {"$", "$"},
+    };
+    for (const auto& [cell, number] : cases) EXPECT_EQ(number_of_row_cell(cell), number) << cell;
+}
+
 TEST(PastedTables, LaidOutByColumnsAndRows) {
     struct Case {
         const char* question;
@@ -119,7 +130,7 @@ TEST(PastedTables, LaidOutByColumnsAndRows) {
          "Wait (min):\n12, 15 / 10, 17 / 13, 16.\nDo they differ?"},
         // A first column of names labels the rows; bars at the ends are no cells.
         {"| Month | Revenue |\n| Jan | $12,400 |\n| Feb | $11,850 |\n| Mar | $13,920 |",
-         "Revenue: $12400, $11850, $13920.", "$12400 / $11850 / $13920."},
+         "Revenue: $12400, $11850, $13920.", "12400 / 11850 / 13920."},
         // A first column counting up by one numbers the rows under such a header ...
         {"Panel | Scratches\n1 | 4\n2 | 7\n3 | 3", "Scratches: 4, 7, 3.", "4 / 7 / 3."},
         // A people word of the lexicon heads such a column too.
@@ -131,7 +142,7 @@ TEST(PastedTables, LaidOutByColumnsAndRows) {
         // Units, signs and an empty cell where one group is shorter.
         // One unit in every cell of a column is said once, after its list.
         {"old\tnew\n6.1 mmol/L\t-0.4\n5.8 mmol/L\t1.2\n\t0.9", "old: 6.1, 5.8 mmol/L; new: -0.4, 1.2, 0.9.",
-         "6.1 mmol/L, -0.4 / 5.8 mmol/L, 1.2 / 0.9."},
+         "6.1, -0.4 / 5.8, 1.2 / 0.9."},
         // Cells of one column in different units keep each its own.
         {"a\tb\n6 kg\t1\n7 lb\t2", "a: 6 kg, 7 lb; b: 1, 2.", "6 kg, 1 / 7 lb, 2."},
         // Age bands and dates label rows; a header with a number in it is still a header.

@@ -552,5 +552,16 @@ TEST(PastedColumns, FrequencyTableOnItsSide) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Cells of a table's rows that all carry one unit are read as the numbers
+// they hold, as the rows of a matrix.
+TEST(PastedColumns, RowsOfCellsWithUnits) {
+    const ReplyCase cases[] = {
+        {"Subgroup  x1       x2       x3\n1         10.1 mm  10.3 mm  9.9 mm\n2         10.2 mm  10.0 mm  10.1 mm\n"
+         "3         9.9 mm   10.4 mm  10.2 mm\n4         10.0 mm  9.7 mm   10.3 mm\nX-bar and R chart limits",
+         "SOLVED", "xbar_r_chart", R"({"data":[[10.1,10.3,9.9],[10.2,10.0,10.1],[9.9,10.4,10.2],[10.0,9.7,10.3]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
