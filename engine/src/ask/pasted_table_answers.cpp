@@ -329,3 +329,68 @@ std::string number_of_row_cell(const std::string& cell) {
 }
 
 }  // namespace qv
+
+namespace qv {
+
+namespace {
+
+// "Week 14  3", "Plot 11\t2.1": a label of a word and its number, and one
+// value, parted as table cells are; the label's word and the two cells.
+struct NumberedRow {
+    std::string word, label, value;
+};
+
+std::optional<NumberedRow> numbered_row(std::string_view line) {
+    const std::optional<CellParting> by = cell_parting_of(line);
+    if (!by || *by == CellParting::Comma || *by == CellParting::Semicolon) return std::nullopt;
+    const std::optional<std::vector<std::string>> cells = cells_parted(line, *by);
+    if (!cells || cells->size() != 2) return std::nullopt;
+    const std::vector<std::string> parts = split_at(trim_white_space((*cells)[0]), ' ');
+    if (parts.size() != 2 || !whole_count(parts[1]) || parts[0].empty() ||
+        !std::all_of(parts[0].begin(), parts[0].end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }))
+        return std::nullopt;
+    const std::string value(trim_white_space((*cells)[1]));
+    if (value.empty() || !std::any_of(value.begin(), value.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }) ||
+        !std::all_of(value.begin(), value.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == ',' || c == '-'; }))
+        return std::nullopt;
+    return NumberedRow{lower_text(parts[0]), std::string(trim_white_space((*cells)[0])), value};
+}
+
+}  // namespace
+
+std::string numbered_rows_without_header(std::string_view text) {
+    if (text.find('\n') == std::string_view::npos) return std::string(text);
+    std::vector<std::string> lines = split_at(text, '\n');
+    bool changed = false;
+    for (std::size_t i = 0; i < lines.size();) {
+        const std::optional<NumberedRow> first = numbered_row(lines[i]);
+        if (!first) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        std::vector<std::string> labels{first->label};
+        for (; j < lines.size(); ++j) {
+            const std::optional<NumberedRow> row = numbered_row(lines[j]);
+            if (!row || row->word != first->word || std::find(labels.begin(), labels.end(), row->label) != labels.end()) break;
+            labels.push_back(row->label);
+        }
+        // A line of two cells above heads the rows as a table of its own.
+        const bool headed = i > 0 && cell_parting_of(lines[i - 1]) && cells_parted(lines[i - 1], *cell_parting_of(lines[i - 1])) &&
+                            cells_parted(lines[i - 1], *cell_parting_of(lines[i - 1]))->size() == 2;
+        if (j - i >= 3 && !headed) {
+            for (std::size_t k = i; k < j; ++k) {
+                const NumberedRow row = *numbered_row(lines[k]);
+                lines[k] = row.label + ": " + row.value;
+            }
+            changed = true;
+        }
+        i = j;
+    }
+    if (!changed) return std::string(text);
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) out += (i == 0 ? "" : "\n") + lines[i];
+    return out;
+}
+
+}  // namespace qv

@@ -150,6 +150,12 @@ std::string number_of_row_cell(const std::string& cell);
 // units ("6 kg", "7 lb") keeps them.
 std::vector<bool> columns_of_one_unit(const std::vector<std::vector<std::string>>& rows);
 
+// "Week 14  3 / Week 15  5 / Week 16  2" with no header: three or more rows
+// of a label, a word and its own number, and one value, the word the same
+// each row and no label twice, as "Week 14: 3" lines. The text unchanged
+// when it has none, or when a line of two cells heads them.
+std::string numbered_rows_without_header(std::string_view text);
+
 void cells_written_short_at_full_size(std::vector<std::vector<std::string>>& rows, std::string_view question,
                                       const Lexicon& words);
 

@@ -1178,8 +1178,8 @@ std::optional<Laid> lay_out_on_its_side(const Block& b, const Lexicon& words) {
 }  // namespace
 
 std::optional<PastedTableText> pasted_tables_laid_out(std::string_view original, const Lexicon& words) {
-    const std::string plain = labels_glued_to_values_parted(
-        units_rows_joined_to_headers(amounts_without_currency_codes(lines_of_values_on_their_side(original, words), words), words));
+    const std::string lines = lines_of_values_on_their_side(numbered_rows_without_header(original), words);
+    const std::string plain = labels_glued_to_values_parted(units_rows_joined_to_headers(amounts_without_currency_codes(lines, words), words));
     const std::string_view question = plain;
     auto summed_out = [&](const Block& b) {
         Block out = b;

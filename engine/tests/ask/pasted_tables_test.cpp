@@ -117,6 +117,24 @@ TEST(PastedTables, RowCellsAsNumbers) {
     for (const auto& [cell, number] : cases) EXPECT_EQ(number_of_row_cell(cell), number) << cell;
 }
 
+// Three or more rows of a word and its number, then one value, with no header
+// are lines of named values; rows under a header of two cells, labels said
+// twice or of different words, two rows, and labels of a word alone stay.
+TEST(PastedTables, NumberedRowsWithoutHeader) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Week 14  3\nWeek 15  5\nWeek 16  2\nc chart", "Week 14: 3\nWeek 15: 5\nWeek 16: 2\nc chart"},
+        {"Plot 1\t4.2\nPlot 2\t3.9\nPlot 3\t4.5", "Plot 1: 4.2\nPlot 2: 3.9\nPlot 3: 4.5"},
+        // near misses
+        {"Week  Calls\nWeek 14  3\nWeek 15  5\nWeek 16  2", "Week  Calls\nWeek 14  3\nWeek 15  5\nWeek 16  2"},
+        {"Week 14  3\nWeek 14  5\nWeek 16  2", "Week 14  3\nWeek 14  5\nWeek 16  2"},
+        {"Week 14  3\nDay 15  5\nWeek 16  2", "Week 14  3\nDay 15  5\nWeek 16  2"},
+        {"Week 14  3\nWeek 15  5\nmean", "Week 14  3\nWeek 15  5\nmean"},
+        {"Mean  12\nSD  3\nn  30", "Mean  12\nSD  3\nn  30"},
+        {"Week 14, 3\nWeek 15, 5\nWeek 16, 2", "Week 14, 3\nWeek 15, 5\nWeek 16, 2"},
+    };
+    for (const auto& [question, text] : cases) EXPECT_EQ(numbered_rows_without_header(question), text) << question;
+}
+
 TEST(PastedTables, LaidOutByColumnsAndRows) {
     struct Case {
         const char* question;

@@ -563,5 +563,14 @@ TEST(PastedColumns, RowsOfCellsWithUnits) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Rows of a numbered label and one value pasted with no header are one list.
+TEST(PastedColumns, NumberedRowsWithoutHeader) {
+    const ReplyCase cases[] = {
+        {"Shift 3  11\nShift 4  8\nShift 5  14\nShift 6  9\nShift 7  12\nc chart for the stoppages", "SOLVED", "c_chart",
+         R"({"counts":[11,8,14,9,12]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
