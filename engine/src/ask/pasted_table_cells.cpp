@@ -172,20 +172,30 @@ std::string labels_glued_to_values_parted(std::string_view text) {
 std::optional<std::string> answers_counted_laid_out(const std::vector<std::string>& head,
                                                     const std::vector<std::vector<std::string>>& rows,
                                                     std::string_view beside, const Lexicon& words) {
+    auto count_of = [](const std::string& cell) -> std::optional<double> {
+        const std::string count(trim_white_space(cell));
+        if (count.empty() || !std::all_of(count.begin(), count.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == ','; }))
+            return std::nullopt;
+        std::string digits;
+        for (char c : count)
+            if (c != ',') digits += c;
+        return decimal_value(digits);
+    };
+    // "Germinated | Did not germinate / 163 | 37": the two answers head the
+    // columns over one row of their counts.
+    if (head.size() == 2 && rows.size() == 1 && rows[0].size() == 2) {
+        const std::optional<double> a = count_of(rows[0][0]), b = count_of(rows[0][1]);
+        if (!a || !b) return std::nullopt;
+        return two_answers_counted({{head[0], *a}, {head[1], *b}}, beside, false, words);
+    }
     if (head.size() != 2 || rows.size() < 2 || rows.size() > 3) return std::nullopt;
     std::vector<std::pair<std::string, double>> answers;
     std::optional<double> total;
     for (const auto& r : rows) {
         if (r.size() != 2) return std::nullopt;
         const std::string label(trim_white_space(r[0]));
-        const std::string count(trim_white_space(r[1]));
-        if (label.empty() || count.empty() || !std::all_of(count.begin(), count.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == ','; }))
-            return std::nullopt;
-        std::string digits;
-        for (char c : count)
-            if (c != ',') digits += c;
-        const std::optional<double> v = decimal_value(digits);
-        if (!v || std::isdigit(static_cast<unsigned char>(label.front()))) return std::nullopt;
+        const std::optional<double> v = count_of(r[1]);
+        if (label.empty() || !v || std::isdigit(static_cast<unsigned char>(label.front()))) return std::nullopt;
         const std::vector<std::string> label_words = split_at(lower_text(label), ' ');
         if (words.has("total_labels", label_words.front())) {
             if (total) return std::nullopt;
@@ -196,36 +206,11 @@ std::optional<std::string> answers_counted_laid_out(const std::vector<std::strin
         }
     }
     if (answers.size() != 2) return std::nullopt;
-    const double sum = answers[0].second + answers[1].second;
-    if (total && std::fabs(*total - sum) > 0.5) return std::nullopt;
+    if (total && std::fabs(*total - (answers[0].second + answers[1].second)) > 0.5) return std::nullopt;
     // Headed as counts ("Count", "Frequency"), or the answers are yes and no.
     const std::vector<std::string> head_words = split_at(lower_text(trim_white_space(head[1])), ' ');
-    const auto answer_of = [&](const std::string& label) {
-        const std::string w = lower_text(label);
-        return words.has("cell_yes", w) ? 1 : words.has("cell_no", w) ? 0 : -1;
-    };
-    const bool counts = (!head_words.empty() && words.has("counts_heading", head_words.front())) ||
-                        answer_of(answers[0].first) + answer_of(answers[1].first) == 1;
-    if (!counts || sum <= 0) return std::nullopt;
-    const std::string whole = format_sig(sum, 15);
-    // The words beside the table name one answer whole, whose count is asked of.
-    std::vector<std::string> said;
-    for (const std::string& w : split_at(lower_text(beside), ' ')) {
-        std::string word;
-        for (char c : w)
-            if (std::isalnum(static_cast<unsigned char>(c))) word += c;
-        if (!word.empty()) said.push_back(word);
-    }
-    const auto named = [&](const std::string& label) {
-        const std::vector<std::string> parts = split_at(lower_text(label), ' ');
-        return std::all_of(parts.begin(), parts.end(), [&](const std::string& p) {
-            return p.empty() || std::find(said.begin(), said.end(), p) != said.end();
-        });
-    };
-    // Both laid out so would read as two shares compared.
-    if (named(answers[0].first) == named(answers[1].first)) return std::nullopt;
-    const auto& [label, v] = named(answers[0].first) ? answers[0] : answers[1];
-    return label + ": " + format_sig(v, 15) + " of " + whole + ".";
+    const bool counts = !head_words.empty() && words.has("counts_heading", head_words.front());
+    return two_answers_counted(answers, beside, counts, words);
 }
 
 void cells_written_short_at_full_size(std::vector<std::vector<std::string>>& rows, std::string_view question,

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -118,6 +119,42 @@ std::string labels_glued_to_values_parted(std::string_view text);
 std::optional<std::string> answers_counted_laid_out(const std::vector<std::string>& head,
                                                     const std::vector<std::vector<std::string>>& rows,
                                                     std::string_view beside, const Lexicon& words);
+
+// "Pass 141 / Fail 59" beside "is the pass rate above 60%?": two answers each
+// with its count, the words beside naming one of them whole, as that
+// answer's count out of their sum ("Pass: 141 of 200."). The answers are of
+// one question when headed as counts, when one is the other's opposite ("Yes"
+// and "No", "Recovered" and "Not recovered") or when a share of one is asked.
+// Nothing for a total, the whole counted or a statistic among the labels.
+std::optional<std::string> two_answers_counted(const std::vector<std::pair<std::string, double>>& answers,
+                                               std::string_view beside, bool headed_as_counts, const Lexicon& words);
+
+// The text with a run of exactly two lines, each a label and its whole count,
+// laid out so; nothing when it has none.
+std::optional<std::string> answers_counted_in_lines(std::string_view text, const Lexicon& words);
+
+// "Days absent: 0 1 2 3 4 5" beside "Employees: 48 22 13 9 5 3": lines of a
+// label and its values parted by blanks, beside another of as many, have
+// their values parted by commas; under values counting up by one, a line of
+// whole counts headed by the units the values are per ("Goals per match" over
+// "Matches") is headed as the number of them. The text unchanged otherwise.
+std::string lines_of_values_on_their_side(std::string_view text, const Lexicon& words);
+
+// "$95", "1.2 km", "\u00a3 4.50": a cell of a table's row as the number
+// alone, as a row of a matrix is read; any other cell as it stands.
+std::string number_of_row_cell(const std::string& cell);
+
+// For each column of the rows, whether every cell in it that is not blank
+// carries one and the same unit or money sign ("$95", "$148"; "1.2 km",
+// "0.8 km"): then its cells are read as their numbers. A column of mixed
+// units ("6 kg", "7 lb") keeps them.
+std::vector<bool> columns_of_one_unit(const std::vector<std::vector<std::string>>& rows);
+
+// "Week 14  3 / Week 15  5 / Week 16  2" with no header: three or more rows
+// of a label, a word and its own number, and one value, the word the same
+// each row and no label twice, as "Week 14: 3" lines. The text unchanged
+// when it has none, or when a line of two cells heads them.
+std::string numbered_rows_without_header(std::string_view text);
 
 void cells_written_short_at_full_size(std::vector<std::vector<std::string>>& rows, std::string_view question,
                                       const Lexicon& words);

@@ -877,10 +877,11 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows, c
         const bool statement = (h.starts_with("P(") || h.starts_with("p(")) && h.ends_with(")") && h.size() <= 12;
         out.by_columns += (out.by_columns.empty() ? "" : "; ") + head_text(head[m], words) + (statement ? " = " : ": ") + list;
     }
+    const std::vector<bool> dressed = columns_of_one_unit(rows);
     for (const Cells& r : rows) {
         std::string row;
         for (std::size_t m = from; m < k; ++m)
-            if (!r[m].empty()) row += (row.empty() ? "" : ", ") + list_cell_text(r[m]);
+            if (!r[m].empty()) row += (row.empty() ? "" : ", ") + (dressed[m] ? number_of_row_cell(list_cell_text(r[m])) : list_cell_text(r[m]));
         if (!row.empty()) out.by_rows += (out.by_rows.empty() ? "" : " / ") + row;
     }
     out.by_columns += ".";
@@ -1095,10 +1096,6 @@ std::optional<std::string> each_table(std::string_view question, Lay lay, Find f
     return std::move(laid->by_columns);
 }
 
-}  // namespace
-
-namespace {
-
 // "USD 1,200", "Rs. 4,500", "\u20b912,500": a currency named by its code or a
 // sign the cells' reader does not know (a word of the lexicon's
 // `currency_codes` class) right before an amount is dropped, so the cell is
@@ -1181,7 +1178,8 @@ std::optional<Laid> lay_out_on_its_side(const Block& b, const Lexicon& words) {
 }  // namespace
 
 std::optional<PastedTableText> pasted_tables_laid_out(std::string_view original, const Lexicon& words) {
-    const std::string plain = labels_glued_to_values_parted(units_rows_joined_to_headers(amounts_without_currency_codes(original, words), words));
+    const std::string lines = lines_of_values_on_their_side(numbered_rows_without_header(original), words);
+    const std::string plain = labels_glued_to_values_parted(units_rows_joined_to_headers(amounts_without_currency_codes(lines, words), words));
     const std::string_view question = plain;
     auto summed_out = [&](const Block& b) {
         Block out = b;
@@ -1433,7 +1431,8 @@ std::optional<std::string> named_values_text(const std::vector<Cells>& rows, std
 }  // namespace
 
 std::optional<std::string> pasted_records_laid_out(std::string_view original, const Lexicon& words) {
-    const std::string plain = amounts_without_currency_codes(original, words);
+    const std::optional<std::string> answered = answers_counted_in_lines(original, words);
+    const std::string plain = amounts_without_currency_codes(answered.value_or(std::string(original)), words);
     const std::string_view question = plain;
     std::vector<std::pair<std::string, std::string>> cells;
     auto find = [&](const std::vector<std::string>& lines, std::size_t i) -> std::optional<Block> {
@@ -1452,6 +1451,7 @@ std::optional<std::string> pasted_records_laid_out(std::string_view original, co
                     cells.emplace_back(b.head[m], number_cell_text(rows[0][m]));
         return laid;
     }, find);
+    if (!text && answered) text = plain;
     if (text && !cells.empty()) text = cells_named_after_bounds(cells_named_in_statements(std::move(*text), cells), cells, words);
     if (text && trace_on()) std::fprintf(stderr, "table as records: %s\n", text->c_str());
     return text;

@@ -1,6 +1,7 @@
 // Tables pasted with their line breaks, laid out as the lists and rows they hold.
 #include <gtest/gtest.h>
 
+#include "ask/pasted_table_lines.h"
 #include "ask/pasted_tables.h"
 #include "json/json.h"
 #include "model/lexicon.h"
@@ -21,6 +22,119 @@ const Lexicon& pupils() {
     return words;
 }
 
+// The words two answers pasted with their counts are read by.
+const Lexicon& answers() {
+    static const Lexicon words = [] {
+        auto doc = json::parse(R"({"classes": [{"name": "share_of_answers_asked", "words": ["rate", "proportion"]},
+                                  {"name": "answer_negation_words", "words": ["not", "did"]},
+                                  {"name": "counts_out_of", "words": ["inspected"]},
+                                  {"name": "statistic_in_everyday_words", "words": ["mean"]},
+                                  {"name": "total_labels", "words": ["total"]}]})");
+        return lexicon_from_json(doc.value()).take();
+    }();
+    return words;
+}
+
+// Two lines each of an answer and its count are the named answer's count out
+// of their sum, where a share of it is asked or the other is its opposite;
+// a whole, a total or a statistic among them, a third such line, both answers
+// named or neither, and two answers with no share asked are left as they are.
+TEST(PastedTables, TwoAnswersCountedOnTheirLines) {
+    struct Case {
+        const char* question;
+        const char* records;
+    };
+    const Case cases[] = {
+        {"Passed 57\nFailed 23\nIs the pass rate above 60%?", "Passed: 57 of 80.\nIs the pass rate above 60%?"},
+        {"Results:\nOn time - 412\nLate - 88\nthe on-time rate?", "Results:\nOn time: 412 of 500.\nthe on-time rate?"},
+        {"Hatched: 40\nDid not hatch: 10\nhow many hatched?", "Hatched: 40 of 50.\nhow many hatched?"},
+        // The two answers heading the columns over one row of their counts.
+        {"Cured | Not cured\n45 | 15\nthe proportion cured", "Cured: 45 of 60.\nthe proportion cured"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> t = pasted_records_laid_out(c.question, answers());
+        ASSERT_TRUE(t.has_value()) << c.question;
+        EXPECT_EQ(*t, c.records) << c.question;
+    }
+    const char* const none[] = {
+        "Inspected: 200\nDefective: 12\nIs the defective rate above 5%?",
+        "Total 80\nFailed 23\nthe fail rate?",
+        "Mean 12\nPassed 30\nthe pass rate?",
+        "Red 31\nBlue 24\nGreen 25\nthe rate of red?",
+        "Passed 57\nFailed 23\ncompare the passed and failed rates",
+        "Passed 57\nFailed 23\nwhat rate?",
+        "Boys 12\nGirls 18\nhow many girls?",
+        "Cured | Mean\n45 | 15\nthe proportion cured",
+        "Passed 57.5\nFailed 23\nthe pass rate?",
+    };
+    for (const char* q : none) {
+        const std::optional<std::string> t = pasted_records_laid_out(q, answers());
+        EXPECT_TRUE(!t.has_value() || t->find(" of ") == std::string::npos) << q;
+    }
+}
+
+// Lines of a label and values parted by blanks, beside another of as many,
+// are lists on their side; whole counts under values counting up by one,
+// headed by the units the values are per, are how many units had each value.
+// A line alone, lines of other lengths, counts under values that do not count
+// up, or a header naming no units the values are per, keep their labels.
+TEST(PastedTables, LinesOfValuesOnTheirSide) {
+    struct Case {
+        const char* question;
+        const char* columns;
+    };
+    const Case cases[] = {
+        {"Before: 12 15 11 14\nAfter: 10 13 11 12\nwhat changed?",
+         "Before: 12, 15, 11, 14; After: 10, 13, 11, 12.\nwhat changed?"},
+        {"Goals per match: 0, 1, 2, 3\nMatches: 6, 9, 4, 1\nmean?", "Goals per match: 0, 1, 2, 3; Number of matches: 6, 9, 4, 1.\nmean?"},
+        {"Days off: 0 1 2 3\nWorkers: 8 5 3 1\nmean days off per worker",
+         "Days off: 0, 1, 2, 3; Number of workers: 8, 5, 3, 1.\nmean days off per worker"},
+        {"Cars per house\t0\t1\t2\nHouses\t14\t30\t19\nmean", "Cars per house: 0, 1, 2; Number of houses: 14, 30, 19.\nmean"},
+        // near misses
+        {"Week: 1 2 3 4\nSales: 12 15 18 20\nmean weekly sales", "Week: 1, 2, 3, 4; Sales: 12, 15, 18, 20.\nmean weekly sales"},
+        {"Goals per match: 3, 1, 2, 0\nMatches: 6, 9, 4, 1\nmean?", "Goals per match: 3, 1, 2, 0; Matches: 6, 9, 4, 1.\nmean?"},
+        {"Goals per match: 0, 1, 2, 3\nMatches: 6.5, 9, 4, 1\nmean?", "Goals per match: 0, 1, 2, 3; Matches: 6.5, 9, 4, 1.\nmean?"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<PastedTableText> t = pasted_tables_laid_out(c.question, pupils());
+        ASSERT_TRUE(t.has_value()) << c.question;
+        EXPECT_EQ(t->by_columns, c.columns) << c.question;
+    }
+    const char* const none[] = {
+        "Scores: 12 15 18 20\nwhat is the mean?",
+        "Before: 12 15 11 14\nAfter: 10 13 11\nwhat changed?",
+    };
+    for (const char* q : none) EXPECT_FALSE(pasted_tables_laid_out(q, pupils()).has_value()) << q;
+}
+
+// A row's cell with a unit or a money sign is the number alone; a share, a
+// label or a number with other marks stays as it is.
+TEST(PastedTables, RowCellsAsNumbers) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"$95", "95"}, {"1.2 km", "1.2"}, {"-$350", "-350"}, {"\u00a3 4.50", "4.50"}, {"12 mg/L", "12"},
+        {"45%", "45%"}, {"A3", "A3"}, {"12", "12"}, {"3 of 8", "3 of 8"}, {"", ""}, {"$", "$"},
+    };
+    for (const auto& [cell, number] : cases) EXPECT_EQ(number_of_row_cell(cell), number) << cell;
+}
+
+// Three or more rows of a word and its number, then one value, with no header
+// are lines of named values; rows under a header of two cells, labels said
+// twice or of different words, two rows, and labels of a word alone stay.
+TEST(PastedTables, NumberedRowsWithoutHeader) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Week 14  3\nWeek 15  5\nWeek 16  2\nc chart", "Week 14: 3\nWeek 15: 5\nWeek 16: 2\nc chart"},
+        {"Plot 1\t4.2\nPlot 2\t3.9\nPlot 3\t4.5", "Plot 1: 4.2\nPlot 2: 3.9\nPlot 3: 4.5"},
+        // near misses
+        {"Week  Calls\nWeek 14  3\nWeek 15  5\nWeek 16  2", "Week  Calls\nWeek 14  3\nWeek 15  5\nWeek 16  2"},
+        {"Week 14  3\nWeek 14  5\nWeek 16  2", "Week 14  3\nWeek 14  5\nWeek 16  2"},
+        {"Week 14  3\nDay 15  5\nWeek 16  2", "Week 14  3\nDay 15  5\nWeek 16  2"},
+        {"Week 14  3\nWeek 15  5\nmean", "Week 14  3\nWeek 15  5\nmean"},
+        {"Mean  12\nSD  3\nn  30", "Mean  12\nSD  3\nn  30"},
+        {"Week 14, 3\nWeek 15, 5\nWeek 16, 2", "Week 14, 3\nWeek 15, 5\nWeek 16, 2"},
+    };
+    for (const auto& [question, text] : cases) EXPECT_EQ(numbered_rows_without_header(question), text) << question;
+}
+
 TEST(PastedTables, LaidOutByColumnsAndRows) {
     struct Case {
         const char* question;
@@ -34,7 +148,7 @@ TEST(PastedTables, LaidOutByColumnsAndRows) {
          "Wait (min):\n12, 15 / 10, 17 / 13, 16.\nDo they differ?"},
         // A first column of names labels the rows; bars at the ends are no cells.
         {"| Month | Revenue |\n| Jan | $12,400 |\n| Feb | $11,850 |\n| Mar | $13,920 |",
-         "Revenue: $12400, $11850, $13920.", "$12400 / $11850 / $13920."},
+         "Revenue: $12400, $11850, $13920.", "12400 / 11850 / 13920."},
         // A first column counting up by one numbers the rows under such a header ...
         {"Panel | Scratches\n1 | 4\n2 | 7\n3 | 3", "Scratches: 4, 7, 3.", "4 / 7 / 3."},
         // A people word of the lexicon heads such a column too.
@@ -46,7 +160,7 @@ TEST(PastedTables, LaidOutByColumnsAndRows) {
         // Units, signs and an empty cell where one group is shorter.
         // One unit in every cell of a column is said once, after its list.
         {"old\tnew\n6.1 mmol/L\t-0.4\n5.8 mmol/L\t1.2\n\t0.9", "old: 6.1, 5.8 mmol/L; new: -0.4, 1.2, 0.9.",
-         "6.1 mmol/L, -0.4 / 5.8 mmol/L, 1.2 / 0.9."},
+         "6.1, -0.4 / 5.8, 1.2 / 0.9."},
         // Cells of one column in different units keep each its own.
         {"a\tb\n6 kg\t1\n7 lb\t2", "a: 6 kg, 7 lb; b: 1, 2.", "6 kg, 1 / 7 lb, 2."},
         // Age bands and dates label rows; a header with a number in it is still a header.

@@ -526,5 +526,51 @@ TEST(PastedColumns, TwoAnswersCountedOutOfTheirSum) {
     });
 }
 
+// Two answers on lines of their own, each with its count: the answer the
+// question names, asked as a share or set against its opposite, is its count
+// out of their sum.
+TEST(PastedColumns, TwoAnswersOnTheirOwnLines) {
+    const ReplyCase cases[] = {
+        {"Passed 57\nFailed 23\nIs the pass rate above 60%? one-proportion z test", "SOLVED", "proportion_z_test",
+         R"({"x":57,"n":80,"p0":0.6,"alternative":"greater"})"},
+        {"Attended: 312\nAbsent: 88\nIs the attendance rate under 80%? one-proportion z test", "SOLVED",
+         "proportion_z_test", R"({"x":312,"n":400,"p0":0.8,"alternative":"less"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A frequency table on its side, its counts headed by the units its values
+// are per, or its lines parted by blanks, is read as one.
+TEST(PastedColumns, FrequencyTableOnItsSide) {
+    const ReplyCase cases[] = {
+        {"Goals per match: 0, 1, 2, 3\nMatches: 6, 9, 4, 1\nwhat is the mean number of goals?", "SOLVED",
+         "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[6,9,4,1]})"},
+        {"Typos per page: 0 1 2 3\nPages: 52 30 14 4\nmean number of typos per page?", "SOLVED",
+         "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[52,30,14,4]})"},
+        {"Week: 1 2 3 4 5\nSales: 12 15 18 20 22\nmean weekly sales?", "SOLVED", "mean", R"({"x":[12,15,18,20,22]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Cells of a table's rows that all carry one unit are read as the numbers
+// they hold, as the rows of a matrix.
+TEST(PastedColumns, RowsOfCellsWithUnits) {
+    const ReplyCase cases[] = {
+        {"Subgroup  x1       x2       x3\n1         10.1 mm  10.3 mm  9.9 mm\n2         10.2 mm  10.0 mm  10.1 mm\n"
+         "3         9.9 mm   10.4 mm  10.2 mm\n4         10.0 mm  9.7 mm   10.3 mm\nX-bar and R chart limits",
+         "SOLVED", "xbar_r_chart", R"({"data":[[10.1,10.3,9.9],[10.2,10.0,10.1],[9.9,10.4,10.2],[10.0,9.7,10.3]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Rows of a numbered label and one value pasted with no header are one list.
+TEST(PastedColumns, NumberedRowsWithoutHeader) {
+    const ReplyCase cases[] = {
+        {"Shift 3  11\nShift 4  8\nShift 5  14\nShift 6  9\nShift 7  12\nc chart for the stoppages", "SOLVED", "c_chart",
+         R"({"counts":[11,8,14,9,12]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
