@@ -29,9 +29,18 @@ TEST(SummariesAskedTogether, AnsweredByTheCapabilityGivingThemAll) {
 }
 
 // The middle value asked beside an average the question doubts names no
-// two summaries one capability gives together.
-TEST(SummariesAskedTogether, AverageSetAsideForTheMiddleValueStaysTheMedian) {
+// two summaries one capability gives together; an interval or a chance
+// variable that gives the summaries beside its own result is no part answer.
+TEST(SummariesAskedTogether, OnlySummariesThemselvesAreDoubtedAsAPart) {
     const ReplyCase cases[] = {
+        {"Give me a 95% confidence interval for the variance and the standard deviation of these fill weights: "
+         "501, 498, 503, 499, 502, 497, 500.",
+         "SOLVED", "ci_variance", R"({"x":[501,498,503,499,502,497,500],"confidence":0.95})"},
+        {"A prize is worth 0, 5, 10 or 50 with chances 0.6, 0.25, 0.1 and 0.05. Find its mean, variance and "
+         "standard deviation.",
+         "SOLVED", "discrete_random_variable", R"({"x":[0,5,10,50],"p":[0.6,0.25,0.1,0.05]})"},
+        {"For these waits: 4, 9, 6, 12, 7, 5, 8, give Q1, the median and Q3.", "SOLVED", "five_number_summary",
+         R"({"x":[4,9,6,12,7,5,8]})"},
         {"People say the average wait is pulled up by a few long ones. So give me the middle value of these "
          "waits: 4, 6, 5, 21, 7, 5, 30.",
          "SOLVED", "median", R"({"x":[4,6,5,21,7,5,30]})"},

@@ -353,10 +353,18 @@ void doubt_one_of_several_summaries_asked(const Model& model, Tokens tokens, std
         return bits;
     };
     std::vector<unsigned> gives(readings.size(), 0);
-    for (std::size_t r = 0; r < readings.size(); ++r) gives[r] = gives_of(find_capability(model.pack.procedures, readings[r].key));
+    // Whether a capability's main result is itself one of the asked summaries
+    // (the median, the mean), not an interval or a chance that gives them beside it.
+    std::vector<bool> summary(readings.size(), false);
+    for (std::size_t r = 0; r < readings.size(); ++r) {
+        const Procedure* p = find_capability(model.pack.procedures, readings[r].key);
+        gives[r] = gives_of(p);
+        for (std::size_t a = 0; p && a < asked.size() && !summary[r]; ++a)
+            summary[r] = lex.serves("summaries_asked", asked[a], p->primary);
+    }
     if (std::find(gives.begin(), gives.end(), all) == gives.end()) return;
     for (std::size_t r = 0; r < readings.size(); ++r)
-        if (gives[r] != 0 && gives[r] != all)
+        if (summary[r] && gives[r] != all)
             readings[r].doubts.push_back("the question asks several summaries together, and this capability gives only some of them");
     // The one capability that gives them all is no longer told apart by its
     // name from one that gives a part, and the asked words are its own
@@ -364,6 +372,8 @@ void doubt_one_of_several_summaries_asked(const Model& model, Tokens tokens, std
     if (std::count(gives.begin(), gives.end(), all) != 1) return;
     std::vector<std::string> settled;
     for (const std::string& a : asked) settled.push_back("the asked '" + normalize_word(a) + "' is not a word of this capability");
+    settled.push_back("the question does not name a result this capability gives");
+    settled.push_back("the question does not say which quantity it asks for");
     static const std::string kFrom = "which tells this capability from ";
     for (std::size_t r = 0; r < readings.size(); ++r) {
         if (gives[r] != all) continue;
