@@ -55,6 +55,10 @@ TEST(WishToShowAHelp, ClaimsAnImprovementNotADifference) {
     expect_not_solved(
         "I'd like to show the coaching helped. The same five swimmers scored 61, 58, 70, 66, 63 before and 64, 60, "
         "71, 69, 65 after.");
+    // A measure not known to be better high leaves the way of the help unsaid.
+    expect_not_solved(
+        "We want to prove the new pills help: same 6 patients, readings before 150, 145, 160, 155, 148, 152 and "
+        "after 140, 141, 150, 149, 146, 147");
     const ReplyCase cases[] = {
         {"We want to prove the new mix works: same plots, yield before 4.1, 3.8, 4.4, 4.0, 3.9 and after 4.5, 4.0, "
          "4.6, 4.3, 4.2 tonnes",

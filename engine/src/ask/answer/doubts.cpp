@@ -353,14 +353,18 @@ void doubt_one_of_several_summaries_asked(const Model& model, Tokens tokens, std
         return bits;
     };
     std::vector<unsigned> gives(readings.size(), 0);
-    // Whether a capability's main result is itself one of the asked summaries
-    // (the median, the mean), not an interval or a chance that gives them beside it.
+    // Whether a capability summarises one list and needs nothing else (the
+    // median, the range), not an interval, a test or a chance variable that
+    // gives the summaries beside its own result.
     std::vector<bool> summary(readings.size(), false);
     for (std::size_t r = 0; r < readings.size(); ++r) {
         const Procedure* p = find_capability(model.pack.procedures, readings[r].key);
         gives[r] = gives_of(p);
-        for (std::size_t a = 0; p && a < asked.size() && !summary[r]; ++a)
-            summary[r] = lex.serves("summaries_asked", asked[a], p->primary);
+        if (!p) continue;
+        std::size_t lists = 0, others = 0;
+        for (const ProcedureInput& in : p->inputs)
+            if (in.required) ++(in.type == "vector" ? lists : others);
+        summary[r] = lists == 1 && others == 0;
     }
     if (std::find(gives.begin(), gives.end(), all) == gives.end()) return;
     for (std::size_t r = 0; r < readings.size(); ++r)
