@@ -160,6 +160,8 @@ void put_the_said_tail_first(const Model& model, int side, std::vector<Reading>&
     }
 }
 
+void doubt_one_of_several_summaries_asked(const Model& model, Tokens tokens, std::vector<Reading>& readings);
+
 // "A bag holds 25 apples: what is the chance a single apple from it weighs
 // under 120 g?": the asked chance picks out one unit of the several, whose
 // value is one normal value, not the average of the bag. Only where the
@@ -277,9 +279,124 @@ void doubt_one_value_for_an_average(const Model& model, Tokens tokens, std::vect
     doubt_known_sigma_from_a_source_of_another_value(model, tokens, readings);
     doubt_count_said_as_a_percent(model, tokens, readings);
     doubt_standard_error_taken_as_a_spread(model, tokens, readings);
+    doubt_one_of_several_summaries_asked(model, tokens, readings);
     if (!asked) return;
     doubt_readings_named(model, readings, [](const std::string& n) { return lower_text(n).starts_with("normal probability"); },
                          "the question asks about an average, not one value");
+}
+
+// The summaries a question asks of its values together ("the quartiles and
+// the middle value", "the mean and the standard deviation"), each as the word
+// that asks it, joined to another within a few words by "and", "plus" or a
+// comma. A word beside a qualifier names another measure ("mean absolute
+// deviation", "standard error of the mean"), and one followed by its number
+// states a value ("mean 50, sd 10") rather than asking it.
+std::vector<std::string> summaries_asked(const Lexicon& lex, Tokens tokens) {
+    std::vector<std::pair<std::size_t, const std::string*>> said;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!is_word(tokens[i]) || !lex.has("summaries_asked", tokens[i].lower)) continue;
+        bool qualified = lex.has("summary_qualifiers", lower_word_at(tokens, i + 1));
+        for (std::size_t k = i; k > 0 && i - k < 3 && !qualified; --k)
+            qualified = lex.has("summary_qualifiers", lower_word_at(tokens, k - 1));
+        bool stated = false;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 3 && !stated; ++k) {
+            if (tokens[k].kind == QuestionTokenKind::Number) stated = true;
+            else if (!(tokens[k].text == "=" || tokens[k].text == ":" ||
+                       is_one_of({"is", "was", "of", "at", "came", "out"}, lower_word_at(tokens, k))))
+                break;
+        }
+        // "the middle value", "the middle one"; "the middle bunch" is no summary.
+        const std::string* middle = lex.base("summaries_asked", tokens[i].lower);
+        if (middle && lex.has("middle_said_alone", *middle) && !lex.has("middle_value_nouns", lower_word_at(tokens, i + 1)))
+            continue;
+        if (qualified || stated) continue;
+        if (const std::string* base = lex.base("summaries_asked", tokens[i].lower)) said.emplace_back(i, base);
+    }
+    std::vector<std::string> asked;
+    auto add = [&](const std::string* b) {
+        if (std::find(asked.begin(), asked.end(), *b) == asked.end()) asked.push_back(*b);
+    };
+    for (std::size_t a = 0; a + 1 < said.size(); ++a) {
+        const auto [i, first] = said[a];
+        const auto [j, second] = said[a + 1];
+        if (*first == *second || j - i > 5) continue;
+        bool joined = false, ended = false;
+        for (std::size_t k = i + 1; k < j; ++k) {
+            const QuestionToken& t = tokens[k];
+            joined = joined || t.text == "," || t.text == "&" || t.lower == "and" || t.lower == "plus";
+            ended = ended || t.text == "." || t.text == "?" || t.text == "!" || t.text == ";";
+        }
+        if (!joined || ended) continue;
+        add(first);
+        add(second);
+    }
+    return asked;
+}
+
+// "the quartiles and the middle value", "the average and the spread": several
+// summaries asked together are answered by the capability that gives them
+// all; a reading that gives only some of them, beside one that gives more,
+// answers part of the question and is doubted, and no longer tells the other
+// apart by its name.
+void doubt_one_of_several_summaries_asked(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    const Lexicon& lex = model.pack.lexicon;
+    const std::vector<std::string> asked = summaries_asked(lex, tokens);
+    if (asked.size() < 2) return;
+    // Which of the asked summaries a capability gives, as bits.
+    const unsigned all = (1u << std::min<std::size_t>(asked.size(), 16)) - 1;
+    auto gives_of = [&](const Procedure* p) {
+        unsigned bits = 0;
+        if (!p) return bits;
+        for (std::size_t a = 0; a < asked.size() && a < 16; ++a)
+            for (const ProcedureOutput& o : p->outputs)
+                if (lex.serves("summaries_asked", asked[a], o.symbol)) bits |= 1u << a;
+        return bits;
+    };
+    std::vector<unsigned> gives(readings.size(), 0);
+    // Whether a capability summarises one list and needs nothing else (the
+    // median, the range), not an interval, a test or a chance variable that
+    // gives the summaries beside its own result.
+    std::vector<bool> summary(readings.size(), false);
+    for (std::size_t r = 0; r < readings.size(); ++r) {
+        const Procedure* p = find_capability(model.pack.procedures, readings[r].key);
+        gives[r] = gives_of(p);
+        if (!p) continue;
+        std::size_t lists = 0, others = 0;
+        for (const ProcedureInput& in : p->inputs)
+            if (in.required) ++(in.type == "vector" ? lists : others);
+        summary[r] = lists == 1 && others == 0;
+    }
+    if (std::find(gives.begin(), gives.end(), all) == gives.end()) return;
+    for (std::size_t r = 0; r < readings.size(); ++r)
+        if (summary[r] && gives[r] != all)
+            readings[r].doubts.push_back("the question asks several summaries together, and this capability gives only some of them");
+    // The one capability that gives them all is no longer told apart by its
+    // name from one that gives a part, and the asked words are its own
+    // results; several that each give them all are left to be told apart.
+    if (std::count(gives.begin(), gives.end(), all) != 1) return;
+    std::vector<std::string> settled;
+    for (const std::string& a : asked) settled.push_back("the asked '" + normalize_word(a) + "' is not a word of this capability");
+    settled.push_back("the question does not name a result this capability gives");
+    settled.push_back("the question does not say which quantity it asks for");
+    static const std::string kFrom = "which tells this capability from ";
+    for (std::size_t r = 0; r < readings.size(); ++r) {
+        if (gives[r] != all) continue;
+        std::erase_if(readings[r].doubts, [&](const std::string& d) {
+            if (std::find(settled.begin(), settled.end(), d) != settled.end()) return true;
+            const std::size_t at = d.find(kFrom);
+            if (at == std::string::npos || !d.starts_with("the question does not say '")) return false;
+            const std::string other = d.substr(at + kFrom.size());
+            for (const Procedure& p : model.pack.procedures)
+                if (p.name == other) return gives_of(&p) != all;
+            return false;
+        });
+    }
+    // The reading that gives them all, left whole, answers the question.
+    for (std::size_t r = 1; r < readings.size(); ++r)
+        if (gives[r] == all && readings[r].complete() && readings[r].doubts.empty()) {
+            move_to_front(readings, r);
+            return;
+        }
 }
 
 // "I expect 15% to say no", "40 answered no": "no" as the answer a verb of

@@ -196,6 +196,25 @@ std::optional<bool> moves_its_object(const ReadState& s, std::size_t i, std::str
     return std::nullopt;
 }
 
+// "the pupils' scores", "the yield": a measure better high.
+bool says_a_measure_better_high(const ReadState& s) {
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (is_word(s.tokens[i]) && word_in_class(s, "measures_better_high", i)) return true;
+    return false;
+}
+
+// "I'd like to show the tutoring helped", "we want to prove the new feed
+// works": a wish to show that a thing helped claims an improvement, as
+// "improved" does, not a mere difference. Only after such a wish in the same
+// sentence: "can you help me" asks nothing of the data.
+bool wished_shown_to_help(const ReadState& s, std::size_t i) {
+    // "helped lower the pressure" says its way in the verb after it.
+    if (!word_in_class(s, "improvement_verbs", i) || (i + 1 < s.n && is_word(s.tokens[i + 1]))) return false;
+    for (std::size_t k = i, steps = 0; k > 0 && steps < 6 && !sentence_end(s.tokens[k - 1]); --k, ++steps)
+        if (is_word(s.tokens[k - 1]) && word_in_class(s, "wishes_to_show", k - 1)) return true;
+    return false;
+}
+
 // A verb of change: of one sample it names the side, of two it says which
 // way the second moved from the first. True when the word is read so.
 bool read_change_word(const ReadState& s, SideRead& side, std::size_t i, const std::string& w) {
@@ -230,6 +249,17 @@ bool read_change_word(const ReadState& s, SideRead& side, std::size_t i, const s
         const bool rises = w.starts_with("ris") || w == "rose" || word_at(s, i + 1, "up");
         if (!up && !down) side_at = i;
         (rises ? up : down) = true;
+        return true;
+    }
+    if (two_samples && wished_shown_to_help(s, i)) {
+        if (!change) {
+            change_at = i;
+            // Better low (times, errors, costs): the improvement is a fall;
+            // better high (scores, yields, sales): a rise; else not said.
+            change_vague = !low_is_good && !says_a_measure_better_high(s);
+            change_up = !low_is_good;
+        }
+        change = true;
         return true;
     }
     if (two_samples && (std::find(std::begin(kChange), std::end(kChange), w) != std::end(kChange) ||
