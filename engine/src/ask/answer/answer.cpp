@@ -1245,6 +1245,8 @@ void doubt_and_settle(const Model& model, Tokens tokens, std::vector<Reading>& r
     settle_superlative_pairs(model, tokens, readings);
     doubt_the_other_tail(model, tokens, readings);
     apply_reading_rules(model, nullptr, tokens, readings, "doubt_words");
+    doubt_one_quantity_read_as_another(model, tokens, readings);
+    doubt_one_of_several_summaries_asked(model, tokens, readings);
     doubt_one_value_for_an_average(model, tokens, readings);
     doubt_deviation_for_distances_measured(model, tokens, readings);
     doubt_sampling_without_replacement_when_put_back(model, tokens, readings);

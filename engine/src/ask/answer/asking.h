@@ -209,6 +209,8 @@ WordSet normalized_class(const Model& model, std::string_view name);
 // The words of the classes named "<kind>:<what>", each with what it stands for.
 std::vector<std::pair<std::string, std::string>> words_standing_for(const Model& model, std::string_view kind);
 void doubt_one_value_for_an_average(const Model& model, Tokens tokens, std::vector<Reading>& readings);
+void doubt_one_quantity_read_as_another(const Model& model, Tokens tokens, std::vector<Reading>& readings);
+void doubt_one_of_several_summaries_asked(const Model& model, Tokens tokens, std::vector<Reading>& readings);
 // The value a reading placed for an input symbol, when it is a number.
 std::optional<double> placed_number(const Reading& r, std::string_view symbol);
 bool says_no_as_an_answer(Tokens tokens, std::size_t i);

@@ -160,8 +160,6 @@ void put_the_said_tail_first(const Model& model, int side, std::vector<Reading>&
     }
 }
 
-void doubt_one_of_several_summaries_asked(const Model& model, Tokens tokens, std::vector<Reading>& readings);
-
 // "A bag holds 25 apples: what is the chance a single apple from it weighs
 // under 120 g?": the asked chance picks out one unit of the several, whose
 // value is one normal value, not the average of the bag. Only where the
@@ -260,6 +258,16 @@ void doubt_known_sigma_from_a_source_of_another_value(const Model& model, Tokens
                          "the question does not say the standard deviation is known; a source said of another value leaves it the sample's");
 }
 
+// Readings that took one stated quantity for another: one unit picked from
+// several for their average, a sample's deviation for a known one, a count
+// said as a percent for the number written, a standard error for a spread.
+void doubt_one_quantity_read_as_another(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    doubt_an_average_for_one_unit(model, tokens, readings);
+    doubt_known_sigma_from_a_source_of_another_value(model, tokens, readings);
+    doubt_count_said_as_a_percent(model, tokens, readings);
+    doubt_standard_error_taken_as_a_spread(model, tokens, readings);
+}
+
 // "What is the probability that a class's average score is above 67?": the
 // asked value is an average of several, whose chance is not that of one
 // normal value; without the number averaged it is not read as one value's.
@@ -273,13 +281,6 @@ void doubt_one_value_for_an_average(const Model& model, Tokens tokens, std::vect
         for (std::size_t k = i + 1; k < end && k <= i + 4 && !asked; ++k)
             asked = is_word(tokens[k]) && std::find(std::begin(kSide), std::end(kSide), tokens[k].lower) != std::end(kSide);
     }
-    // The other way round: one unit asked beside a count of several; and a
-    // deviation of the sample taken for a known one.
-    doubt_an_average_for_one_unit(model, tokens, readings);
-    doubt_known_sigma_from_a_source_of_another_value(model, tokens, readings);
-    doubt_count_said_as_a_percent(model, tokens, readings);
-    doubt_standard_error_taken_as_a_spread(model, tokens, readings);
-    doubt_one_of_several_summaries_asked(model, tokens, readings);
     if (!asked) return;
     doubt_readings_named(model, readings, [](const std::string& n) { return lower_text(n).starts_with("normal probability"); },
                          "the question asks about an average, not one value");
