@@ -27,7 +27,8 @@ TEST(InputsToldInSentences, AShareOfATotalIsThatManyOfIt) {
 
 // "2 hens laid 3 eggs, 5 hens laid 4 eggs": each count before the value its
 // things hold, the same joining word in every pair, is a frequency table's
-// row; a value said twice is no such table.
+// row, the value's unit and a few words of it between pairs; a value said
+// twice is no such table.
 TEST(InputsToldInSentences, CountsToldWithTheValueEachHolds) {
     const ReplyCase cases[] = {
         {"2 hens laid 3 eggs, 5 hens laid 4 eggs and 4 hens laid 6 eggs. Find the mean and standard deviation of this "
@@ -40,8 +41,15 @@ TEST(InputsToldInSentences, CountsToldWithTheValueEachHolds) {
          "SOLVED", "frequency_table_statistics", R"({"x":[0,1,2],"f":[3,7,2]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_reply("On one ward 11 patients had 0 falls during their stay, 6 had 1 fall, 3 had 2 falls and 1 had 5 "
+                 "falls. Mean and standard deviation from this frequency table?",
+                 "SOLVED", "frequency_table_statistics", R"({"x":[0,1,2,5],"f":[11,6,3,1]})");
     expect_not_solved("2 hens laid 3 eggs, 5 hens laid 3 eggs and 4 hens laid 6 eggs. Find the mean and standard "
                       "deviation of this frequency table.");
+    // A first pair too far from the rest to join them: no table read in part.
+    expect_reply("In our club 6 members had 2 pets according to the survey we ran in the spring of that year, 9 had 1 "
+                 "pet and 4 had 3 pets. Mean and standard deviation from the frequency table.",
+                 "NEEDS_INPUT", "frequency_table_statistics", "{}");
 }
 
 // "From 80 drivers, 12 crashed; from 70 cyclists, 20 crashed": each group's

@@ -54,9 +54,10 @@ std::optional<HeldPair> pair_at(const ReadState& s, std::size_t i, std::string& 
     return HeldPair{i, j + 1, *count, *value};
 }
 
-// Between one pair and the next only words, commas, semicolons and "and".
+// Between one pair and the next only words, commas, semicolons and "and":
+// the value's unit and a few words of it ("0 days off sick last term, 9 had 1").
 bool only_joining_tokens(const ReadState& s, std::size_t from, std::size_t to) {
-    if (to - from > 5) return false;
+    if (to - from > 9) return false;
     for (std::size_t k = from + 1; k < to; ++k)
         if (!is_word(s.tokens[k]) && s.tokens[k].text != "," && s.tokens[k].text != ";") return false;
     return true;
@@ -84,7 +85,7 @@ void read_counts_holding_values(ReadState& s) {
             if (!p) {
                 if (pairs.empty()) break;
                 ++i;
-                if (i - pairs.back().value_at > 5) break;
+                if (i - pairs.back().value_at > 9) break;
                 continue;
             }
             if (!pairs.empty() && !only_joining_tokens(s, pairs.back().value_at, p->count_at)) break;
@@ -92,6 +93,12 @@ void read_counts_holding_values(ReadState& s) {
             i = p->value_at + 1;
         }
         if (pairs.size() < 2) continue;
+        // A pair said so before the run, too far to join it, would be left out:
+        // the table is not read in part.
+        for (std::size_t k = 0; k < pairs[0].count_at; ++k) {
+            std::string same = join;
+            if (pair_at(s, k, same)) return;
+        }
         // "8 songs at 5 concerts", "120 units at $4.50": pairs joined by "at" and
         // all written in digits are the value pairs' to read, which weigh a
         // stated total; here only where a count is said in a word ("one at 6").
