@@ -84,5 +84,21 @@ TEST(InputsToldInSentences, TwoGroupsSummarisedWithVerbs) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "3 treatment degrees of freedom and 24 error degrees of freedom": each
+// count before the word of its row in the ANOVA table and the degrees of
+// freedom; a count before some other word names no row.
+TEST(InputsToldInSentences, DegreesOfFreedomToldBeforeTheirRow) {
+    const ReplyCase cases[] = {
+        {"An ANOVA has 3 treatment degrees of freedom and 24 error degrees of freedom. Find the critical value of F at "
+         "the 5% level.",
+         "SOLVED", "f_critical_value", R"({"df1":3,"df2":24,"alpha":0.05})"},
+        {"The table shows 24 within-groups df and 3 between-groups df. Critical F at the 1% level?", "SOLVED",
+         "f_critical_value", R"({"df1":3,"df2":24,"alpha":0.01})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_solved("An ANOVA has 3 extra degrees of freedom and 24 spare degrees of freedom. Find the critical value of "
+                      "F at the 5% level.");
+}
+
 }  // namespace
 }  // namespace qv::stats

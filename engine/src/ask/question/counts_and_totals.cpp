@@ -658,6 +658,16 @@ void read_freedom_pairs(ReadState& s) {
             if (labelled(i - 1, kDen)) dens.push_back(v);
             else if (labelled(i - 1, kNum)) nums.push_back(v);
         }
+        // "3 treatment degrees of freedom and 24 error degrees of freedom",
+        // "4 between-groups df": the count before its row's word and the df.
+        for (std::size_t v = 0; v + 2 < s.n; ++v) {
+            if (!free_number_at(s, v) || percent_mark(s, v) > 0 || !(s.tokens[v].value > 0)) continue;
+            const bool df = word_at(s, v + 2, "df") || ((word_at(s, v + 2, "degrees") || word_at(s, v + 2, "degree")) &&
+                                                        word_at(s, v + 3, "of") && word_at(s, v + 4, "freedom"));
+            if (!df) continue;
+            if (labelled(v + 1, kDen)) dens.push_back(v);
+            else if (labelled(v + 1, kNum)) nums.push_back(v);
+        }
         if (nums.size() == 1 && dens.size() == 1) {
             place_number(s, *num, nums[0], s.tokens[nums[0]].value, true);
             place_number(s, *den, dens[0], s.tokens[dens[0]].value, true);
