@@ -94,6 +94,9 @@ TEST(InputsToldInSentences, DegreesOfFreedomToldBeforeTheirRow) {
          "SOLVED", "f_critical_value", R"({"df1":3,"df2":24,"alpha":0.05})"},
         {"The table shows 24 within-groups df and 3 between-groups df. Critical F at the 1% level?", "SOLVED",
          "f_critical_value", R"({"df1":3,"df2":24,"alpha":0.01})"},
+        // Each count after its row's "df" and before the other row's word.
+        {"critical F for numerator df 5 denominator df 30 at alpha 0.05", "SOLVED", "f_critical_value",
+         R"({"df1":5,"df2":30,"alpha":0.05})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
     expect_not_solved("An ANOVA has 3 extra degrees of freedom and 24 spare degrees of freedom. Find the critical value of "

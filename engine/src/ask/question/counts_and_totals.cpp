@@ -662,6 +662,9 @@ void read_freedom_pairs(ReadState& s) {
         // "4 between-groups df": the count before its row's word and the df.
         for (std::size_t v = 0; v + 2 < s.n; ++v) {
             if (!free_number_at(s, v) || percent_mark(s, v) > 0 || !(s.tokens[v].value > 0)) continue;
+            // "numerator df 8 denominator df 12": a number after "df" is read above.
+            if (std::find(nums.begin(), nums.end(), v) != nums.end() || std::find(dens.begin(), dens.end(), v) != dens.end())
+                continue;
             const bool df = word_at(s, v + 2, "df") || ((word_at(s, v + 2, "degrees") || word_at(s, v + 2, "degree")) &&
                                                         word_at(s, v + 3, "of") && word_at(s, v + 4, "freedom"));
             if (!df) continue;
