@@ -233,11 +233,14 @@ TEST(KnownSpread, ASourceOfTheMeanKnowsNoSpread) {
 
 // "20 percent of the 50 surveyed", "mean 72, standard error 1.5": a count said
 // as a percent of its total, or a standard error, is not the number the
-// capability takes as written; a reading that took it so is not answered. A
-// count said plainly, a percent sign, and a standard deviation still are.
+// capability takes as written; a count said so is read as its share of the
+// total, and a standard error taken as a spread is not answered. A count said
+// plainly, a percent sign, and a standard deviation still are.
 TEST(WrittenAsAnother, APercentOfATotalOrAStandardErrorIsNotTakenAsWritten) {
-    expect_not_solved("20 percent of the 50 people surveyed said yes. Give a 95% confidence interval for the proportion.");
-    expect_not_solved("Twenty percent of 50 surveyed said yes. Test if the true proportion is above 15%.");
+    expect_request("20 percent of the 50 people surveyed said yes. Give a 95% confidence interval for the proportion.",
+                   "ci_proportion", R"({"x":10,"n":50,"confidence":0.95})", true);
+    expect_request("Twenty percent of 50 surveyed said yes. Test if the true proportion is above 15%.",
+                   "proportion_z_test", R"({"x":10,"n":50,"p0":0.15,"alternative":"greater"})", true);
     expect_not_solved("Mean 72, standard error 1.5, n = 36. Test H0: mu = 75 two-sided.");
     expect_not_solved("A sample of 49 has mean 20.3 and SE = 0.7. Test whether the mean is 21.");
     const ReplyCase cases[] = {

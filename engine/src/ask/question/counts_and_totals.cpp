@@ -77,11 +77,24 @@ std::optional<double> shifted_to_own_bound(const Procedure& p, int strict, doubl
     return std::nullopt;
 }
 
+// How many tokens after the number at i say it is a share in percent of what
+// follows ("%", "percent", "per cent"); none for "percentage points", a
+// difference of two shares, not a share of a total.
+static std::size_t percent_share_mark(const ReadState& s, std::size_t i) {
+    const std::size_t mark = percent_mark(s, i);
+    return mark > 0 && word_at(s, i + mark, "points") ? 0 : mark;
+}
+
 void read_count_phrases(ReadState& s) {
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!free_number_at(s, i)) continue;
-        const bool percent = i + 1 < s.n && s.tokens[i + 1].text == "%";
-        std::size_t j = i + (percent ? 2 : 1);
+        // "58% of 200", "20 percent of the 50", "forty per cent of the eighty":
+        // the share of the total said after it, in a sign or in words.
+        const std::size_t mark = percent_share_mark(s, i);
+        // "up 5 percentage points of 200": a change in a share counts nothing.
+        if (mark == 0 && percent_mark(s, i) > 0) continue;
+        const bool percent = mark > 0;
+        std::size_t j = i + 1 + mark;
         // "3 heads in 10", "7 successes out of 40": at most two words between.
         std::size_t words = 0;
         while (!percent && words < 2 && j < s.n && is_word(s.tokens[j]) && !word_at(s, j, "of") &&
@@ -128,7 +141,7 @@ void read_count_phrases(ReadState& s) {
         place_number(s, *count, i, k, as_written);
         place_number(s, *total, j, n, true);
         s.used[i] = s.used[j] = true;
-        if (percent) s.used[i + 1] = true;
+        for (std::size_t k = i + 1; k <= i + mark; ++k) s.used[k] = true;
         return;
     }
 }
@@ -316,11 +329,12 @@ void read_total_first_rows(ReadState& s) {
         // "30 of 90 students": a count before its total, read as such elsewhere.
         if (i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number) continue;
         if (word_at(s, j, "out") && word_at(s, j + 1, "of")) j += 2;
-        else if (word_at(s, j, "of") || word_at(s, j, "among") || word_at(s, j, "amongst")) j += 1;
+        else if (word_at(s, j, "of") || word_at(s, j, "among") || word_at(s, j, "amongst") || word_at(s, j, "from")) j += 1;
         else continue;
         if (word_at(s, j, "the")) ++j;
         if (!whole_number_at(s, j) || !(s.tokens[j].value > 0)) continue;
         Phrase p{j, 0, std::nullopt, {}, false, 0};
+        bool negated_group = false;
         std::size_t k = j + 1, words = 0;
         // "of the 10 who didn't attend, 4 passed": a negation in the clause
         // that says who the group is names the group, not the outcome counted.
@@ -331,7 +345,7 @@ void read_total_first_rows(ReadState& s) {
             if (is_word(t)) {
                 ++words;
                 if (t.lower == "who" || t.lower == "that" || t.lower == "which" || t.lower == "whose") describing = true;
-                p.negated = p.negated || (negation(t.lower) && !describing);
+                negated_group = negated_group || (negation(t.lower) && !describing);
                 if (!is_stop_word(t.lower)) p.words.push_back(normalize_word(t.lower));
             } else if (t.text != "," && t.text != "-") {
                 break;
@@ -340,6 +354,9 @@ void read_total_first_rows(ReadState& s) {
             }
         }
         if (words == 0 || words > 9 || !whole_number_at(s, k) || s.tokens[k].value > s.tokens[j].value) continue;
+        // "of 10 patients without the drug, 6 were sick": words closed by a
+        // comma before the count say who the group is, negated or not.
+        p.negated = negated_group && s.tokens[k - 1].text != ",";
         p.count = k;
         std::size_t e = k + 1;
         for (std::size_t w = 0; e < s.n && w < 3 && is_word(s.tokens[e]) && !word_at(s, e, "and"); ++e, ++w) {
@@ -357,7 +374,8 @@ void read_total_first_rows(ReadState& s) {
         p.end = k + 1;
         for (; p.end < s.n; ++p.end) {
             const std::string& w = s.tokens[p.end].lower;
-            if (w == "." || w == ";" || w == "?" || w == "!" || w == "of" || w == "among" || w == "amongst" || w == "out")
+            if (w == "." || w == ";" || w == "?" || w == "!" || w == "of" || w == "among" || w == "amongst" || w == "out" ||
+                w == "from")
                 break;
             if (s.tokens[p.end].kind == QuestionTokenKind::Number && p.end != p.rest) return;
         }
@@ -512,6 +530,41 @@ std::optional<std::size_t> count_after_total_at(const ReadState& s, std::size_t 
     return j;
 }
 
+// "30% of 150 residents ... 24% of 200 residents": two shares, each of its
+// own total, give each group's count, the share of its total when that is a
+// whole number. Exactly two such phrases, in the order said.
+static void read_two_shares_of_totals(ReadState& s, const ProcedureInput& x1, const ProcedureInput& n1,
+                               const ProcedureInput& x2, const ProcedureInput& n2) {
+    struct Share {
+        std::size_t at, mark, total;
+        double count;
+    };
+    std::vector<Share> shares;
+    for (std::size_t i = 0; i < s.n && shares.size() <= 2; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const std::size_t mark = percent_share_mark(s, i);
+        std::size_t j = i + 1 + mark;
+        if (mark == 0 || !word_at(s, j, "of")) continue;
+        ++j;
+        if (word_at(s, j, "the") || owner_of_total(s, j)) ++j;
+        if (!whole_number_at(s, j) || percent_mark(s, j) > 0 || !(s.tokens[j].value > 0) || s.tokens[j].value > 1e9)
+            continue;
+        const double share = s.tokens[i].value, n = s.tokens[j].value;
+        const double k = share / 100.0 * n;
+        if (share < 0 || share > 100 || std::abs(k - std::round(k)) > 1e-9 * std::max(1.0, n)) return;
+        shares.push_back({i, mark, j, std::round(k)});
+        i = j;
+    }
+    if (shares.size() != 2) return;
+    place_number(s, x1, shares[0].at, shares[0].count, false);
+    place_number(s, n1, shares[0].total, s.tokens[shares[0].total].value, true);
+    place_number(s, x2, shares[1].at, shares[1].count, false);
+    place_number(s, n2, shares[1].total, s.tokens[shares[1].total].value, true);
+    for (const Share& h : shares)
+        for (std::size_t k = h.at; k <= h.at + h.mark; ++k) s.used[k] = true;
+    for (const Share& h : shares) s.used[h.total] = true;
+}
+
 void read_two_count_phrases(ReadState& s) {
     const ProcedureInput* x1 = only_input_with(s, {"success", "1"});
     const ProcedureInput* x2 = only_input_with(s, {"success", "2"});
@@ -532,6 +585,10 @@ void read_two_count_phrases(ReadState& s) {
             pairs.emplace_back(*j, i);
             i = *j;
         }
+    }
+    if (pairs.empty()) {
+        read_two_shares_of_totals(s, *x1, *n1, *x2, *n2);
+        return;
     }
     if (pairs.size() != 2) return;
     const auto a = group_label_before(s, pairs[0].first), b = group_label_before(s, pairs[1].first);
@@ -600,6 +657,19 @@ void read_freedom_pairs(ReadState& s) {
             // "within-groups df": the within word names the error row, whatever else it says.
             if (labelled(i - 1, kDen)) dens.push_back(v);
             else if (labelled(i - 1, kNum)) nums.push_back(v);
+        }
+        // "3 treatment degrees of freedom and 24 error degrees of freedom",
+        // "4 between-groups df": the count before its row's word and the df.
+        for (std::size_t v = 0; v + 2 < s.n; ++v) {
+            if (!free_number_at(s, v) || percent_mark(s, v) > 0 || !(s.tokens[v].value > 0)) continue;
+            // "numerator df 8 denominator df 12": a number after "df" is read above.
+            if (std::find(nums.begin(), nums.end(), v) != nums.end() || std::find(dens.begin(), dens.end(), v) != dens.end())
+                continue;
+            const bool df = word_at(s, v + 2, "df") || ((word_at(s, v + 2, "degrees") || word_at(s, v + 2, "degree")) &&
+                                                        word_at(s, v + 3, "of") && word_at(s, v + 4, "freedom"));
+            if (!df) continue;
+            if (labelled(v + 1, kDen)) dens.push_back(v);
+            else if (labelled(v + 1, kNum)) nums.push_back(v);
         }
         if (nums.size() == 1 && dens.size() == 1) {
             place_number(s, *num, nums[0], s.tokens[nums[0]].value, true);

@@ -800,6 +800,7 @@ void read_notation_levels_and_chances(ReadState& s) {
     QV_RULE(read_named_level_cells(s));
     QV_RULE(read_runs_told_by_level_words(s));
     QV_RULE(read_strength_stated_in_words(s));
+    QV_RULE(read_counts_holding_values(s));
     QV_RULE(read_value_pairs(s));
     QV_RULE(read_ratio_notation(s));
     QV_RULE(read_percent_shares(s));

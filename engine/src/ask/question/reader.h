@@ -551,6 +551,7 @@ namespace reader {
 const std::string* choice_by_negation(const Procedure& procedure, Tokens tokens, const ProcedureInput& in);
 const std::string* choice_said_loosely(const Procedure& procedure, Tokens tokens, const ProcedureInput& in);
 void read_value_pairs(ReadState& s);
+void read_counts_holding_values(ReadState& s);
 void read_value_range_with_counts(ReadState& s);
 void read_trim_share(ReadState& s);
 std::string time_unit_name(const std::string& w);

@@ -72,6 +72,12 @@ struct GroupSummaries {
         static constexpr std::string_view kHow[] = {"on", "in", "with", "using", "taking", "receiving", "given", "from"};
         if (counted.size() != 1 || !counts_things(counted[0]) || i == 0 || i + 1 >= s.n) return false;
         if (!(s.tokens[i].value >= 2) || s.tokens[i].value != std::trunc(s.tokens[i].value)) return false;
+        // "the first machine filled 40 bottles ..., the second filled 35": the
+        // verb that counted the first group's things counts the second's.
+        const std::size_t verb = counted[0] - 1;
+        if (counted[0] > 0 && is_word(s.tokens[verb]) && is_word(s.tokens[i - 1]) && !is_stop_word(s.tokens[verb].lower) &&
+            s.tokens[i - 1].lower == s.tokens[verb].lower && !s.tokens[i - 1].lower.empty())
+            return true;
         if (!word_at(s, i - 1, "and") && s.tokens[i - 1].text != "," && s.tokens[i - 1].text != ";" &&
             !word_at(s, i - 1, "while") && !word_at(s, i - 1, "whereas"))
             return false;
@@ -136,7 +142,9 @@ struct GroupSummaries {
             if ((right == "group" || right == "sample" || numbers_a_pair_of_labels(i)) && (x == 1.0 || x == 2.0)) labels.push_back(i);
             else if (second_of_pair && paired_with(sds)) sds.push_back(i);
             else if (second_of_pair && paired_with(sizes)) sizes.push_back(i);
-            else if (w == "mean" || w == "average" || w == "avg") means.push_back(i);
+            // "averaging 502 ml", "averaged 66": the verb says the mean as its noun does.
+            else if (w == "mean" || w == "average" || w == "avg" || s.model.pack.lexicon.has("mean_said_as_verb", w))
+                means.push_back(i);
             else if (w == "sd" || w == "deviation" || w == "s" || w == "stdev") sds.push_back(i);
             else if (w == "n" || w == "size" || counts_things(i) || elided_count(i, sizes)) sizes.push_back(i);
             // "a random sample of 40 who did not": the sample's count, its things unsaid.
