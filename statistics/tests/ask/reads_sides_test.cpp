@@ -1207,5 +1207,26 @@ TEST(Sides, AVerbThatMovesItsObjectOrAWorseSpreadNamesTheSide) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// How often each way a change went is no side of the lists: the change word
+// before "more often than" names it.
+TEST(Sides, HowOftenEachWayNamesTheSideOfTheChange) {
+    const ReplyCase cases[] = {
+        {"Sign test. Twelve branches, sales before the offer: 50, 61, 47, 55, 70, 52, 58, 49, 63, 57, 60, 54; after: "
+         "55, 64, 46, 59, 75, 56, 57, 53, 66, 61, 62, 58. Did sales go up more often than down?",
+         "SOLVED", "sign_test",
+         R"({"x":[50,61,47,55,70,52,58,49,63,57,60,54],"y":[55,64,46,59,75,56,57,53,66,61,62,58],"alternative":"less"})"},
+        {"Sign test. Nine clinics, waiting lists before the new triage: 40, 35, 52, 47, 38, 44, 50, 41, 36; after: "
+         "37, 36, 48, 45, 33, 44, 46, 39, 31. Did the lists go down more frequently than up?",
+         "SOLVED", "sign_test",
+         R"({"x":[40,35,52,47,38,44,50,41,36],"y":[37,36,48,45,33,44,46,39,31],"alternative":"greater"})"},
+        // Near miss: "more than" with no "often" still compares the amounts.
+        {"Sign test. Twelve branches, sales before the offer: 50, 61, 47, 55, 70, 52, 58, 49, 63, 57, 60, 54; after: "
+         "55, 64, 46, 59, 75, 56, 57, 53, 66, 61, 62, 58. Are sales before the offer more than after?",
+         "SOLVED", "sign_test",
+         R"({"x":[50,61,47,55,70,52,58,49,63,57,60,54],"y":[55,64,46,59,75,56,57,53,66,61,62,58],"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -472,6 +472,15 @@ bool read_side_word(ReadState& s, const ProcedureInput& in, SideRead& side, std:
     return false;
 }
 
+// "more often than down": the words of a comparison of how often, with the
+// way compared after "than"; 0 where none starts at i. "Less often than"
+// turns the side to the way after "than", which is not read here.
+std::size_t how_often_compared(const ReadState& s, std::size_t i) {
+    if (!word_at(s, i, "more")) return 0;
+    if (!word_at(s, i + 1, "often") && !word_at(s, i + 1, "frequently")) return 0;
+    return word_at(s, i + 2, "than") && i + 3 < s.n && is_word(s.tokens[i + 3]) ? 4 : 2;
+}
+
 // Words and signs from..to that name a side or a change.
 void scan_sides(ReadState& s, const ProcedureInput& in, SideRead& side, std::size_t from, std::size_t to) {
     bool &up = side.up, &down = side.down, &two = side.two;
@@ -493,6 +502,12 @@ void scan_sides(ReadState& s, const ProcedureInput& in, SideRead& side, std::siz
             continue;
         }
         if (side.table_input && (tells_a_counted_outcome(s, i) || names_an_associated_variable(s, i))) continue;
+        // "did sales go up more often than down?": how often each way counts the
+        // changes; the change before it names the side, the one after "than" none.
+        if (const std::size_t said = how_often_compared(s, i); said > 0) {
+            i += said - 1;
+            continue;
+        }
         // "a one-sided upper-tail test": "upper" names a side only beside "tail".
         if ((t.lower.starts_with("upper-tail") ||
              (t.lower == "upper" && (word_at(s, i + 1, "tail") || word_at(s, i + 1, "tailed")))) &&
