@@ -592,5 +592,24 @@ TEST(Regression, AChangePerUnitIsNoPrediction) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "How many more for each extra unit" asks the slope of a relation; "how many
+// more do I need" to reach a mark is a target, which no capability reads.
+TEST(Regression, HowManyMoreForEachUnitAsksTheSlope) {
+    const ReplyCase cases[] = {
+        {"Hours of sunshine 4, 6, 7, 9, 10 and visitors 210, 260, 300, 340, 390. How many more visitors per extra "
+         "hour of sun?",
+         "SOLVED", "simple_linear_regression", R"({"x":[4,6,7,9,10],"y":[210,260,300,340,390]})"},
+        {"Temperature in degrees: 18, 21, 24, 26, 29, 31. Ice creams sold: 120, 135, 160, 172, 190, 205. How many "
+         "more ice creams do we sell for each extra degree?",
+         "SOLVED", "simple_linear_regression", R"({"x":[18,21,24,26,29,31],"y":[120,135,160,172,190,205]})"},
+        // Near misses: what is needed to reach a mark or a total.
+        {"I scored 61, 70 and 66 on three tests. How many more marks do I need on the final test to average 70?",
+         "OUT_OF_SCOPE", nullptr, nullptr},
+        {"We have sold 40 tickets. How many more do we need to sell to fill the 120 seats, at 3 per table?",
+         "OUT_OF_SCOPE", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -805,13 +805,25 @@ bool asks_when_a_first_success_comes(Tokens tokens) {
 // many more do we have to close by Friday?", "how many points do we need in
 // the last round?": what is still needed to reach a target is arithmetic on
 // the numbers so far, however many are listed.
+// "how many more ... for each extra degree", "... per hour of sun": more for
+// every unit of another measure is the slope of a relation, no target to reach.
+bool asks_more_for_each_unit(Tokens tokens, std::size_t from) {
+    for (std::size_t k = from; k < tokens.size() && !is_one_of({".", "?", "!"}, std::string_view(tokens[k].text)); ++k) {
+        const std::string_view w = lower_word_at(tokens, k);
+        if (w == "per") return true;
+        if (is_one_of({"for", "with", "by"}, w) && is_one_of({"each", "every"}, lower_word_at(tokens, k + 1))) return true;
+    }
+    return false;
+}
+
 bool asks_what_is_needed_to_reach_a_target(Tokens tokens) {
     // Levels and shares ("80% power", "a margin of 0.03") belong to a sample size.
     for (const QuestionToken& t : tokens)
         if (t.text == "%" || (t.kind == QuestionTokenKind::Number && t.value != std::floor(t.value))) return false;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const std::string_view w = lower_word_at(tokens, i);
-        if (w == "how" && lower_word_at(tokens, i + 1) == "many" && lower_word_at(tokens, i + 2) == "more") return true;
+        if (w == "how" && lower_word_at(tokens, i + 1) == "many" && lower_word_at(tokens, i + 2) == "more")
+            return !asks_more_for_each_unit(tokens, i + 3);
         if (!is_one_of({"need", "needed"}, w)) continue;
         // "... need on the fourth one", "... in the last round", "... for the final exam".
         for (std::size_t k = i + 1; k < tokens.size() && k <= i + 6; ++k) {
