@@ -330,6 +330,33 @@ TEST(Sides, ChangeBetweenBeforeAndAfterSetsTheSide) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "helped lower the pressure", "helps raise the yield": after a verb that
+// takes a bare verb, "lower" is the verb of a change from the earlier list to
+// the later. "Lower" before a body part, and of two groups side by side, is
+// still no such verb.
+TEST(Sides, AChangeAThingHelpedMakeRunsFromBeforeToAfter) {
+    const ReplyCase cases[] = {
+        {"Our goal is to show the stretching routine helped lower resting heart rate. Same eight people, before: 71, "
+         "68, 75, 80, 66, 73, 77, 70; after: 67, 66, 72, 74, 65, 70, 73, 69. Paired t-test.",
+         "SOLVED", "paired_t_test",
+         R"({"x":[71,68,75,80,66,73,77,70],"y":[67,66,72,74,65,70,73,69],"alternative":"greater"})"},
+        {"To demonstrate the coaching helped lower the golf scores: before 88, 92, 85, 90, 95, 87; after 84, 90, "
+         "83, 85, 91, 86 (same players). Sign test.",
+         "SOLVED", "sign_test", R"({"x":[88,92,85,90,95,87],"y":[84,90,83,85,91,86],"alternative":"greater"})"},
+        {"We hope to show the new seed helps raise the yield per plot. Same plots, before: 3.1, 2.8, 3.4, 3.0, 2.9; "
+         "after: 3.5, 3.0, 3.6, 3.3, 3.2. Paired t test.",
+         "SOLVED", "paired_t_test", R"({"x":[3.1,2.8,3.4,3.0,2.9],"y":[3.5,3.0,3.6,3.3,3.2],"alternative":"less"})"},
+        // Near misses: "lower" naming a part of the body, and two groups side by side.
+        {"Lower-back pain scores before the physio: 7, 6, 8, 5, 9, 7; after: 5, 6, 6, 4, 7, 5. Paired t-test, "
+         "two-sided.",
+         "SOLVED", "paired_t_test", R"({"x":[7,6,8,5,9,7],"y":[5,6,6,4,7,5],"alternative":"two-sided"})"},
+        {"We want to show the fertiliser helped lower the weed count. Fertilised plots: 12, 9, 14, 11, 10; "
+         "unfertilised plots: 15, 13, 16, 12, 14. Welch t-test.",
+         "SOLVED", "welch_t_test", R"({"x":[12,9,14,11,10],"y":[15,13,16,12,14],"alternative":"less"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // Comparatives of one measure ("louder", "cheaper") name the side of a
 // comparison, but only as written: "farmer" is no "warmer", and a question
 // without a side keeps the usual two-sided test.

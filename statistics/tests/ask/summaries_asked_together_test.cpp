@@ -48,6 +48,34 @@ TEST(SummariesAskedTogether, OnlySummariesThemselvesAreDoubtedAsAPart) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "the lowest and highest and the median: 12, 7, ..." asks three summaries
+// before the values they are of; "the biggest" asks the maximum as "the
+// largest" does. A summary followed by its one number still states it.
+TEST(SummariesAskedTogether, SummariesAskedBeforeTheirListOrInEverydayWords) {
+    const ReplyCase cases[] = {
+        {"Jar weights in grams. Lowest and highest, plus the median please: 412, 398, 405, 420, 401, 409, 415",
+         "SOLVED", "five_number_summary", R"({"x":[412,398,405,420,401,409,415]})"},
+        {"Please list the smallest, the biggest and the middle value of these lap times: 61.2, 59.8, 63.4, 60.1, "
+         "62.7, 58.9",
+         "SOLVED", "five_number_summary", R"({"x":[61.2,59.8,63.4,60.1,62.7,58.9]})"},
+        // Near misses: one summary before its list, and summaries stated with their number.
+        {"I need the median: 412, 398, 405, 420, 401, 409, 415", "SOLVED", "median",
+         R"({"x":[412,398,405,420,401,409,415]})"},
+        {"Mean 40, sd 6: what share of scores lie above 49?", "SOLVED", "normal_probability_above",
+         R"({"x":49,"mu":40,"sigma":6})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the minimum, maximum and mean": no capability gives them all, and the
+// range or the mean answers only a part, so none is solved.
+TEST(SummariesAskedTogether, NoPartAnswerWhereNoneGivesThemAll) {
+    expect_not_solved("Find the smallest value, the largest value and the mean of 3, 11, 6, 9, 14, 8.");
+    expect_not_solved("Times in seconds 31 28 35 30 33, what's the quickest, the slowest... I mean the minimum, "
+                      "the maximum and the average?");
+    expect_not_solved("Give me the mean, the median and the range of 2.5, 3.0, 1.5, 4.5, 2.0.");
+}
+
 // "I'd like to show the new feed works": a wish to show that a thing helped
 // claims an improvement, so the test is never read two-sided; "can you help
 // me" asks nothing of the data.

@@ -301,7 +301,11 @@ std::vector<std::string> summaries_asked(const Lexicon& lex, Tokens tokens) {
             qualified = lex.has("summary_qualifiers", lower_word_at(tokens, k - 1));
         bool stated = false;
         for (std::size_t k = i + 1; k < tokens.size() && k <= i + 3 && !stated; ++k) {
-            if (tokens[k].kind == QuestionTokenKind::Number) stated = true;
+            // "the median: 12, 7, 19" is followed by the values summarised.
+            if (tokens[k].kind == QuestionTokenKind::Number)
+                stated = !(k + 2 < tokens.size() && tokens[k + 1].text == "," &&
+                           tokens[k + 2].kind == QuestionTokenKind::Number);
+            if (stated || tokens[k].kind == QuestionTokenKind::Number) break;
             else if (!(tokens[k].text == "=" || tokens[k].text == ":" ||
                        is_one_of({"is", "was", "of", "at", "came", "out"}, lower_word_at(tokens, k))))
                 break;
@@ -310,7 +314,10 @@ std::vector<std::string> summaries_asked(const Lexicon& lex, Tokens tokens) {
         const std::string* middle = lex.base("summaries_asked", tokens[i].lower);
         if (middle && lex.has("middle_said_alone", *middle) && !lex.has("middle_value_nouns", lower_word_at(tokens, i + 1)))
             continue;
-        if (qualified || stated) continue;
+        // "not the mean, the median": a summary turned away is not asked.
+        const bool refused = is_one_of({"not", "no"}, lower_word_at(tokens, i - 1)) ||
+                             (i >= 2 && is_one_of({"not", "no"}, lower_word_at(tokens, i - 2)));
+        if (qualified || stated || refused) continue;
         if (const std::string* base = lex.base("summaries_asked", tokens[i].lower)) said.emplace_back(i, base);
     }
     std::vector<std::string> asked;
@@ -367,7 +374,8 @@ void doubt_one_of_several_summaries_asked(const Model& model, Tokens tokens, std
             if (in.required) ++(in.type == "vector" ? lists : others);
         summary[r] = lists == 1 && others == 0;
     }
-    if (std::find(gives.begin(), gives.end(), all) == gives.end()) return;
+    // Where none gives them all ("the minimum, maximum and mean"), each that
+    // gives a part still answers only that part.
     for (std::size_t r = 0; r < readings.size(); ++r)
         if (summary[r] && gives[r] != all)
             readings[r].doubts.push_back("the question asks several summaries together, and this capability gives only some of them");

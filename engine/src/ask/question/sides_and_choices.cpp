@@ -121,6 +121,16 @@ SideRead side_context(const ReadState& s) {
 // "did the new drug lower it?": "lower" as a verb of change, not "lower than".
 bool lower_as_verb(const ReadState& s, std::size_t i, std::string_view w) {
     if (w != "lower" || word_at(s, i + 1, "than")) return false;
+    // "helped lower the pressure" of lists labelled by their time ("before:
+    // 148, ...; after: 140, ..."): a verb taking a bare verb after it. Of two
+    // groups side by side "lower" is still read as the group said lower.
+    if (i > 0 && is_word(s.tokens[i - 1]) && word_in_class(s, "verbs_before_a_bare_verb", i - 1))
+        for (std::size_t k = 0; k + 1 < s.n; ++k) {
+            const QuestionToken& next = s.tokens[k + 1];
+            if (is_word(s.tokens[k]) && time_of_label(s.tokens[k].lower) != 0 &&
+                (next.text == ":" || next.kind == QuestionTokenKind::Number || next.kind == QuestionTokenKind::List))
+                return true;
+        }
     for (std::size_t k = i, steps = 0; k > 0 && steps < 4 && !sentence_end(s.tokens[k - 1]); --k, ++steps)
         for (std::string_view v : {"did", "does", "do", "will", "would", "can", "could", "to"})
             if (word_at(s, k - 1, v)) return true;
