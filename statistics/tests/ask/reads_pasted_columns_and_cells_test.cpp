@@ -454,6 +454,16 @@ TEST(PastedColumns, ColumnsCountingUpBesideUnitsAndLetters) {
          "frequency_table_statistics", R"({"x":[1,2,3,4],"f":[6,9,4,2]})"},
         {"Stars\tVotes\n1\t5\n2\t9\n3\t12\n4\t20\n5\t14\nWhat are the mean and standard deviation of the star ratings?",
          "SOLVED", "frequency_table_statistics", R"({"x":[1,2,3,4,5],"f":[5,9,12,20,14]})"},
+        // The people or reviews counted head counts as a word of counts does; a
+        // column numbering the weeks beside them leaves them values.
+        {"Stars | Reviews\n1 | 3\n2 | 6\n3 | 15\n4 | 27\n5 | 19\nmean star rating and its standard deviation",
+         "SOLVED", "frequency_table_statistics", R"({"x":[1,2,3,4,5],"f":[3,6,15,27,19]})"},
+        {"Score,Respondents\n1,8\n2,13\n3,21\n4,9\nwhat is the mean score?", "SOLVED",
+         "frequency_table_statistics", R"({"x":[1,2,3,4],"f":[8,13,21,9]})"},
+        {"Score\tNumber of people\n1\t3\n2\t7\n3\t15\n4\t10\nmean and standard deviation of the scores", "SOLVED",
+         "frequency_table_statistics", R"({"x":[1,2,3,4],"f":[3,7,15,10]})"},
+        {"Week | Reviews\n1 | 52\n2 | 47\n3 | 61\n4 | 58\nmean number of reviews a week", "SOLVED", "mean",
+         R"({"x":[52,47,61,58]})"},
         {"x1\tx2\ty\n1\t4\t11\n2\t6\t15\n3\t3\t14\n4\t7\t21\n5\t5\t20\n6\t2\t19\nmultiple linear regression of y on x1 "
          "and x2",
          "SOLVED", "multiple_linear_regression", R"({"X":[[1,4],[2,6],[3,3],[4,7],[5,5],[6,2]],"y":[11,15,14,21,20,19]})"},

@@ -310,5 +310,27 @@ TEST(TwoGroups, ClaimedValueAfterALongPhrase) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Claims paid per branch", "the claims", "Target audience ages: 24, 31, ...":
+// a claim word naming what was counted or measured, or a cue word before a
+// list of values, claims no value; a claim said of one value still does.
+TEST(TwoGroups, ClaimWordsNamingTheThingsMeasured) {
+    const ReplyCase cases[] = {
+        {"Claims settled per branch this month (\u00a3k): 3.1, 2.7, 4.4, 3.0, 2.6. Run a one-sample t-test on them.",
+         "NEEDS_INPUT", "t_test_one_sample", R"({"x":[3.1,2.7,4.4,3.0,2.6]})"},
+        {"We logged the claims each day: 14, 9, 12, 11, 16. Is the mean above 10? One-sample t test.", "SOLVED",
+         "t_test_one_sample", R"({"x":[14,9,12,11,16],"mu0":10,"alternative":"greater"})"},
+        {"Benchmark timings (ms)\n41.2\n39.8\n42.5\n40.1\n43.0\nt test: is the mean time above 40 ms?", "SOLVED",
+         "t_test_one_sample", R"({"x":[41.2,39.8,42.5,40.1,43.0],"mu0":40,"alternative":"greater"})"},
+        // Near misses: a claim, a promise or a target of one value.
+        {"The maker claims 500 g. Packs weighed 497, 502, 495, 499, 494 g. One-sample t-test.", "SOLVED",
+         "t_test_one_sample", R"({"x":[497,502,495,499,494],"mu0":500})"},
+        {"Their claim is 40 hours. Battery lives: 38, 41, 37, 39, 36 hours. Test it with a t-test.", "SOLVED",
+         "t_test_one_sample", R"({"x":[38,41,37,39,36],"mu0":40})"},
+        {"Target 25.0 mm. Shafts measured 24.8, 25.1, 24.9, 24.7, 25.0 mm; one sample t test please.", "SOLVED",
+         "t_test_one_sample", R"({"x":[24.8,25.1,24.9,24.7,25.0],"mu0":25.0})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

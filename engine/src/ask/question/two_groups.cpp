@@ -645,6 +645,34 @@ static int claimed_measure(const ProcedureInput& h, std::string_view w) {
     return said;
 }
 
+// "3.2, 2.8, 4.1", "12.4 11.8 12.9": a number that two more follow, each
+// after at most a comma or semicolon, opens a list of values; a claimed
+// value is said alone.
+static bool opens_a_run_of_numbers(const ReadState& s, std::size_t j) {
+    std::size_t more = 0;
+    for (std::size_t k = j + 1; k < s.n && more < 2; ++k) {
+        if (s.tokens[k].text == "," || s.tokens[k].text == ";") ++k;
+        if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::Number) return false;
+        ++more;
+    }
+    return more == 2;
+}
+
+// "Claims paid out this quarter", "the claims", "12 claims", "claims per
+// branch", "claims: ...": the plural names the things measured or counted,
+// at a sentence's start, after a word that sets a noun going or before what
+// a noun takes; "the maker claims 500 g" has a subject before it.
+static bool names_claims_counted(const ReadState& s, std::size_t i) {
+    if (!word_at(s, i, "claims")) return false;
+    if (i == 0 || sentence_end(s.tokens[i - 1]) || s.tokens[i - 1].kind == QuestionTokenKind::Number) return true;
+    for (std::string_view w : {"the", "these", "those", "our", "all", "of", "per", "many", "any", "such", "no", "few"})
+        if (word_at(s, i - 1, w)) return true;
+    if (i + 1 < s.n && (s.tokens[i + 1].text == ":" || s.tokens[i + 1].text == "(")) return true;
+    for (std::string_view w : {"per", "were", "are", "from"})
+        if (word_at(s, i + 1, w)) return true;
+    return false;
+}
+
 // "a company claims the mean is 1,200", "the maker promises 15 hours",
 // "H0: mu = 3.5", "xbar 104.5 vs mu 100": the hypothesised value. A symbol
 // written without its 0 ("mu" for mu0) is read as the hypothesised one when
@@ -689,7 +717,7 @@ void read_claimed_values(ReadState& s) {
         if (word_at(s, i, "limit") && i > 0 && (word_at(s, i - 1, "confidence") || word_at(s, i - 1, "control") ||
                                                 word_at(s, i - 1, "upper") || word_at(s, i - 1, "lower")))
             cue = false;
-        if (!cue) continue;
+        if (!cue || names_claims_counted(s, i)) continue;
         // "claims that the mean weight of its cereal boxes is 500 g": the
         // claimed thing may take a long phrase, which must then name the
         // input's own measure; the sentence's end still stops it. A claim of
@@ -706,7 +734,9 @@ void read_claimed_values(ReadState& s) {
             }
             if (t.kind != QuestionTokenKind::Number) continue;
             if (j >= i + 9 && !own) break;
-            if (!free_number_at(s, j)) break;
+            // "Target audience ages: 24, 31, 28", "Benchmark runs (s) 12.4 11.8
+            // 12.9": the word names what the values are of.
+            if (!free_number_at(s, j) || opens_a_run_of_numbers(s, j)) break;
             const std::size_t pm = percent_mark(s, j);
             if (pm > 0 && !meaning_has(*h, {"percent"})) s.place(h->symbol, InputValue::real(s.tokens[j].value / 100.0));
             else if (pm > 0) break;
