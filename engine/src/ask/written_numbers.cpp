@@ -31,6 +31,16 @@ bool writes_decimal_points(const std::vector<QuestionToken>& t) {
     });
 }
 
+// "Stars,Customers": a header whose names are parted by a glued comma is a
+// comma-separated table, whose commas part its cells too ("1,4" is two cells).
+bool writes_comma_separated_header(const std::vector<QuestionToken>& t) {
+    for (std::size_t k = 0; k + 2 < t.size(); ++k)
+        if (t[k].kind == QuestionTokenKind::Word && t[k + 1].text == "," && !t[k + 1].space_before &&
+            t[k + 2].kind == QuestionTokenKind::Word && !t[k + 2].space_before)
+            return true;
+    return false;
+}
+
 // The number a whole part and its decimal digits make, as text and value.
 bool join_decimal(QuestionToken& whole, const QuestionToken& decimals) {
     const std::string text = whole.text + "." + decimals.text;
@@ -46,7 +56,7 @@ bool join_decimal(QuestionToken& whole, const QuestionToken& decimals) {
 void read_decimal_commas(std::vector<QuestionToken>& tokens) {
     for (QuestionToken& t : tokens)
         if (t.kind == QuestionTokenKind::Word && t.lower == "percents") t.text = t.lower = "percent";
-    if (writes_decimal_points(tokens)) return;
+    if (writes_decimal_points(tokens) || writes_comma_separated_header(tokens)) return;
     std::vector<QuestionToken> out;
     out.reserve(tokens.size());
     for (std::size_t k = 0; k < tokens.size(); ++k) {

@@ -23,6 +23,11 @@ TEST(SpokenAndForeignWriting, DecimalCommas) {
         // Near misses: a chain of glued commas, and commas beside decimal points.
         {"find the mean of 3,5,7", "SOLVED", "mean", R"({"x":[3,5,7]})"},
         {"the mean of 4,5 and 6.5", "SOLVED", "mean", R"({"x":[4,5,6.5]})"},
+        // A header parted by glued commas makes each "1,4" two cells of the table,
+        // never the one value 1.4: the mean is not answered from such values.
+        {"Stars,Customers\n1,4\n2,6\n3,10\n4,25\n5,55\nWhat is the mean?", "NEEDS_INPUT", "mean", nullptr},
+        // Near miss: a comma with a space after it parts words, not cells.
+        {"Readings, in volts: 3,5 and 4,5 and 5,0. Range?", "SOLVED", "range", R"({"x":[3.5,4.5,5.0]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
