@@ -184,20 +184,26 @@ bool sibling_words_only_aside(const ReadState& s, const WordSet& own, const Proc
     for (const std::string& w : sibling_name_words(sib.name))
         if (!own.contains(w)) theirs.insert(normalize_word(w));
     std::vector<std::vector<std::string>> phrases;
+    const std::vector<std::vector<std::string>>& ours = keyword_phrases(p);
     for (const std::vector<std::string>& k : keyword_phrases(sib)) {
-        if (k.empty() || contains_phrase(keyword_phrases(p), k)) continue;
+        if (k.empty() || contains_phrase(ours, k)) continue;
         if (k.size() == 1 && (char_count(k[0]) < 4 || is_stop_word(k[0]) || is_generic_data_word(k[0]))) continue;
         phrases.push_back(k);
     }
+    // The question's words and the phrases' words are normalised once, not at every comparison.
+    std::vector<std::string> words(s.tokens.size());
+    for (std::size_t i = 0; i < s.tokens.size(); ++i) words[i] = normalize_word(s.tokens[i].lower);
+    for (std::vector<std::string>& ph : phrases)
+        for (std::string& w : ph) w = normalize_word(w);
     bool found = false;
     for (std::size_t i = 0; i < s.tokens.size(); ++i) {
         if (!is_word(s.tokens[i])) continue;
-        const std::string w = normalize_word(s.tokens[i].lower);
+        const std::string& w = words[i];
         bool said = theirs.contains(w);
         for (std::size_t k = 0; k < phrases.size() && !said; ++k) {
             const std::vector<std::string>& ph = phrases[k];
             std::size_t m = 0;
-            while (m < ph.size() && i + m < s.tokens.size() && normalize_word(s.tokens[i + m].lower) == normalize_word(ph[m])) ++m;
+            while (m < ph.size() && i + m < s.tokens.size() && words[i + m] == ph[m]) ++m;
             said = m == ph.size();
         }
         if (!said) continue;
